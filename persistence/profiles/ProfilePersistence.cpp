@@ -1,0 +1,37 @@
+#include "ProfilePersistence.h"
+
+#include "SavedGameRecord.h"
+
+namespace zarle {
+
+std::vector<uint8_t> SavedGameAndStatsStubs::Saving() {
+    const auto record = SavedGameRecord{}.Encode();
+    return {record.begin(), record.end()};
+}
+
+bool ProfilePersistence::ReadPlayerScores(ScoreCategoryTable& scores) {
+    const int recNo = profiles_.State().PlayerRecNo;
+    if (recNo < 2) return false;
+    RecordFile players(profiles_.PlayersFile(), PlayerRecord::Size, RecordFile::Access::ReadOnly);
+    if (!players.IsOpen() || players.Count() < recNo) return false;
+    const auto rec = ReadRecord<PlayerRecord>(players, recNo);
+    for (int c = 0; c < ScoreCategories; ++c) scores[c] = {rec.Games[c], rec.Wins[c], rec.Margin[c]};
+    return true;
+}
+
+void ProfilePersistence::WritePlayerScores(const ScoreCategoryTable& scores) {
+    const int recNo = profiles_.State().PlayerRecNo;
+    if (recNo < 2) return;
+    RecordFile players = profiles_.OpenPlayerFile();
+    if (!players.IsOpen() || players.Count() < recNo) return;
+    PlayerRecord& rec = profiles_.Profile().PlayerRec;
+    rec = ReadRecord<PlayerRecord>(players, recNo);
+    for (int c = 0; c < ScoreCategories; ++c) {
+        rec.Games[c] = scores[c].Games;
+        rec.Wins[c] = scores[c].Wins;
+        rec.Margin[c] = scores[c].Margin;
+    }
+    profiles_.WriteProfile(players, recNo, rec);
+}
+
+} // namespace zarle
