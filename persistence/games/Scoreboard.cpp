@@ -1,0 +1,240 @@
+#include "Scoreboard.h"
+
+#include "HighScores.h"
+#include "ProfileText.h"
+#include "RecordFile.h"
+#include "ScoreRecord.h"
+#include "VbText.h"
+
+#include <algorithm>
+
+namespace zarle {
+
+namespace {
+
+const std::string Crlf(CRLF);
+constexpr int FirstPlayerRecord = 2;
+constexpr int ComputerRow = 1;
+constexpr int ComputerBestRunRecord = 10;
+constexpr int ComputerBestSideRecord = 11;
+
+ScoreRow RowOf(const PlayerRecord& rec, int category) {
+    const int32_t games = rec.Games[category];
+    const int32_t wins = rec.Wins[category];
+    return {Trim(rec.Seats[0].Name), games, wins, games - wins, rec.Margin[category]};
+}
+
+std::string Number(int32_t value) {
+    return std::to_string(value);
+}
+
+} // namespace
+
+bool Scoreboard::Ask(const std::string& question, const std::string& title) {
+    return box_.MsgBox(question, MbYesNo, title) == AnswerYes;
+}
+
+ScoreListing Scoreboard::PrintNames() {
+    ScoreListing listing;
+    listing.ComputerCaption = s_.PersonalityIdx < 1 ? "Zarle" : "Zarle (& friends)";
+    RecordFile players(profiles_.PlayersFile(), PlayerRecord::Size, RecordFile::Access::ReadOnly);
+    const int64_t count = players.IsOpen() ? players.Count() : 0;
+    for (int64_t n = FirstPlayerRecord; n <= count; ++n) {
+        const PlayerRecord rec = ReadRecord<PlayerRecord>(players, n);
+        if (Trim(rec.Seats[0].Name).empty()) break;
+        const ScoreRow row = RowOf(rec, 0);
+        listing.Players.push_back(row);
+        // The computer's side of every player's games.
+        listing.Computer.Games += row.Games;
+        listing.Computer.Wins += row.Losses;
+        listing.Computer.Losses += row.Wins;
+        listing.Computer.Margin -= row.Margin;
+    }
+    return listing;
+}
+
+void Scoreboard::ForgetInMemory(int recNo, bool keepGames) {
+    if (recNo != s_.PlayerRecNo) return;
+    // The records come back at the end of the next game unless the copy in memory goes too.
+    s_.PlayerRec.BestRuns = {};
+    s_.Stats[0] = {};
+    s_.Stats[5] = {};
+    if (keepGames) return;
+    s_.PlayerRec.Games = {};
+    s_.PlayerRec.Wins = {};
+    s_.PlayerRec.Margin = {};
+    s_.PlayerScores = {};
+}
+
+void Scoreboard::ClearPlayerValues(int recNo, bool keepGames) {
+    if (recNo < FirstPlayerRecord) return;
+    RecordFile players = profiles_.OpenPlayerFile();
+    if (players.Count() < recNo) return;
+    PlayerRecord rec = ReadRecord<PlayerRecord>(players, recNo);
+    if (!keepGames) {
+        rec.Games = {};
+        rec.Wins = {};
+        rec.Margin = {};
+    }
+    rec.BestRuns = {};
+    profiles_.WriteProfile(players, recNo, rec);
+    ForgetInMemory(recNo, keepGames);
+}
+
+// The later players move down one record and the file loses its last record, so that no blank
+// record is left to hide the players added after it.
+void Scoreboard::DeletePlayer(int recNo) {
+    RecordFile players = profiles_.OpenPlayerFile();
+    const int last = PlayerCount() + 1;
+    std::vector<uint8_t> moved;
+    for (int r = recNo + 1; r <= last; ++r) {
+        const auto bytes = players.Read(r);
+        moved.insert(moved.end(), bytes.begin(), bytes.end());
+    }
+    if (!moved.empty() && !players.WriteRange(recNo, moved)) {
+        profiles_.ReportWriteFailure(profiles_.PlayersFile());
+        return;
+    }
+    if (!players.Truncate(last - 1)) profiles_.ReportWriteFailure(profiles_.PlayersFile());
+    if (s_.PlayerRecNo > recNo) --s_.PlayerRecNo;
+    s_.PlayerNames.erase(s_.PlayerNames.begin() + (recNo - FirstPlayerRecord));
+}
+
+void Scoreboard::DeleteAllPlayers() {
+    const bool currentListed = s_.PlayerRecNo >= FirstPlayerRecord && s_.PlayerRecNo <= PlayerCount() + 1;
+    if (currentListed) ClearPlayerValues(s_.PlayerRecNo, false);
+    RecordFile players = profiles_.OpenPlayerFile();
+    if (currentListed) {
+        const auto current = players.Read(s_.PlayerRecNo);
+        if (!players.Write(FirstPlayerRecord, current)) profiles_.ReportWriteFailure(profiles_.PlayersFile());
+    }
+    if (!players.Truncate(currentListed ? FirstPlayerRecord : 1))
+        profiles_.ReportWriteFailure(profiles_.PlayersFile());
+    s_.PlayerNames.clear();
+    if (currentListed) {
+        s_.PlayerNames.push_back(s_.PlayerName);
+        s_.PlayerRecNo = FirstPlayerRecord;
+    }
+}
+
+Scoreboard::Outcome Scoreboard::Maintance(Maintenance action, int selectedRow, const std::string& caption) {
+    const bool onePlayer = action == Maintenance::DeletePlayer || action == Maintenance::ClearPlayerScores;
+    if (onePlayer && (selectedRow == 0 || selectedRow - 1 > PlayerCount())) return {"Select a player", true};
+    if (!Ask("Are you sure you want to " + caption + "?", "DELETE")) return {};
+
+    if (action == Maintenance::ClearAllScores) {
+        for (int r = FirstPlayerRecord; r <= PlayerCount() + 1; ++r) ClearPlayerValues(r, false);
+        return {"All is forgotten.", false, true};
+    }
+    if (action == Maintenance::DeleteAllPlayers) {
+        DeleteAllPlayers();
+        return {"All is forgotten.", false, true};
+    }
+    if (selectedRow == ComputerRow) return {"Sorry, Zarle stays.", true};
+    // A player cannot delete himself, only his scores.
+    if (selectedRow == s_.PlayerRecNo) action = Maintenance::ClearPlayerScores;
+    if (action == Maintenance::ClearPlayerScores) {
+        ClearPlayerValues(selectedRow, false);
+        return {"Scores removed!", true, true};
+    }
+    DeletePlayer(selectedRow);
+    return {"Player removed!", true, true};
+}
+
+std::vector<std::string> Scoreboard::StatsPlayers(bool& currentListed) const {
+    std::vector<std::string> names;
+    currentListed = false;
+    if (s_.SavePrefs) names.push_back(s_.PlayerName);
+    const std::string current = Upper(s_.PlayerName);
+    for (const std::string& name : s_.PlayerNames) {
+        if (Upper(name) != current)
+            names.push_back(name);
+        else
+            currentListed = true;
+    }
+    return names;
+}
+
+int Scoreboard::RecordOf(const std::string& name) const {
+    const auto& names = s_.PlayerNames;
+    const auto at =
+        std::find_if(names.begin(), names.end(), [&](const std::string& n) { return Trim(n) == Trim(name); });
+    return static_cast<int>(at - names.begin()) + FirstPlayerRecord;
+}
+
+PlayerStats Scoreboard::GetStats(int recNo) {
+    PlayerStats stats;
+    RecordFile players(profiles_.PlayersFile(), PlayerRecord::Size, RecordFile::Access::ReadOnly);
+    const PlayerRecord rec = players.IsOpen() ? ReadRecord<PlayerRecord>(players, recNo) : PlayerRecord{};
+    for (int k = 0; k < 3; ++k) {
+        stats.Runs[k][0] = rec.BestRuns[0][k];
+        stats.Runs[k + 3][0] = rec.BestRuns[1][k];
+        stats.Runs[k][1] = rec.BestRuns[2][k];
+        stats.Runs[k + 3][1] = rec.BestRuns[3][k];
+    }
+    for (int c = 0; c < ScoreCategories; ++c) stats.Categories[c] = RowOf(rec, c);
+    return stats;
+}
+
+RunGrid Scoreboard::GetRun(const RunValues& runs) const {
+    RunGrid grid; // empty texts
+    // Per grid row: the records' column of RunValues, their first row, and the game's row of Stats
+    // with its first column.
+    struct Source {
+        int who, from, statsRow, statsFrom;
+    };
+    constexpr Source Rows[] = {{1, 0, 4, 0}, {1, 3, 4, 3}, {0, 0, 2, 0}, {0, 3, 2, 3}};
+    for (int row = 1; row <= 4; ++row) {
+        const Source& src = Rows[row - 1];
+        int32_t records = 0;
+        int32_t game = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int16_t record = runs[src.from + k][src.who];
+            const int16_t played = s_.Stats[src.statsRow][src.statsFrom + k];
+            grid[row][1 + k] = Number(record);
+            grid[row][6 + k] = Number(played);
+            records += record;
+            game += played;
+        }
+        grid[row][4] = Number(records);
+        grid[row][9] = Number(game);
+    }
+    return grid;
+}
+
+bool Scoreboard::ClearRunStats(int recNo, const std::string& caption) {
+    if (!Ask("Are you sure you want to " + caption + Crlf + "for this player and Zarle?", "DELETE"))
+        return false;
+    ClearPlayerValues(recNo, true);
+    // The game's best runs go as well, with the copies the opponent seats keep of theirs.
+    s_.Stats[2] = {};
+    s_.Stats[4] = {};
+    for (int seat = 2; seat <= MaxPlayers; ++seat) s_.Seat(seat).SeatStats[1] = {};
+    return true;
+}
+
+std::vector<HighScoreRecord> Scoreboard::HighStuff(int first, int last) const {
+    return HighScoreFile(profiles_.DataPath("Data/highscore.ran")).Read(first, last);
+}
+
+bool Scoreboard::ClearBestRuns() {
+    if (box_.MsgBox("Clear all the high statistics in this table?", MbYesNo, "Delete Statistics") == AnswerNo)
+        return false;
+    const auto highScores = profiles_.DataPath("Data/highscore.ran");
+    if (!HighScoreFile(highScores).Write(RunListFirst, std::vector<HighScoreRecord>(SideListLast)).empty())
+        profiles_.ReportWriteFailure(highScores);
+
+    RecordFile scores(profiles_.ScoresFile(), ScoreRecord::Size, RecordFile::Access::ReadWrite);
+    std::vector<uint8_t> bytes;
+    for (int recNo : {ComputerBestRunRecord, ComputerBestSideRecord}) {
+        ScoreRecord rec = ReadRecord<ScoreRecord>(scores, recNo);
+        rec.Value0 = rec.Value1 = rec.Value2 = rec.Value3 = 0;
+        const auto one = rec.Encode();
+        bytes.insert(bytes.end(), one.begin(), one.end());
+    }
+    if (!scores.WriteRange(ComputerBestRunRecord, bytes))
+        profiles_.ReportWriteFailure(profiles_.ScoresFile());
+    return true;
+}
+
+} // namespace zarle
