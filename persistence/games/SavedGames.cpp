@@ -61,7 +61,7 @@ SavedGames::SavedGames(GameState& state, Profiles& profiles, SavedGamesPorts por
     : s_(state), profiles_(profiles), p_(ports) {}
 
 std::filesystem::path SavedGames::SaveFile() const {
-    return profiles_.DataPath("Data/backup.sav");
+    return profiles_.SavedGamesFile();
 }
 
 // A save, restore or restart waits for the one under way, for the computer's moves, the deal and
@@ -131,6 +131,19 @@ void SavedGames::SaveAuto() {
         return;
     }
     if (WriteAutoSlots(s_.SaveSlot, 1, saveRecord_)) WriteAutoSlots(LatestAutoSlot, 1, saveRecord_);
+}
+
+void SavedGames::ClearTurnCopies() {
+    RecordFile file(SaveFile(), SavedGameRecord::Size, RecordFile::Access::ReadWrite);
+    if (!file.IsOpen() || file.Count() < TurnStartSlotEven) return;
+    const auto empty = SavedGameRecord{}.Encode();
+    std::vector<uint8_t> turnStarts(empty.begin(), empty.end());
+    turnStarts.insert(turnStarts.end(), empty.begin(), empty.end());
+    bool cleared = file.WriteRange(TurnStartSlotEven, turnStarts);
+    if (cleared && file.Count() >= LatestAutoSlot) cleared = file.Write(LatestAutoSlot, empty);
+    if (!cleared)
+        profiles_.ReportWriteFailure("The turn-start copies of the game that ended could not be emptied.",
+                                     file.Error(), "backup.sav keeps them.");
 }
 
 void SavedGames::WriteUndoStart() {

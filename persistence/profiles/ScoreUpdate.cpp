@@ -1,5 +1,6 @@
 // The scores of a game's end written together: the player file, the settings file with the
-// computer's records, and the ranked lists of best runs.
+// computer's records, the ranked lists of best runs, and the saved games, whose turn-start copies
+// of the game just counted are emptied.
 
 #include "persistence/profiles/Profiles.h"
 
@@ -9,7 +10,7 @@ namespace zarle {
 
 namespace {
 
-const std::array<std::string, 3> ScoreFileNames{"Players.sav", "scores.ran", "highscore.ran"};
+const std::array<std::string, 4> ScoreFileNames{"Players.sav", "scores.ran", "highscore.ran", "backup.sav"};
 
 } // namespace
 

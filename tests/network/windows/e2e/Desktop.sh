@@ -41,6 +41,17 @@ desktop_start() {
   "$xkeys" numlock || fail "Num Lock cannot be turned on"
 }
 
+# openbox on the virtual screen, as on a player's desktop: windows get frames, focus and places
+# from a window manager. Its settings folder is the work folder's own.
+window_manager_start() {
+  command -v openbox >/dev/null || { echo "skipped: openbox is missing"; exit 77; }
+  mkdir -p "$work/openbox-home"
+  HOME="$work/openbox-home" XDG_CONFIG_HOME="$work/openbox-home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=("$!")
+  within 15 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+    fail "openbox did not start"
+}
+
 free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 
 shot() { import -window root "$work/$1.png"; }
