@@ -436,7 +436,7 @@ void SavedGames::SaveGame() {
     const auto names = SlotNames();
     for (int slot = 1; slot <= UserSlots; ++slot) {
         prompt.SlotNames[slot] = ShownName(names[slot], slot);
-        prompt.Slots[slot] = {prompt.SlotNames[slot], true, true};
+        prompt.Slots[slot] = {prompt.SlotNames[slot], true, true, names[slot].What == SlotListing::Holds::Game};
     }
     prompt.Slots[AutoSaveSlot].Visible = false;
     prompt.AutoSaveVisible = false;
@@ -467,7 +467,7 @@ bool SavedGames::RestoreChosenSlot() {
     const auto names = SlotNames();
     for (int slot = 1; slot <= AutoSaveSlot; ++slot) {
         const bool game = names[slot].What == SlotListing::Holds::Game;
-        prompt.Slots[slot] = {slot == AutoSaveSlot ? AutoSaveName : ShownName(names[slot], slot), game, true};
+        prompt.Slots[slot] = {slot == AutoSaveSlot ? AutoSaveName : ShownName(names[slot], slot), game, true, game};
     }
     const bool local = s_.NetMode == 0;
     prompt.AutoSaveVisible = local;
