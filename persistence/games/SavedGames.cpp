@@ -171,17 +171,16 @@ std::optional<SavedGameRecord> SavedGames::ReadSaved(Source from, int slot) {
 
 bool SavedGames::Refused(Source from, const std::optional<SavedGameRecord>& record) {
     const bool turnCopy = s_.PrevTurnMode || s_.RestartMode || from == Source::UndoLog;
+    // A refusal bears the name of the command that was given.
+    const std::string title = !turnCopy ? "Restore Game" : s_.PrevTurnMode ? "Previous Turn" : "Restart Turn";
     if (!record || HoldsNoGame(*record)) {
-        if (turnCopy)
-            Message("No move to restore!", MbCritical, s_.PrevTurnMode ? "Previous Turn" : "Restart Turn");
-        else
-            Message("There is no saved game in slot" + Str(s_.SaveSlot) + ".", MbCritical, "Restore Game");
+        Message(turnCopy ? "No move to restore!" : "There is no saved game in slot" + Str(s_.SaveSlot) + ".",
+                MbCritical, title);
         return true;
     }
     const std::string problem = SavedGameProblem(*record);
     if (problem.empty()) return false;
-    Message("This saved game cannot be played and was not restored:" + Crlf + problem, MbCritical,
-            "Restore Game");
+    Message("This saved game cannot be played and was not restored:" + Crlf + problem, MbCritical, title);
     return true;
 }
 

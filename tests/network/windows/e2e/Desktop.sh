@@ -117,13 +117,19 @@ prepare() {
   cp -r "$game" "$work/$1"
   mkdir -p "$work/$1-tmp"
 }
-# `start SIDE PLAYER X` runs the copy, answers its welcome and tip of the day as the player and
-# puts its board at X on the screen. Sets board_<side>, pid_<side> and x_<side>.
+# `start SIDE PLAYER X [BOX]` runs the copy, answers its welcome and tip of the day as the player and
+# puts its board at X on the screen. A message box titled BOX that the start-up shows first is
+# pictured (SIDE-start-box.png) and closed with Enter. Sets board_<side>, pid_<side> and x_<side>.
 start() {
-  local side=$1 player=$2 x=$3 pid board
+  local side=$1 player=$2 x=$3 box=${4:-} pid board
   (cd "$work/$side" && TMPDIR="$work/$side-tmp" exec ./zarlenet >"$work/$side.log" 2>&1) &
   pid=$!
   pids+=("$pid")
+  if [ -n "$box" ]; then
+    focus "$(window "$pid" "$box")" "the start-up's box \"$box\""
+    shot "$side-start-box"
+    keys Return
+  fi
   board=$(window "$pid" ZarleNET)
   [ -n "$board" ] || fail "$player's board did not open"
   xdotool windowmove --sync "$board" "$x" 0

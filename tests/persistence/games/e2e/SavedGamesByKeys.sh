@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Saved games and a finished game's result as a player meets them: the program on a virtual screen
 # with a window manager, driven by real keys only, started again from its files.
+#   A turn-start copy damaged while the program runs: F4 refuses it as "Previous Turn".
 #   Slots 1..4 hold games, 5..10 none. Ctrl+R and Enter restore the slot the window shows chosen
 #   (slot 1, a game a few cards from its end); Ctrl+S, a name and Enter save into the first empty
-#   slot, never over slot 1. The player wins the game by the keypad; F12; the program starts
-#   again, the same player, F4: refused, and however the keys go on, the game is not counted again.
+#   slot, never over slot 1. The player wins the game by the keypad; F12. The ranked lists get a
+#   tail of zeros and the save file's last slot, which holds no game, is cut short: the program
+#   starts again with its "Damaged files" box, cuts the one and fills up the other. The same
+#   player, F4: refused, and however the keys go on, the game is not counted again.
 # Pictures of the windows go to the work folder.
 #
 #   SavedGamesByKeys.sh GAME_FOLDER WORK_FOLDER LAST_CARDS_TOOL
@@ -64,8 +67,25 @@ play_last_cards() {
   keycodes KP_1 Return KP_1
 }
 
-note "restore: the window opens on slot 1, the first game, and Enter restores it"
+note "a turn-start copy damaged: F4 refuses it under its own name"
 start solo Tester 0
+# Slot 12, the copy F4 takes first, becomes slot 1's game with the stock's first card twice.
+python3 -c '
+import sys
+record = 6038
+with open(sys.argv[1], "r+b") as f:
+    game = bytearray(f.read(record))
+    game[870:874] = game[874:878]
+    f.seek(11 * record)
+    f.write(game)
+' "$data/backup.sav"
+focus "$board_solo" "the board"
+keys F4
+focus "$(window "$pid_solo" "Previous Turn")" "the refusal of the damaged turn-start copy, titled Previous Turn"
+shot "0-previous-turn-damaged"
+keys Return
+
+note "restore: the window opens on slot 1, the first game, and Enter restores it"
 focus "$board_solo" "the board"
 keys ctrl+r
 saves=$(window "$pid_solo" "Restore Game")
@@ -94,8 +114,14 @@ quit
 cp "$data/Players.sav" "$work/Players.after-game"
 cp "$data/highscore.ran" "$work/highscore.after-game"
 
-note "started again: F4 is refused, and the game's last cards count nothing"
-start solo Tester 0
+note "started again over damaged files: they are put right, with the box"
+truncate -s $((20 * 36 + (3 << 20))) "$data/highscore.ran"
+truncate -s $((13 * record + 100)) "$data/backup.sav"
+start solo Tester 0 "Damaged files"
+cmp -s "$data/highscore.ran" "$work/highscore.after-game" || fail "highscore.ran was not cut after its entries"
+[ "$(stat -c %s "$data/backup.sav")" -eq $((14 * record)) ] || fail "backup.sav was not written whole"
+
+note "F4 is refused, and the game's last cards count nothing"
 focus "$board_solo" "the board"
 keys F4
 shot "4-previous-turn"
