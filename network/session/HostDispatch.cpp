@@ -51,10 +51,12 @@ bool InternetSession::HostName(int index, const WireLine& w) {
     handshakeLimit_[index].stop();
     const std::string name = CleanPeerName(w.Arg);
     if (s_.NetMode > s_.NumPlayers - 1) {
-        // Every seat is taken: the joiner is told so instead of waiting for an answer.
-        NetRejectBusy(index);
+        // Every seat is taken (the table was made smaller meanwhile): the joiner is told so
+        // instead of waiting for an answer.
+        const std::string why = RefusalReason(index);
         --s_.NetMode;
         s_.NetState = s_.LastCmd[index];
+        RefuseJoiner(index, why);
         return false;
     }
     if (s_.NetMode > 1 && p_.Box.MsgBox(name + " has requested to join this game. Accept the request?",
@@ -86,7 +88,7 @@ bool InternetSession::HostName(int index, const WireLine& w) {
     }
     players_[index].Name = name;
     players_[index].Phase = JoinPhase::Seated;
-    SendNextHello();
+    NextJoinerLater();
     if (!MultiplayerPeer(s_.PeerVersion)) {
         LookUpAvatar(s_.SeatRec1);
         NetSend("GS", 1);

@@ -2,9 +2,9 @@
 
 #include "network/session/InternetSession.h"
 
+#include "engine/NetCodes.h"
 #include "network/protocol/LineFramer.h"
 #include "network/protocol/Messages.h"
-#include "engine/NetCodes.h"
 #include "opponents/PersonalityPacks.h"
 
 #include "base/text/VbText.h"
@@ -366,27 +366,15 @@ void InternetSession::OnRequest(qintptr request) {
         if (element == 0) return;
     }
     if (sockets_.Accept(element, request) != 0) return;
-    players_[element] = NetPlayerRec{"", element, 7, 0, JoinPhase::HelloWaiting};
+    players_[element] = NetPlayerRec{"", element, 7, 0, JoinPhase::HelloSent};
     chatAllowance_[element].Reset(limits_.ChatBurst, limits_.ChatPerSecond, ChatAllowance::Clock::now());
-    // A seat may be held by a joiner still in its handshake; only a known peer of an older
-    // version keeps the table at two players.
-    const bool oldPeer = !s_.PeerVersion.empty() && !MultiplayerPeer(s_.PeerVersion);
-    const bool allowed = joined == 0 || (!oldPeer && element != 4 && joined + 1 < s_.NumPlayers);
-    if (!allowed) {
-        NetRejectBusy(element);
-        const std::string why =
-            oldPeer ? std::string(
-                          "Your current opponent does not have ZarleNET Multiplayer so new players cannot "
-                          "join this game.")
-                    : "Your game is setup for " + CStr(s_.NumPlayers) +
-                          " players. Change the Player Setup if you want to add a player. Then ask the new "
-                          "opponent to connect.";
-        TellRefusal("A new opponent tried to join this game." + Crlf + why, MbInformation,
-                    "Connection Request Denied");
+    // Only a seated joiner holds a seat: a connection still in its handshake keeps nobody out.
+    if (const std::string why = RefusalReason(element); !why.empty()) {
+        RefuseJoiner(element, why);
         s_.NetState = NetNone;
         return;
     }
-    SendNextHello();
+    SendHello(element);
 }
 
 void InternetSession::TellRefusal(const std::string& text, int style, std::string_view title) {

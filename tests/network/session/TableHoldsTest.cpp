@@ -91,19 +91,67 @@ TEST(TableHoldsTest, ASilentConnectionIsDroppedAfterTheHandshakeTimeLimit) {
     ScriptedPeer eve; // says nothing
     eve.ConnectTo(host.Session.ListeningPort());
     ASSERT_TRUE(RunUntil([&] { return !eve.Lines.empty(); }));
-
-    // Meanwhile the seat is held: a joiner is told the table is full, not that a peer is too old.
-    ScriptedJoiner early("Bea", host.Session.ListeningPort());
-    ASSERT_TRUE(RunUntil([&] { return early.Refused(); }));
-    EXPECT_TRUE(Told(host, "Your game is setup for 2 players."));
-    EXPECT_FALSE(Told(host, "does not have ZarleNET Multiplayer"));
-
     ASSERT_TRUE(RunUntil([&] { return eve.Closed(); }, 3000));
     Settle();
-    EXPECT_EQ(host.State.NetMode, 99);
-    EXPECT_EQ(host.Caption("Label9(1)"), "");
-    EXPECT_EQ(host.Chat.Ended, 0);
+    ExpectUntouched(host);
     ExpectSeatsNextJoiner(host, 0);
+}
+
+// A connection that has not finished its hello holds no seat: a player who joins meanwhile is
+// seated at once, and the connection is then turned away because the table is full.
+TEST(TableHoldsTest, AnUnfinishedConnectionHoldsNoSeat) {
+    for (const std::string said : {"", "IP ^ 8. 2"}) {
+        SCOPED_TRACE(said.empty() ? "silent" : "half a hello");
+        NetSide host("Hal", 2);
+        ASSERT_TRUE(host.Session.BeginHost(0));
+        ScriptedPeer eve;
+        eve.OnLine = [&](const std::string& line) {
+            if (line.starts_with("IP") && !said.empty()) eve.Send(said);
+        };
+        eve.ConnectTo(host.Session.ListeningPort());
+        ASSERT_TRUE(RunUntil([&] { return !eve.Lines.empty(); }));
+
+        ScriptedJoiner bea("Bea", host.Session.ListeningPort());
+        ASSERT_TRUE(RunUntil([&] { return bea.Seated(); }, 2000)) << "well within the handshake limit";
+        EXPECT_FALSE(bea.Refused());
+        EXPECT_EQ(host.State.NetMode, 1);
+        EXPECT_EQ(host.State.SeatRec1.Name, "Bea");
+        ASSERT_TRUE(RunUntil([&] { return eve.Closed(); }));
+        const auto& log = host.Log.Lines();
+        const auto joined = std::ranges::find(log, std::string("Label9(2) = \"Bea has joined the game.\""));
+        const auto box =
+            std::ranges::find_if(log, [](const std::string& l) { return l.starts_with("MsgBox"); });
+        EXPECT_LT(joined, box) << "nobody was turned away before Bea sat down";
+        EXPECT_TRUE(std::ranges::any_of(eve.Lines, [](const std::string& line) {
+            return line.find("Sorry I'm busy!") != std::string::npos;
+        }));
+        EXPECT_TRUE(Told(host, "Your game is setup for 2 players."));
+        EXPECT_FALSE(bea.Peer.Closed());
+        EXPECT_EQ(host.State.NetMode, 1);
+    }
+}
+
+// Players who knock at the same moment are each seated while seats are free; one too many is
+// told the table is full.
+TEST(TableHoldsTest, JoinersKnockingAtOnceAreSeatedWhileSeatsAreFree) {
+    for (const int players : {2, 3}) {
+        SCOPED_TRACE(std::to_string(players) + " players");
+        NetSide host("Hal", players);
+        ASSERT_TRUE(host.Session.BeginHost(0));
+        ScriptedJoiner ann("Ann", host.Session.ListeningPort());
+        ScriptedJoiner bea("Bea", host.Session.ListeningPort());
+        const auto done = [](const ScriptedJoiner& j) { return j.Seated() || j.Refused(); };
+        ASSERT_TRUE(RunUntil([&] { return done(ann) && done(bea); }));
+        Settle();
+        EXPECT_EQ(int(ann.Seated()) + int(bea.Seated()), players - 1);
+        EXPECT_EQ(host.State.NetMode, players - 1);
+        if (players == 2) {
+            EXPECT_TRUE(Told(host, "Your game is setup for 2 players."));
+        } else {
+            EXPECT_NE(host.Session.Player(1).Seat, host.Session.Player(2).Seat);
+            EXPECT_FALSE(Told(host, "Connection Request Denied"));
+        }
+    }
 }
 
 TEST(TableHoldsTest, AConnectionFloodIsLoggedWithAtMostOneBoxOpen) {
