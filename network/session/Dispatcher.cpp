@@ -39,7 +39,7 @@ bool InternetSession::HelloCounted(int index, const WireLine& w) {
         // The joiner is not to blame for the wait: its limit starts again once its answer is taken.
         parkedHello_[index] = w;
         players_[index].Phase = JoinPhase::HelloParked;
-        handshakeLimit_[index].stop();
+        handshakeLimit_[index].Stop();
         return false;
     }
     players_[index].Phase = JoinPhase::HelloAnswered;

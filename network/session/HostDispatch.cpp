@@ -48,7 +48,7 @@ bool InternetSession::HostSwitch(int index, const WireLine& w) {
 
 bool InternetSession::HostName(int index, const WireLine& w) {
     // The joiner has answered in time; the host's own answer may take as long as the player likes.
-    handshakeLimit_[index].stop();
+    handshakeLimit_[index].Stop();
     const std::string name = CleanPeerName(w.Arg);
     if (s_.NetMode > s_.NumPlayers - 1) {
         // Every seat is taken (the table was made smaller meanwhile): the joiner is told so
@@ -121,7 +121,7 @@ int InternetSession::Joined(JoinPhase from) const {
 void InternetSession::HostLost(int index, const std::string& why) {
     const std::string name = players_[index].Name;
     sockets_.Close(index);
-    handshakeLimit_[index].stop();
+    handshakeLimit_[index].Stop();
     players_[index] = NetPlayerRec{};
     const std::string text = why.empty() ? name + " quit the game." : why;
     Label(1, text);

@@ -14,7 +14,7 @@ namespace zarle {
 
 void InternetSession::SendHello(int index) {
     players_[index].Phase = JoinPhase::HelloSent;
-    handshakeLimit_[index].start(limits_.HandshakeMs);
+    handshakeLimit_[index].Start(limits_.HandshakeMs);
     s_.OutMsg = HostHelloLine(ownVersion_, index);
     NetSend(s_.OutMsg, index);
 }
@@ -40,7 +40,7 @@ void InternetSession::NextJoiner() {
         if (players_[i].Phase != JoinPhase::HelloParked) continue;
         const WireLine answer = parkedHello_[i];
         players_[i].Phase = JoinPhase::HelloSent;
-        handshakeLimit_[i].start(limits_.HandshakeMs);
+        handshakeLimit_[i].Start(limits_.HandshakeMs);
         GetMessage(i, answer);
         return;
     }
@@ -68,7 +68,7 @@ void InternetSession::RefuseJoiner(int index, const std::string& why) {
 }
 
 void InternetSession::FreeElement(int index) {
-    handshakeLimit_[index].stop();
+    handshakeLimit_[index].Stop();
     sockets_.Close(index);
     if (index == maxSocket_) --maxSocket_;
     players_[index] = NetPlayerRec{};

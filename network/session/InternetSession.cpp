@@ -28,11 +28,12 @@ InternetSession::InternetSession(SessionPorts ports, std::unique_ptr<SocketLinks
                std::move(links)) {
     ownVersion_ = OwnVersionText(8, 2, 0);
     for (int i = 1; i < MaxSockets; ++i) {
-        handshakeLimit_[i].setSingleShot(true);
-        QObject::connect(&handshakeLimit_[i], &QTimer::timeout, &sockets_, [this, i] {
-            if (s_.IsHost != 0 && players_[i].State != 0 && players_[i].Phase != JoinPhase::Seated)
-                DropJoiner(i);
-        });
+        handshakeLimit_[i].Watch([this, i] { return sockets_.UnreadMs(i); },
+                                 [this, i] {
+                                     if (s_.IsHost != 0 && players_[i].State != 0 &&
+                                         players_[i].Phase != JoinPhase::Seated)
+                                         DropJoiner(i);
+                                 });
     }
 }
 
@@ -199,7 +200,7 @@ void InternetSession::ShutDown() {
 
 void InternetSession::NetCleanUp() {
     sockets_.CloseAll();
-    for (QTimer& limit : handshakeLimit_) limit.stop();
+    for (HandshakeLimit& limit : handshakeLimit_) limit.Stop();
     maxSocket_ = 0;
     players_ = {};
     lastSocket_ = -1;

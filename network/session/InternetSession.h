@@ -7,6 +7,7 @@
 #include "network/protocol/ChatPort.h"
 #include "network/protocol/WireLine.h"
 #include "network/session/ChatAllowance.h"
+#include "network/session/HandshakeLimit.h"
 #include "network/session/SessionGamePort.h"
 #include "network/session/SessionSockets.h"
 
@@ -16,8 +17,6 @@
 #include "engine/NeighbourPorts.h"
 #include "engine/ServicePorts.h"
 #include "opponents/OpponentsPorts.h"
-
-#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -213,7 +212,7 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     int maxSocket_ = 0;
     int lastSocket_ = -1;
     // A joiner that has not named itself this long after its hello is dropped.
-    std::array<QTimer, MaxSockets> handshakeLimit_;
+    std::array<HandshakeLimit, MaxSockets> handshakeLimit_;
     // The answers to the host's hello that wait for another joiner's handshake.
     std::array<WireLine, MaxSockets> parkedHello_;
     std::array<ChatAllowance, MaxSockets> chatAllowance_;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
 #include <QTimer>
 
 #include <algorithm>
@@ -152,6 +153,68 @@ TEST(TableHoldsTest, JoinersKnockingAtOnceAreSeatedWhileSeatsAreFree) {
             EXPECT_FALSE(Told(host, "Connection Request Denied"));
         }
     }
+}
+
+int FreePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// The host's start waits for its first joiner, Ann, to take the layout. Meanwhile two connections
+// say nothing and a third is turned away: its box stays open, and the joiner's lines are held,
+// while Bea connects and answers at once. The handshake limit counts only while the host could
+// read Bea's lines: she is seated once the box is answered.
+TEST(TableHoldsTest, TheHandshakeLimitCountsOnlyWhileTheHostCouldReadTheJoinersLines) {
+    constexpr int Limit = 300;
+    NetSide host("Hal", 3);
+    host.Session.SetLimits(SessionLimits{.HandshakeMs = Limit});
+    const int port = FreePort();
+    ScriptedPeer ann; // takes the layout only after the box
+    ann.OnLine = [&](const std::string& line) {
+        if (line.starts_with("IP")) ann.Send("IP ^ 8. 2. 0\n");
+        if (line.starts_with("NM")) ann.Send("NM Ann\n");
+    };
+    std::array<ScriptedPeer, 2> silent;
+    ScriptedPeer cy;
+    std::unique_ptr<ScriptedJoiner> bea;
+    bool boxOpened = false, boxAnswered = false;
+    host.Box.WhileOpen = [&] {
+        if (boxOpened) return;
+        boxOpened = true;
+        silent[0].Close();
+        ASSERT_TRUE(RunUntil([&] { return host.Session.PlayerCount() < 3; }));
+        bea = std::make_unique<ScriptedJoiner>("Bea", port);
+        RunUntil([] { return false; }, 4 * Limit);
+        boxAnswered = true;
+    };
+    int step = 0;
+    QTimer steps;
+    QObject::connect(&steps, &QTimer::timeout, [&] {
+        const auto greeted = [](const ScriptedPeer& p) { return !p.Lines.empty(); };
+        if (step == 0) {
+            ann.ConnectTo(port);
+            ++step;
+        } else if (step == 1 && std::ranges::any_of(ann.Lines, [](auto& l) { return l.starts_with("LO"); })) {
+            for (ScriptedPeer& p : silent) p.ConnectTo(port);
+            ++step;
+        } else if (step == 2 && greeted(silent[0]) && greeted(silent[1])) {
+            cy.ConnectTo(port);
+            ++step;
+        } else if (step == 3 && boxAnswered) {
+            ann.Send("LO\n");
+            ++step;
+        }
+    });
+    steps.start(10);
+    ASSERT_TRUE(host.Session.StartHost(port));
+    ASSERT_TRUE(boxOpened);
+    EXPECT_TRUE(Told(host, "Too many players are connecting at the same time."));
+    ASSERT_NE(bea, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return bea->Seated() || bea->Peer.Closed(); }));
+    EXPECT_TRUE(bea->Seated());
+    EXPECT_FALSE(bea->Peer.Closed());
+    EXPECT_EQ(host.State.NetMode, 2);
 }
 
 TEST(TableHoldsTest, AConnectionFloodIsLoggedWithAtMostOneBoxOpen) {
