@@ -50,10 +50,9 @@ bool InternetSession::HostName(int index, const WireLine& w) {
     // The joiner has answered in time; the host's own answer may take as long as the player likes.
     handshakeLimit_[index].Stop();
     const std::string name = CleanPeerName(w.Arg);
-    if (s_.NetMode > s_.NumPlayers - 1) {
+    if (const std::string why = RefusalReason(index); !why.empty()) {
         // Every seat is taken (the table was made smaller meanwhile): the joiner is told so
         // instead of waiting for an answer.
-        const std::string why = RefusalReason(index);
         --s_.NetMode;
         s_.NetState = s_.LastCmd[index];
         RefuseJoiner(index, why);
@@ -123,21 +122,27 @@ void InternetSession::HostLost(int index, const std::string& why) {
     sockets_.Close(index);
     handshakeLimit_[index].Stop();
     players_[index] = NetPlayerRec{};
+    s_.LastCmd[index] = NetEndGame;
+    // With nobody left the network game ends once the host has been told: nobody joins meanwhile.
+    const bool last = Joined(JoinPhase::Seated) == 0;
+    if (last)
+        phase_ = Phase::Leaving;
+    else
+        s_.NetMode = static_cast<int16_t>(Joined(JoinPhase::HelloAnswered));
     const std::string text = why.empty() ? name + " quit the game." : why;
     Label(1, text);
     chat_->SystemLine(text);
+    if (last) TurnAwayJoiners();
     if (s_.PTurn == 0) Box(text, MbCritical, "ZarleNET");
     AskSaveEndedGame();
     s_.NetState = NetEndGame;
-    s_.LastCmd[index] = NetEndGame;
     s_.AckCount = s_.NumPlayers;
-    if (Joined(JoinPhase::Seated) == 0) {
+    if (last) {
         NetCleanUp();
         s_.IsHost = 0;
         s_.ReplyFlag = true;
         if (!why.empty()) Label(1, text);
     } else {
-        s_.NetMode = static_cast<int16_t>(Joined(JoinPhase::HelloAnswered));
         p_.Game.ClearBoard();
         NetBroadcast("EG", index);
         p_.Waiter.Wait(0.5f);

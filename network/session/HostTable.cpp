@@ -47,10 +47,12 @@ void InternetSession::NextJoiner() {
 }
 
 std::string InternetSession::RefusalReason(int element) const {
-    if (!s_.PeerVersion.empty() && !MultiplayerPeer(s_.PeerVersion))
+    if (phase_ == Phase::Leaving) return "The network game is ending.";
+    const int seated = Joined(JoinPhase::Seated);
+    if (seated > 0 && !MultiplayerPeer(s_.PeerVersion))
         return "Your current opponent does not have ZarleNET Multiplayer so new players cannot join this "
                "game.";
-    if (Joined(JoinPhase::Seated) + 1 >= s_.NumPlayers)
+    if (seated + 1 >= s_.NumPlayers)
         return "Your game is setup for " + CStr(s_.NumPlayers) +
                " players. Change the Player Setup if you want to add a player. Then ask the new opponent to "
                "connect.";
@@ -65,6 +67,12 @@ void InternetSession::RefuseJoiner(int index, const std::string& why) {
     NetRejectBusy(index);
     TellRefusal("A new opponent tried to join this game." + std::string(CRLF) + why, MbInformation,
                 "Connection Request Denied");
+}
+
+void InternetSession::TurnAwayJoiners() {
+    for (int i = 1; i <= maxSocket_; ++i)
+        if (players_[i].State != 0 && players_[i].Phase != JoinPhase::Seated)
+            RefuseJoiner(i, RefusalReason(i));
 }
 
 void InternetSession::FreeElement(int index) {

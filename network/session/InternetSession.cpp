@@ -382,8 +382,9 @@ void InternetSession::TellRefusal(const std::string& text, int style, std::strin
     std::string logged = text;
     for (size_t at; (at = logged.find(Crlf)) != std::string::npos;) logged.replace(at, Crlf.size(), " ");
     chat_->SystemLine(std::string(title) + ": " + logged);
-    // While the box is open, further refusals are only logged: a flood never stacks boxes.
-    if (refusalShown_) return;
+    // While the box is open, further refusals are only logged: a flood never stacks boxes. Nor
+    // does a network game that is ending, whose own box says why.
+    if (refusalShown_ || phase_ == Phase::Leaving) return;
     refusalShown_ = true;
     Box(text, style, title);
     refusalShown_ = false;

@@ -163,6 +163,8 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     std::string RefusalReason(int element) const;
     // The joiner is told the host is busy and dropped; the host is told why.
     void RefuseJoiner(int index, const std::string& why);
+    // Every connection still in its handshake, once the network game is ending.
+    void TurnAwayJoiners();
     // A joiner that has not finished its handshake leaves without a word to anyone.
     void DropJoiner(int index);
     void FreeElement(int index);
@@ -217,8 +219,9 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     std::array<WireLine, MaxSockets> parkedHello_;
     std::array<ChatAllowance, MaxSockets> chatAllowance_;
     bool refusalShown_ = false;
-    // Connecting until play begins; Leaving once this side has said goodbye, when the peers'
-    // answers while its last lines go out change nothing.
+    // Connecting until play begins; Leaving once this side has said goodbye, or the host's last
+    // remote has gone, when the peers' answers while its last lines go out change nothing and
+    // nobody joins.
     enum class Phase { Off, Connecting, Playing, Leaving };
     Phase phase_ = Phase::Off;
     int moveFrom_ = 0;

@@ -217,6 +217,44 @@ TEST(TableHoldsTest, TheHandshakeLimitCountsOnlyWhileTheHostCouldReadTheJoinersL
     EXPECT_EQ(host.State.NetMode, 2);
 }
 
+// The last remote has quit: the network game ends once the host has answered the box that says
+// so. A connection still in its handshake, and whoever knocks meanwhile, is turned away, not
+// seated into a game about to end.
+TEST(TableHoldsTest, WhileTheLastRemotesQuitIsShownJoinersAreTurnedAway) {
+    NetSide host("Hal", 3);
+    ASSERT_TRUE(host.Session.BeginHost(0));
+    const int port = host.Session.ListeningPort();
+    ScriptedJoiner ann("Ann", port);
+    ASSERT_TRUE(RunUntil([&] { return ann.Seated() && host.State.AckCount == 2; }));
+    ScriptedPeer eve; // in its handshake
+    eve.ConnectTo(port);
+    ASSERT_TRUE(RunUntil([&] { return !eve.Lines.empty(); }));
+    std::unique_ptr<ScriptedJoiner> bea;
+    host.Box.WhileOpen = [&] {
+        if (bea) return;
+        bea = std::make_unique<ScriptedJoiner>("Bea", port);
+        RunUntil([&] { return bea->Peer.Closed() || bea->Seated(); }, 1000);
+    };
+    ann.Peer.Send("GO\n");
+    ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == 0; }));
+    ASSERT_NE(bea, nullptr) << "the quit was shown in a box";
+    ASSERT_TRUE(RunUntil([&] { return bea->Peer.Closed() && eve.Closed(); }));
+    for (const ScriptedPeer* p : {&bea->Peer, &eve}) {
+        EXPECT_TRUE(std::ranges::any_of(p->Lines, [](const std::string& line) {
+            return line.find("Sorry I'm busy!") != std::string::npos;
+        }));
+        EXPECT_EQ(p->Lines.back(), "GO");
+    }
+    EXPECT_FALSE(bea->Seated());
+    EXPECT_EQ(host.State.IsHost, 0);
+    EXPECT_EQ(host.Boxes().size(), 1u) << "the quit alone is a box";
+    EXPECT_TRUE(Told(host, "Ann quit the game."));
+    const auto refusals =
+        std::ranges::count(host.Chat.System, std::string("Connection Request Denied: A new opponent tried to "
+                                                         "join this game. The network game is ending."));
+    EXPECT_EQ(refusals, 2);
+}
+
 TEST(TableHoldsTest, AConnectionFloodIsLoggedWithAtMostOneBoxOpen) {
     NetSide host("Hal", 2);
     ASSERT_TRUE(host.Session.BeginHost(0));
