@@ -49,7 +49,7 @@ bool InternetSession::HostSwitch(int index, const WireLine& w) {
 bool InternetSession::HostName(int index, const WireLine& w) {
     // The joiner has answered in time; the host's own answer may take as long as the player likes.
     handshakeLimit_[index].Stop();
-    const std::string name = CleanPeerName(w.Arg);
+    const std::string name = ArrivingPeerName(w.Arg);
     if (const std::string why = RefusalReason(index); !why.empty()) {
         // Every seat is taken (the table was made smaller meanwhile): the joiner is told so
         // instead of waiting for an answer.
