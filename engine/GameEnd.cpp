@@ -104,7 +104,10 @@ void Engine::Game_End() {
         p_.Persistence.StatsCk(3, 4);
     // A network game is counted before anything can arrive: a player who leaves meanwhile clears
     // the board, and the scores are those of the game as it ended.
-    if (!Local()) CountNetGame(humanWon, winnerName);
+    if (!Local()) {
+        CountNetGame(humanWon, winnerName);
+        p_.Persistence.ClearTurnCopies();
+    }
 
     s_.PTurn = 0;
     Caption(Ctl::Label9, 1, " ");
@@ -193,8 +196,10 @@ void Engine::UpdateLocalScores() {
         DoTheUpdate(s_.SeatRec1.Level + 1);
         DoTheUpdate(s_.NumPlayers + 2);
     }
-    // The ranked lists, the records and the games counted must agree after a kill at any point.
+    // The ranked lists, the records, the games counted and the turn-start copies emptied must agree
+    // after a kill at any point.
     p_.Persistence.BeginScoreUpdate();
+    p_.Persistence.ClearTurnCopies();
     p_.Persistence.StatsSave(2, 0);
     p_.Persistence.StatsSave(4, 5);
     if (readable) p_.Persistence.WritePlayerScores(s_.PlayerScores);

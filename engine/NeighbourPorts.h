@@ -41,6 +41,9 @@ class PersistencePort {
     // The writes of a game's end between these two reach the files together or not at all.
     virtual void BeginScoreUpdate() {}
     virtual void EndScoreUpdate() {}
+    // The game has ended and is counted: its turn-start copies are emptied, so that none of its
+    // turns is played (and counted) again, whatever happens before the next game.
+    virtual void ClearTurnCopies() {}
 };
 
 class NetworkPort {

@@ -30,7 +30,7 @@ std::optional<CommentSetRead> ReadCommentSetFile(const fs::path& file) {
         }
         read.Lines[n - 1] = std::move(line);
     }
-    read.Found = DamageBySize(size, CommentRecord::Size, CommentSetLines);
+    read.Found = DamageBySize(size, CommentRecord::Size, CommentSetLines, CommentSetLines);
     if (read.Found == Damage::None && garbage) read.Found = Damage::Garbage;
     return read;
 }

@@ -4,6 +4,7 @@
 #include "base/records/DamagedFile.h"
 #include "opponents/DataFiles.h"
 #include "opponents/PersonalityPacks.h"
+#include "opponents/PersonalityRepair.h"
 #include "base/records/PersonalityRecord.h"
 #include "base/records/RecordFile.h"
 #include "base/text/VbText.h"
@@ -43,7 +44,7 @@ PersonalityRead ReadPersonality(const GameState& s, std::string_view name) {
     RecordFile file(*path, PersonalityRecord::Size, RecordFile::Access::ReadOnly);
     if (!file.IsOpen()) return read;
     std::error_code error;
-    read.damage = DamageBySize(fs::file_size(*path, error), PersonalityRecord::Size);
+    read.damage = DamageBySize(fs::file_size(*path, error), PersonalityRecord::Size, 1, 1);
     if (error || read.damage != Damage::None) return read;
     PersonalityRecord rec = ReadRecord<PersonalityRecord>(file, 1);
     if (!file.Error().empty()) return read;
@@ -55,24 +56,29 @@ PersonalityRead ReadPersonality(const GameState& s, std::string_view name) {
     return read;
 }
 
+// The personality's record; a damaged file is repaired and noted (once: then it reads sound), and
+// gives what could be read of it, or nothing (`whenNothing` says what the seat does then).
+std::optional<PersonalityRecord> UsablePersonality(GameState& s, ProfileState& profile, std::string_view name,
+                                                   const std::string& whenNothing) {
+    const PersonalityRead read = ReadPersonality(s, name);
+    if (read.content || read.damage == Damage::None) return read.content;
+    const PersonalityRepair repair = RepairPersonalityFile(read.path, read.damage);
+    NoteDamagedFile(profile, read.path,
+                    DamageNotice(read.path, read.damage, Sentences({repair.Done, repair.Record ? "" : whenNothing}),
+                                 repair.Copy));
+    return repair.Record;
+}
+
 // The personality of that name, else the lead personality (`name` then becomes its name), else an
-// empty record when even the lead's file cannot be read. A damaged file is noted for the player.
+// empty record when even the lead's file holds nothing.
 PersonalityRecord PersonalityOrLead(GameState& s, ProfileState& profile, std::string& name) {
-    const auto chosen = ReadPersonality(s, name);
-    if (chosen.content) return *chosen.content;
-    // The lead's own file damaged is said once, below: no one else takes its seat.
-    if (chosen.damage != Damage::None && !EqualsNoCase(name, LeadPersonality)) {
-        NoteDamagedFile(profile, chosen.path,
-                        DamageNotice(chosen.path, chosen.damage,
-                                     std::string(LeadPersonality) + " takes the seat of " + name + "."));
-    }
+    const std::string silentSeat = "The seat plays without its lines and sounds.";
+    const bool lead = EqualsNoCase(name, LeadPersonality);
+    const std::string standIn = std::string(LeadPersonality) + " takes the seat of " + name + ".";
+    if (auto rec = UsablePersonality(s, profile, name, lead ? silentSeat : standIn)) return *rec;
     name = LeadPersonality;
-    const auto lead = ReadPersonality(s, LeadPersonality);
-    if (lead.damage != Damage::None) {
-        NoteDamagedFile(profile, lead.path,
-                        DamageNotice(lead.path, lead.damage, "The seat plays without its lines and sounds."));
-    }
-    return lead.content.value_or(PersonalityRecord{});
+    if (lead) return {};
+    return UsablePersonality(s, profile, LeadPersonality, silentSeat).value_or(PersonalityRecord{});
 }
 
 // Lines 1..20 of a comment set; none when the set is missing or damaged (then noted for the

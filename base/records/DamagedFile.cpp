@@ -6,11 +6,17 @@ namespace zarle {
 
 namespace fs = std::filesystem;
 
-Damage DamageBySize(uintmax_t size, size_t recordLength, int64_t wholeRecords) {
+Damage DamageBySize(uintmax_t size, size_t recordLength, int64_t fewest, int64_t most) {
     if (size == 0) return Damage::Empty;
     if (recordLength == 0) return Damage::None;
-    if (size % recordLength != 0 || size / recordLength < uintmax_t(wholeRecords)) return Damage::CutShort;
+    if (size / recordLength > uintmax_t(most) || (size / recordLength == uintmax_t(most) && size % recordLength != 0))
+        return Damage::TooLong;
+    if (size % recordLength != 0 || size / recordLength < uintmax_t(fewest)) return Damage::CutShort;
     return Damage::None;
+}
+
+std::string Counted(int64_t count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
 bool HasControlCharacters(std::string_view utf8) {
@@ -42,6 +48,7 @@ std::string DamageNotice(const fs::path& file, Damage damage, std::string_view d
     switch (damage) {
     case Damage::Empty: what = "empty"; break;
     case Damage::CutShort: what = "cut short"; break;
+    case Damage::TooLong: what = "too long"; break;
     case Damage::Garbage: what = "damaged (it holds garbage)"; break;
     case Damage::OutOfRange: what = "damaged (it holds numbers out of range)"; break;
     case Damage::None: what = "in order"; break;

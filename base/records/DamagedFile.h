@@ -1,6 +1,6 @@
 #pragma once
-// Data files found damaged (empty, cut short, holding garbage or numbers out of range): the kind of
-// damage, a copy of the damaged file kept beside it before it is rewritten, and the text of the one
+// Data files found damaged (empty, cut short, longer than their records, holding garbage or numbers
+// out of range): the kind of damage, a copy of the damaged file kept beside it before it is rewritten, and the text of the one
 // message that says what was found and what was done.
 
 #include "base/records/ProfileState.h"
@@ -15,11 +15,17 @@
 
 namespace zarle {
 
-enum class Damage { None, Empty, CutShort, Garbage, OutOfRange };
+enum class Damage { None, Empty, CutShort, TooLong, Garbage, OutOfRange };
 
-// The damage a file of `size` bytes shows by its size alone when it should hold at least
-// `wholeRecords` records of `recordLength` bytes: empty, or short of a whole record.
-Damage DamageBySize(uintmax_t size, size_t recordLength, int64_t wholeRecords = 1);
+inline constexpr int64_t NoMostRecords = INT64_MAX;
+
+// The damage a file of `size` bytes shows by its size alone when it should hold at least `fewest`
+// and at most `most` records of `recordLength` bytes: empty, longer than its records (whatever the
+// bytes after them hold, zeros too), or short of a whole record or of `fewest`.
+Damage DamageBySize(uintmax_t size, size_t recordLength, int64_t fewest = 1, int64_t most = NoMostRecords);
+
+// "1 record", "20 records": a count with its noun in the right number.
+std::string Counted(int64_t count, std::string_view one, std::string_view many);
 
 // True when text read from a file holds a control character (C0, DEL or C1), which no name or
 // line the game writes does: the bytes are garbage.

@@ -26,4 +26,7 @@ struct HighScoreRecord {
     friend bool operator==(const HighScoreRecord&, const HighScoreRecord&) = default;
 };
 
+// The records of the ranked lists' file: the best runs, then the best side runs.
+inline constexpr int HighScoreFileRecords = 20;
+
 } // namespace zarle

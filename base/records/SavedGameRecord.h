@@ -77,4 +77,7 @@ struct SavedGameRecord {
     friend bool operator==(const SavedGameRecord&, const SavedGameRecord&) = default;
 };
 
+// The slots of the save file: ten named saves and the automatic copies.
+inline constexpr int SaveFileRecords = 14;
+
 } // namespace zarle

@@ -29,6 +29,8 @@ struct ScoreRecord {
 // the run, and by side-pile cards.
 inline constexpr int ComputerBestRunRecord = 10;
 inline constexpr int ComputerBestSideRecord = 11;
+// The records of the settings file the game uses.
+inline constexpr int SettingsFileRecords = 18;
 
 // The same record in an internet score file. Record 1 names the owner and holds the owner's
 // totals; its LastRec is the last record in use (two players) or the first record of the last

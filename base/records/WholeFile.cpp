@@ -1,6 +1,7 @@
 #include "base/records/WholeFile.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -66,15 +67,17 @@ template <class Fill> std::string WriteNewFile(const fs::path& path, Fill fill) 
     return "";
 }
 
-// A copy of `file` as "<file>.new"; "" or the error.
-std::string CopyFile(const fs::path& file) {
+// A copy of the first `limit` bytes of `file` as "<file>.new"; "" or the error.
+std::string CopyFile(const fs::path& file, uintmax_t limit) {
     Descriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (in.Get() < 0) return "Cannot read " + file.string() + ": " + SystemError();
     const fs::path copy = CopyOf(file);
     return WriteNewFile(copy, [&](int out) -> std::string {
         std::vector<uint8_t> chunk(CopyChunk);
         for (off_t offset = 0;;) {
-            const ssize_t got = ::pread(in.Get(), chunk.data(), chunk.size(), offset);
+            const size_t wanted = std::min<uintmax_t>(chunk.size(), limit - uintmax_t(offset));
+            if (wanted == 0) return "";
+            const ssize_t got = ::pread(in.Get(), chunk.data(), wanted, offset);
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) return "Cannot read " + file.string() + ": " + SystemError();
             if (got == 0) return "";
@@ -126,19 +129,19 @@ std::string ReplaceFile(const fs::path& file, std::span<const uint8_t> bytes) {
     return error;
 }
 
-FileGroupUpdate::FileGroupUpdate(fs::path folder, std::vector<std::string> names)
-    : folder_(std::move(folder)), names_(std::move(names)) {
+FileGroupUpdate::FileGroupUpdate(fs::path folder, const std::vector<GroupFile>& files) : folder_(std::move(folder)) {
+    for (const GroupFile& file : files) names_.push_back(file.Name);
     // Copies made while an earlier commit still waits would be taken for whole ones.
     FinishFileGroupUpdate(folder_, names_);
     if (Exists(folder_ / CommitMarkName)) {
         NoteFailure("Cannot finish the update of " + folder_.string() + " that was under way");
         return;
     }
-    for (const std::string& name : names_) {
-        const fs::path file = folder_ / name;
+    for (const GroupFile& group : files) {
+        const fs::path file = folder_ / group.Name;
         // A file that is not there has no copy; a writer that may create it creates the copy.
         if (!Exists(file)) continue;
-        const std::string error = CopyFile(file);
+        const std::string error = CopyFile(file, group.UsedBytes);
         if (!error.empty()) {
             NoteFailure(error);
             return;

@@ -22,13 +22,21 @@ bool WriteAllAt(int fd, std::span<const uint8_t> bytes, off_t offset);
 // as it was).
 std::string ReplaceFile(const std::filesystem::path& file, std::span<const uint8_t> bytes);
 
+// A file of an update, with the bytes of it that the update reads and writes: a copy takes those
+// and leaves out whatever lies after them.
+struct GroupFile {
+    std::string Name;
+    uintmax_t UsedBytes = UINTMAX_MAX;
+};
+
 // An update of several files of one folder. Each file is copied to "<file>.new" when the update
-// opens; the update reads and writes the copies, and Commit puts them all in place. A program
+// opens, as far as its used bytes; the update reads and writes the copies, and Commit puts them all
+// in place. A program
 // killed during the commit leaves a mark in the folder, and FinishFileGroupUpdate at the next
 // start puts the rest in place; killed before it, the copies are dropped there.
 class FileGroupUpdate {
   public:
-    FileGroupUpdate(std::filesystem::path folder, std::vector<std::string> names);
+    FileGroupUpdate(std::filesystem::path folder, const std::vector<GroupFile>& files);
     // Drops the copies unless they were committed.
     ~FileGroupUpdate();
     FileGroupUpdate(const FileGroupUpdate&) = delete;

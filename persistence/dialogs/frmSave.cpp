@@ -108,16 +108,13 @@ frmSave::frmSave(SaveSlotsPrompt& prompt, QWidget* parent) : QDialog(parent), pr
     PlaceCursor();
 }
 
-// The cursor starts in the first slot that can be chosen, none chosen yet; when saving, what is
-// typed there takes the place of the slot's name.
+// The cursor starts in the slot the window opens with chosen, so that Enter takes that slot; with
+// none chosen it waits on the action button, which asks for a slot.
 void frmSave::PlaceCursor() {
-    for (int slot = 1; slot <= AutoSaveSlot; ++slot) {
-        QLineEdit* edit = Text1[slot];
-        if (!edit->isEnabled() || !prompt_.Slots[slot].Visible) continue;
-        edit->setFocus();
-        if (!prompt_.ReadOnly()) edit->selectAll();
-        return;
-    }
+    if (prompt_.SelSlot != 0)
+        Text1[prompt_.SelSlot]->setFocus();
+    else
+        cmdSave->setFocus();
 }
 
 int frmSave::SlotOf(QObject* widget) const {
@@ -136,8 +133,16 @@ bool frmSave::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (slot != 0 && event->type() == QEvent::FocusIn) {
-        // The dialog hands its first focus in as a Tab before the window is active: no choice.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // The dialog hands its first focus in as a Tab before the window is active: no new choice,
+        // and a local save keeps the cursor after the name proposed, as a click leaves it.
+        if (reason == Qt::TabFocusReason && !isActiveWindow() && slot == prompt_.SelSlot &&
+            prompt_.Mode() == SaveMode::Save) {
+            static_cast<QObject*>(Text1[slot])->event(event);
+            Text1[slot]->deselect();
+            Text1[slot]->end(false);
+            return true;
+        }
         if ((reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) || !isActiveWindow())
             return QDialog::eventFilter(watched, event);
         // Tab chooses the slot it arrives in; the slot takes the focus first, so that the name

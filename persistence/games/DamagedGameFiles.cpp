@@ -17,8 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int SettingsRecords = 18; // the records of the settings file the game uses
-
 // A data file as it lies on the disk: open for its repair when the folder allows it.
 struct DataFile {
     uintmax_t Size = 0;
@@ -48,62 +46,83 @@ std::string SlotList(const std::vector<int>& slots) {
     return (slots.size() == 1 ? "slot " : "slots ") + Enumeration(numbers);
 }
 
+// A file longer than the records the game uses is cut after them; what the note says of it.
+std::string CutToRecords(RecordFile& file, int64_t records, std::string_view noun, std::string_view nouns) {
+    if (!file.Truncate(records)) return "";
+    return "It was cut after its " + Counted(records, noun, nouns) + ".";
+}
+
 // Slots holding no game that can be played are emptied; a last slot cut short keeps the game it
-// still holds.
+// still holds; a file longer than its slots is cut after them. The note tells only what was lost.
 void HealSaveFile(ProfileState& profile, const fs::path& path) {
     auto data = Open(path, SavedGameRecord::Size);
     if (!data) return;
     RecordFile& file = data->File;
+    const Damage bySize = DamageBySize(data->Size, SavedGameRecord::Size, 1, SaveFileRecords);
     std::vector<int> unreadable;
     for (int slot = 1; slot <= LatestAutoSlot && slot <= data->Whole; ++slot) {
         const auto rec = ReadRecord<SavedGameRecord>(file, slot);
         if (!HoldsNoGame(rec) && !SavedGameProblem(rec).empty()) unreadable.push_back(slot);
     }
-    const bool cut = data->Partial && data->Whole < LatestAutoSlot;
+    const bool cut = bySize == Damage::CutShort;
     const int cutSlot = static_cast<int>(data->Whole + 1);
-    std::optional<SavedGameRecord> cutGame;
+    std::optional<SavedGameRecord> cutRecord;
+    bool cutGame = false;
     if (cut) {
         const auto rec = ReadRecord<SavedGameRecord>(file, cutSlot);
-        if (!HoldsNoGame(rec) && SavedGameProblem(rec).empty())
-            cutGame = rec;
+        cutGame = !HoldsNoGame(rec);
+        if (!cutGame || SavedGameProblem(rec).empty())
+            cutRecord = cutGame ? rec : SavedGameRecord{};
         else
             unreadable.push_back(cutSlot);
     }
-    if (unreadable.empty() && !cut) return;
+    if (unreadable.empty() && bySize == Damage::None) return;
 
     const DamagedCopy copy = KeepDamagedCopy(path);
     bool written = true;
-    if (cutGame) written = WriteRecord(file, cutSlot, *cutGame);
+    if (cutRecord) written = WriteRecord(file, cutSlot, *cutRecord);
     for (const int slot : unreadable) written = WriteRecord(file, slot, SavedGameRecord{}) && written;
     std::vector<std::string> done;
-    if (cutGame) done.push_back("The game of its last slot was read as far as it goes.");
-    if (!unreadable.empty())
+    if (bySize == Damage::TooLong) done.push_back(CutToRecords(file, SaveFileRecords, "slot", "slots"));
+    if (cutRecord && cutGame) done.push_back("The game of its last slot was read as far as it goes.");
+    if (unreadable.size() == 1)
+        done.push_back("The saved game of " + SlotList(unreadable) + " could not be read" +
+                       (written ? "; the slot was emptied." : "."));
+    else if (!unreadable.empty())
         done.push_back("The saved games of " + SlotList(unreadable) + " could not be read" +
                        (written ? "; those slots were emptied." : "."));
+    else if (!cutGame)
+        done.push_back("No saved game was lost.");
     NoteDamagedFile(profile, path,
-                    DamageNotice(path, cut ? Damage::CutShort : Damage::Garbage, Sentences(done), copy));
+                    DamageNotice(path, bySize != Damage::None ? bySize : Damage::Garbage, Sentences(done), copy));
 }
 
-// Entries that cannot be read leave the lists; both lists are written whole again.
+// Entries that cannot be read leave the lists; both lists are written whole again, and a file longer
+// than the lists is cut after them.
 void HealHighScoreFile(ProfileState& profile, const fs::path& path) {
     auto data = Open(path, HighScoreRecord::Size);
     if (!data) return;
     bool garbage = false;
     for (int n = RunListFirst; n <= SideListLast && n <= data->Whole; ++n)
         garbage = garbage || !IsReadableEntry(ReadRecord<HighScoreRecord>(data->File, n));
-    const bool cut = data->Partial && data->Whole < SideListLast;
-    if (!garbage && !cut) return;
+    // A list shorter than its entries is one with fewer entries: only a record cut short is damage.
+    Damage bySize = DamageBySize(data->Size, HighScoreRecord::Size, 1, HighScoreFileRecords);
+    if (bySize == Damage::Empty) bySize = Damage::None;
+    if (!garbage && bySize == Damage::None) return;
 
     const DamagedCopy copy = KeepDamagedCopy(path);
-    const HighScoreFile lists(path);
-    std::vector<HighScoreRecord> entries = lists.Read(RunListFirst, RunListLast);
-    const auto sides = lists.Read(SideListFirst, SideListLast);
-    entries.insert(entries.end(), sides.begin(), sides.end());
-    const bool written = lists.Write(RunListFirst, entries).empty();
-    NoteDamagedFile(
-        profile, path,
-        DamageNotice(path, cut ? Damage::CutShort : Damage::Garbage,
-                     written ? "The entries that could not be read were taken out of the lists." : "", copy));
+    std::vector<std::string> done;
+    if (bySize == Damage::TooLong) done.push_back(CutToRecords(data->File, HighScoreFileRecords, "entry", "entries"));
+    if (garbage || bySize == Damage::CutShort) {
+        const HighScoreFile lists(path);
+        std::vector<HighScoreRecord> entries = lists.Read(RunListFirst, RunListLast);
+        const auto sides = lists.Read(SideListFirst, SideListLast);
+        entries.insert(entries.end(), sides.begin(), sides.end());
+        if (lists.Write(RunListFirst, entries).empty())
+            done.push_back("The entries that could not be read were taken out of the lists.");
+    }
+    NoteDamagedFile(profile, path,
+                    DamageNotice(path, bySize != Damage::None ? bySize : Damage::Garbage, Sentences(done), copy));
 }
 
 bool IsCardCount(int16_t value) {
@@ -116,7 +135,7 @@ void HealScoresFile(ProfileState& profile, const fs::path& path) {
     auto data = Open(path, ScoreRecord::Size);
     if (!data) return;
     RecordFile& file = data->File;
-    const Damage bySize = DamageBySize(data->Size, ScoreRecord::Size, SettingsRecords);
+    const Damage bySize = DamageBySize(data->Size, ScoreRecord::Size, SettingsFileRecords, SettingsFileRecords);
     std::vector<int> wrongRuns;
     for (const int n : {ComputerBestRunRecord, ComputerBestSideRecord}) {
         const auto rec = ReadRecord<ScoreRecord>(file, n);
@@ -128,8 +147,10 @@ void HealScoresFile(ProfileState& profile, const fs::path& path) {
 
     const DamagedCopy copy = KeepDamagedCopy(path);
     std::vector<std::string> done;
-    if (bySize != Damage::None) {
-        const int64_t last = std::max<int64_t>(SettingsRecords, data->Whole + (data->Partial ? 1 : 0));
+    if (bySize == Damage::TooLong) {
+        done.push_back(CutToRecords(file, SettingsFileRecords, "record", "records"));
+    } else if (bySize != Damage::None) {
+        const int64_t last = std::max<int64_t>(SettingsFileRecords, data->Whole + (data->Partial ? 1 : 0));
         bool written = true;
         for (int64_t n = data->Whole + 1; n <= last; ++n) written = file.Write(n, file.Read(n)) && written;
         done.push_back(std::string("The settings it lost start from their defaults") +

@@ -24,6 +24,7 @@ class GamePersistence final : public PersistencePort {
     void WritePlayerScores(const ScoreCategoryTable& scores) override { profiles_.WritePlayerScores(scores); }
     void BeginScoreUpdate() override { profiles_.BeginScoreUpdate(); }
     void EndScoreUpdate() override { profiles_.EndScoreUpdate(); }
+    void ClearTurnCopies() override { games_.ClearTurnCopies(); }
 
   private:
     ProfilePersistence& profiles_;

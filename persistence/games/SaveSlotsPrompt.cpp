@@ -44,6 +44,23 @@ SaveSlotsPrompt::Look SaveSlotsPrompt::LookOf(int index) const {
 void SaveSlotsPrompt::Form_Load() {
     SelSlot = 0;
     if (!Local()) AutoSaveVisible = false;
+    if (const int start = StartSlot(); start != 0) Text1_Click(start);
+}
+
+int SaveSlotsPrompt::StartSlot() const {
+    if (Saving()) {
+        for (int slot = 1; slot <= UserSlots; ++slot)
+            if (!Slots[slot].HoldsGame && Slots[slot].Enabled && Slots[slot].Visible) return slot;
+        return Slots[1].Enabled && Slots[1].Visible ? 1 : 0;
+    }
+    const auto names = games_.SlotNames();
+    for (int slot = NextSlot(0, 1); slot != 0; slot = NextSlot(slot, 1))
+        if (!RefusedHere(names[slot].Name)) return slot;
+    return 0;
+}
+
+bool SaveSlotsPrompt::RefusedHere(const std::string& saveName) const {
+    return saveName.rfind(NetMark, 0) == 0 && Local() && !s_.DevMode;
 }
 
 void SaveSlotsPrompt::Text1_MouseDown(int index) {
@@ -84,7 +101,7 @@ void SaveSlotsPrompt::Text1_Click(int index) {
     const auto names = games_.SlotNames();
     const std::string& name = names[index].Name;
     if (name.rfind(NetMark, 0) != 0) return;
-    if (Local() && !s_.DevMode) {
+    if (RefusedHere(name)) {
         box_.MsgBox("Saved Internet games can only be restored online from the Internet Menu.", MbInformation,
                     "Internet Game");
         SelSlot = 0;

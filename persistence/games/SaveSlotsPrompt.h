@@ -22,6 +22,7 @@ class SaveSlotsPrompt {
         std::string Text;
         bool Enabled = true;
         bool Visible = true;
+        bool HoldsGame = false; // a save chooses first a slot that holds none
     };
     // How a slot is drawn: the proposal of a save in the tool-tip colours, a slot chosen to
     // restore in the selection colours.
@@ -50,6 +51,9 @@ class SaveSlotsPrompt {
     std::function<std::string()> DateTimeStamp;
 
     // --- The user's actions ---
+    // The window opens with a slot chosen, where its cursor starts: for a save the first slot that
+    // holds no game (slot 1 when all do), for a restore the first slot that can be restored; none
+    // when there is none.
     void Form_Load();
     void Text1_MouseDown(int index);
     // A slot chosen by a click, or by the keyboard's focus arriving in it.
@@ -76,6 +80,9 @@ class SaveSlotsPrompt {
     void ChooseToSave(int index);
     // The next slot from `from` in direction `step` that can be chosen; 0 when there is none.
     int NextSlot(int from, int step) const;
+    int StartSlot() const;
+    // A network save, which a local game does not restore.
+    bool RefusedHere(const std::string& saveName) const;
     void Cancel();
 
     GameState& s_;

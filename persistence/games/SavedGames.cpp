@@ -61,7 +61,7 @@ SavedGames::SavedGames(GameState& state, Profiles& profiles, SavedGamesPorts por
     : s_(state), profiles_(profiles), p_(ports) {}
 
 std::filesystem::path SavedGames::SaveFile() const {
-    return profiles_.DataPath("Data/backup.sav");
+    return profiles_.SavedGamesFile();
 }
 
 // A save, restore or restart waits for the one under way, for the computer's moves, the deal and
@@ -133,6 +133,19 @@ void SavedGames::SaveAuto() {
     if (WriteAutoSlots(s_.SaveSlot, 1, saveRecord_)) WriteAutoSlots(LatestAutoSlot, 1, saveRecord_);
 }
 
+void SavedGames::ClearTurnCopies() {
+    RecordFile file(SaveFile(), SavedGameRecord::Size, RecordFile::Access::ReadWrite);
+    if (!file.IsOpen() || file.Count() < TurnStartSlotEven) return;
+    const auto empty = SavedGameRecord{}.Encode();
+    std::vector<uint8_t> turnStarts(empty.begin(), empty.end());
+    turnStarts.insert(turnStarts.end(), empty.begin(), empty.end());
+    bool cleared = file.WriteRange(TurnStartSlotEven, turnStarts);
+    if (cleared && file.Count() >= LatestAutoSlot) cleared = file.Write(LatestAutoSlot, empty);
+    if (!cleared)
+        profiles_.ReportWriteFailure("The turn-start copies of the game that ended could not be emptied.",
+                                     file.Error(), "backup.sav keeps them.");
+}
+
 void SavedGames::WriteUndoStart() {
     if (!s_.TempMovesOpen) return;
     UndoLog* log = p_.GameEngine.UndoLogFile();
@@ -158,17 +171,16 @@ std::optional<SavedGameRecord> SavedGames::ReadSaved(Source from, int slot) {
 
 bool SavedGames::Refused(Source from, const std::optional<SavedGameRecord>& record) {
     const bool turnCopy = s_.PrevTurnMode || s_.RestartMode || from == Source::UndoLog;
+    // A refusal bears the name of the command that was given.
+    const std::string title = !turnCopy ? "Restore Game" : s_.PrevTurnMode ? "Previous Turn" : "Restart Turn";
     if (!record || HoldsNoGame(*record)) {
-        if (turnCopy)
-            Message("No move to restore!", MbCritical, s_.PrevTurnMode ? "Previous Turn" : "Restart Turn");
-        else
-            Message("There is no saved game in slot" + Str(s_.SaveSlot) + ".", MbCritical, "Restore Game");
+        Message(turnCopy ? "No move to restore!" : "There is no saved game in slot" + Str(s_.SaveSlot) + ".",
+                MbCritical, title);
         return true;
     }
     const std::string problem = SavedGameProblem(*record);
     if (problem.empty()) return false;
-    Message("This saved game cannot be played and was not restored:" + Crlf + problem, MbCritical,
-            "Restore Game");
+    Message("This saved game cannot be played and was not restored:" + Crlf + problem, MbCritical, title);
     return true;
 }
 
@@ -423,7 +435,7 @@ void SavedGames::SaveGame() {
     const auto names = SlotNames();
     for (int slot = 1; slot <= UserSlots; ++slot) {
         prompt.SlotNames[slot] = ShownName(names[slot], slot);
-        prompt.Slots[slot] = {prompt.SlotNames[slot], true, true};
+        prompt.Slots[slot] = {prompt.SlotNames[slot], true, true, names[slot].What == SlotListing::Holds::Game};
     }
     prompt.Slots[AutoSaveSlot].Visible = false;
     prompt.AutoSaveVisible = false;
@@ -454,7 +466,7 @@ bool SavedGames::RestoreChosenSlot() {
     const auto names = SlotNames();
     for (int slot = 1; slot <= AutoSaveSlot; ++slot) {
         const bool game = names[slot].What == SlotListing::Holds::Game;
-        prompt.Slots[slot] = {slot == AutoSaveSlot ? AutoSaveName : ShownName(names[slot], slot), game, true};
+        prompt.Slots[slot] = {slot == AutoSaveSlot ? AutoSaveName : ShownName(names[slot], slot), game, true, game};
     }
     const bool local = s_.NetMode == 0;
     prompt.AutoSaveVisible = local;

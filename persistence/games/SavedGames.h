@@ -66,6 +66,9 @@ class SavedGames {
     // The automatic copies: the turn-start copy for the parity of TurnCounter and the latest copy;
     // at TurnCounter 0 also the other turn-start copy and the start of the game.
     void SaveAuto();
+    // A game that has ended leaves no turn to go back to: the turn-start copies and the latest
+    // copy are emptied (the start of the game stays, for "Restart Current Game").
+    void ClearTurnCopies();
     // Makes record SaveSlot of the save file or of the undo log the game on the board. A record
     // that holds no playable game is refused with a message and nothing changes: false.
     bool Restoring(Source from);

@@ -19,26 +19,32 @@ namespace {
 namespace fs = std::filesystem;
 
 // The records to repair: those whose player's name is not text, and those with counts out of
-// range; the names in use, which a stand-in name must not take; and the last record that holds a
-// player.
+// range; the names in use, which a stand-in name must not take; the last record that reads as a
+// player's own (a name of text, counts in range), after which the file holds no one the game wrote;
+// and the last record that holds anything but zeros.
 struct Findings {
     std::vector<int64_t> Unnamed;
     std::vector<int64_t> Miscounted;
     std::set<std::string> Names; // upper-cased, as the welcome compares them
     int64_t LastPlayer = 1;     // the header when there is none
+    int64_t LastNonZero = 0;
 };
 
 Findings Survey(RecordFile& players, int64_t records) {
     Findings found;
     for (int64_t n = 1; n <= records; ++n) {
-        PlayerRecord rec = ReadRecord<PlayerRecord>(players, n);
+        const auto bytes = players.Read(n);
+        if (std::ranges::any_of(bytes, [](uint8_t b) { return b != 0; })) found.LastNonZero = n;
+        PlayerRecord rec = PlayerRecord::Decode(bytes);
         const std::string name = Trim(rec.Seats[0].Name);
-        if (HasControlCharacters(name))
-            found.Unnamed.push_back(n);
-        else
+        const bool textName = !HasControlCharacters(name);
+        if (textName)
             found.Names.insert(Upper(name));
-        if (!name.empty()) found.LastPlayer = n;
-        if (RepairCounts(rec)) found.Miscounted.push_back(n);
+        else
+            found.Unnamed.push_back(n);
+        const bool miscounted = RepairCounts(rec);
+        if (miscounted) found.Miscounted.push_back(n);
+        if (textName && !name.empty() && !miscounted) found.LastPlayer = n;
     }
     return found;
 }
@@ -69,10 +75,15 @@ int64_t Profiles::HealPlayerFile(RecordFile& players) {
     if (error || !players.IsOpen()) return players.Count();
     auto records = static_cast<int64_t>((size + PlayerRecord::Size - 1) / PlayerRecord::Size);
     if (profile_.DamagedFilesSeen.contains(path.lexically_normal().string())) return records;
+    // Records past the game's reach hold no one the game wrote, whatever they read as.
     Findings found = Survey(players, std::min(records, LastPlayerRecord));
-    // Records the game cannot reach hold no one the game wrote.
-    const bool beyondReach = records > LastPlayerRecord;
-    Damage damage = beyondReach ? Damage::Garbage : DamageBySize(size, PlayerRecord::Size);
+    const int64_t dropped = std::max<int64_t>(records - found.LastPlayer, 0);
+    Damage damage = DamageBySize(size, PlayerRecord::Size);
+    // Past the last player only zeros, as far as they were read: the file is too long; else garbage.
+    if (dropped > 0) damage = found.LastNonZero <= found.LastPlayer ? Damage::TooLong : Damage::Garbage;
+    const auto kept = [&](int64_t n) { return n <= records - dropped; };
+    std::erase_if(found.Unnamed, [&](int64_t n) { return !kept(n); });
+    std::erase_if(found.Miscounted, [&](int64_t n) { return !kept(n); });
     if (damage == Damage::None && !found.Unnamed.empty()) damage = Damage::Garbage;
     if (damage == Damage::None && !found.Miscounted.empty()) damage = Damage::OutOfRange;
     if (damage == Damage::None) return records;
@@ -80,11 +91,13 @@ int64_t Profiles::HealPlayerFile(RecordFile& players) {
     const DamagedCopy copy = KeepDamagedCopy(path);
     std::vector<std::string> done;
     if (damage == Damage::Empty) done.push_back("A new list of players was started.");
-    if (beyondReach) {
+    if (dropped > 0) {
         const bool cut = players.Truncate(found.LastPlayer);
-        done.push_back(cut ? "It holds more records than the game can reach; those after the last player were "
-                             "cut off."
-                           : "It holds more records than the game can reach.");
+        const std::string counted = Counted(dropped, "record", "records");
+        const bool one = dropped == 1;
+        done.push_back(cut ? "It was cut after its last player: " + counted +
+                                 (one ? " that held no player was dropped." : " that held no player were dropped.")
+                           : counted + " after its last player " + (one ? "holds" : "hold") + " no player.");
         if (cut) records = found.LastPlayer;
     } else if (damage == Damage::CutShort) {
         // A repair that cannot be written is told in the notice itself.
@@ -100,10 +113,7 @@ int64_t Profiles::HealPlayerFile(RecordFile& players) {
         RepairCounts(rec);
         WriteProfile(players, static_cast<int>(n), rec);
     }
-    bool recounted = false;
     for (const int64_t n : found.Miscounted) {
-        if (n > records) continue; // cut off
-        recounted = true;
         if (std::ranges::find(found.Unnamed, n) != found.Unnamed.end()) continue;
         PlayerRecord rec = ReadRecord<PlayerRecord>(players, n);
         RepairCounts(rec);
@@ -113,7 +123,7 @@ int64_t Profiles::HealPlayerFile(RecordFile& players) {
         done.push_back("The last player's name was not text and is left out.");
     if (!standIns.empty())
         done.push_back("Players whose names were not text are listed as " + Quoted(standIns) + ".");
-    if (recounted) done.push_back("Game counts out of range were put right.");
+    if (!found.Miscounted.empty()) done.push_back("Game counts out of range were put right.");
     NoteDamagedFile(profile_, path, DamageNotice(path, damage, Sentences(done), copy));
     return records;
 }

@@ -69,10 +69,11 @@ class Profiles {
     std::filesystem::path PlayersFile() const { return InUpdate(DataPath("Data/Players.sav")); }
     std::filesystem::path ScoresFile() const { return InUpdate(DataPath("Data/scores.ran")); }
     std::filesystem::path HighScoresFile() const { return InUpdate(DataPath("Data/highscore.ran")); }
+    std::filesystem::path SavedGamesFile() const { return InUpdate(DataPath("Data/backup.sav")); }
 
     // --- The scores of a game's end ---
     // The player's scores, the records and the ranked lists must agree: from Begin to End the
-    // three files above are read and written in copies, which End puts in place together (or, when
+    // four files above are read and written in copies, which End puts in place together (or, when
     // a write failed, drops, and says why). A kill before the end leaves the three files as they
     // were, a kill during it leaves them to the next start, which finishes the update with
     // FinishScoreUpdate.

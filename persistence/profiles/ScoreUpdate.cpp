@@ -1,21 +1,31 @@
 // The scores of a game's end written together: the player file, the settings file with the
-// computer's records, and the ranked lists of best runs.
+// computer's records, the ranked lists of best runs, and the saved games, whose turn-start copies
+// of the game just counted are emptied.
 
 #include "persistence/profiles/Profiles.h"
+#include "base/records/HighScoreRecord.h"
+#include "base/records/SavedGameRecord.h"
+#include "base/records/ScoreRecord.h"
 
-#include <array>
+#include <algorithm>
 
 namespace zarle {
 
 namespace {
 
-const std::array<std::string, 3> ScoreFileNames{"Players.sav", "scores.ran", "highscore.ran"};
+// Each file as far as the records the game uses: bytes after them (a file grown by another
+// program) are neither copied at every game's end nor kept.
+std::vector<GroupFile> ScoreFiles() {
+    return {{"Players.sav", uintmax_t(LastPlayerRecord) * PlayerRecord::Size},
+            {"scores.ran", uintmax_t(SettingsFileRecords) * ScoreRecord::Size},
+            {"highscore.ran", uintmax_t(HighScoreFileRecords) * HighScoreRecord::Size},
+            {"backup.sav", uintmax_t(SaveFileRecords) * SavedGameRecord::Size}};
+}
 
 } // namespace
 
 void Profiles::BeginScoreUpdate() {
-    scoreUpdate_.emplace(DataPath("Data"),
-                         std::vector<std::string>(ScoreFileNames.begin(), ScoreFileNames.end()));
+    scoreUpdate_.emplace(DataPath("Data"), ScoreFiles());
 }
 
 void Profiles::EndScoreUpdate() {
@@ -33,7 +43,9 @@ void Profiles::ReportScoresNotSaved(const std::string& reason) {
 }
 
 void Profiles::FinishScoreUpdate() {
-    FinishFileGroupUpdate(DataPath("Data"), ScoreFileNames);
+    std::vector<std::string> names;
+    std::ranges::transform(ScoreFiles(), std::back_inserter(names), &GroupFile::Name);
+    FinishFileGroupUpdate(DataPath("Data"), names);
 }
 
 } // namespace zarle

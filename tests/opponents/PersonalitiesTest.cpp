@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 namespace zarle::testing {
@@ -26,7 +27,6 @@ class PersonalitiesTest : public ::testing::Test {
         s.AppPath = app_.string();
         WritePersonality("Zarle", 15);
         WritePersonality("Quenor", 16);
-        Write("Data/PMS/Broken.pms", std::string(100, 'x'));
         WriteCommentSet("Custom", 20);
         WriteCommentSet("Short", 5);
     }
@@ -64,6 +64,16 @@ class PersonalitiesTest : public ::testing::Test {
         std::set<std::string> files;
         for (const auto& entry : fs::recursive_directory_iterator(app_)) files.insert(entry.path().string());
         return files;
+    }
+    std::string Read(const std::string& relative) const {
+        const auto bytes = ReadBytes(app_ / relative);
+        return {bytes.begin(), bytes.end()};
+    }
+    bool Exists(const std::string& relative) const { return fs::exists(app_ / relative); }
+    // A new run of the program: nothing noted yet.
+    void NewRun() {
+        profile = ProfileState{};
+        s.Comments = {};
     }
     std::string SoundPath(const std::string& file) const { return (app_ / "Sounds" / file).string(); }
     std::string Silent() const { return (app_ / "Data" / "empty.wav").string(); }
@@ -131,70 +141,115 @@ TEST_P(LeadPersonalityTest, TheLeadPersonalityStandsInAndNothingIsCreated) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, LeadPersonalityTest,
-                         ::testing::Values(StandIn{"Missing", "Nobody"}, StandIn{"ShortFile", "Broken"},
+                         ::testing::Values(StandIn{"Missing", "Nobody"},
                                            StandIn{"UpAndAcross", "../PMS/Quenor"},
                                            StandIn{"FromTheRoot", "/etc/passwd"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct DamagedPersonality {
     const char* name;
-    std::string bytes;
-    const char* found;
+    std::function<std::string(const std::string& sound)> damage; // from the sound file's bytes
+    const char* notice;
+    const char* seat;    // who takes the seat
+    const char* line1;   // what its first line is then
+    bool movedAside;     // nothing could be read: the file is out of the way
 };
 
 class DamagedPersonalityTest : public PersonalitiesTest,
                                public ::testing::WithParamInterface<DamagedPersonality> {};
 
-// The seat chose Wrecked with Quenor's picture; the lead personality takes the seat with its own
-// name and picture, and the damage is noted once.
-TEST_P(DamagedPersonalityTest, TheLeadTakesTheSeatWithItsOwnPictureAndTheDamageIsNotedOnce) {
-    Write("Data/PMS/Wrecked.pms", GetParam().bytes);
+// The seat chose Wrecked with Quenor's picture. The damage is noted once and the file kept beside
+// itself; the file is repaired, so that the next run finds nothing to say: the seat plays with
+// what could be read, or, when nothing could, the lead personality takes it with its own picture.
+TEST_P(DamagedPersonalityTest, IsNotedOnceAndRepairedAndTheSeatPlaysWithWhatCouldBeRead) {
+    const DamagedPersonality& c = GetParam();
+    WritePersonality("Wrecked", 15);
+    const std::string damaged = c.damage(Read("Data/PMS/Wrecked.pms"));
+    Write("Data/PMS/Wrecked.pms", damaged);
     OpponentSlot slot = Slot("Wrecked");
     slot.Avatar = "Quenor.jpg";
-    const SeatRecord rec = Load(slot, 1);
-    EXPECT_EQ(rec.Name, "Zarle");
-    EXPECT_EQ(rec.Avatar, "Zarle.jpg");
-    EXPECT_TRUE(log.Has("ScaleAvatar \"Zarle.jpg\"")) << log.Dump();
+    SeatRecord rec = Load(slot, 1);
+    EXPECT_EQ(rec.Name, c.seat);
+    EXPECT_EQ(rec.Comments[1], c.line1);
+    if (c.movedAside) EXPECT_EQ(rec.Avatar, "Zarle.jpg");
     Load(slot, 2);
     ASSERT_EQ(profile.DamageNotices.size(), 1u);
-    EXPECT_NE(profile.DamageNotices[0].find(std::string("Wrecked.pms is ") + GetParam().found +
-                                            ". Zarle takes the seat of Wrecked."),
-              std::string::npos)
+    EXPECT_NE(profile.DamageNotices[0].find(std::string("Wrecked.pms is ") + c.notice), std::string::npos)
         << profile.DamageNotices[0];
+    EXPECT_NE(profile.DamageNotices[0].find("kept as Wrecked.pms.damaged"), std::string::npos)
+        << profile.DamageNotices[0];
+    EXPECT_EQ(Read("Data/PMS/Wrecked.pms.damaged"), damaged);
+    EXPECT_EQ(Exists("Data/PMS/Wrecked.pms"), !c.movedAside);
+    if (!c.movedAside) EXPECT_EQ(Read("Data/PMS/Wrecked.pms").size(), PersonalityRecord::Size);
+
+    NewRun();
+    rec = Load(slot, 1);
+    EXPECT_EQ(rec.Name, c.seat);
+    EXPECT_EQ(rec.Comments[1], c.line1);
+    EXPECT_TRUE(profile.DamageNotices.empty()) << profile.DamageNotices[0];
 }
 
-std::string GarbagePersonality() {
-    PersonalityRecord rec;
-    rec.Comments[1] = "Hello";
-    rec.Picture = "Quenor.jpg";
-    auto bytes = rec.Encode();
-    for (size_t i = 200; i < 260; ++i) bytes[i] = static_cast<uint8_t>(i % 31);
-    return std::string(bytes.begin(), bytes.end());
+std::string WithGarbage(std::string bytes, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) bytes[i] = static_cast<char>(i % 31);
+    return bytes;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedPersonalityTest,
-    ::testing::Values(DamagedPersonality{"Empty", "", "empty"},
-                      DamagedPersonality{"CutShort", std::string(PersonalityRecord::Size - 1, 'x'), "cut short"},
-                      DamagedPersonality{"Garbage", GarbagePersonality(), "damaged (it holds garbage)"}),
+    ::testing::Values(
+        DamagedPersonality{"TooLong", [](const std::string& b) { return b + std::string(3 << 20, '\0'); },
+                           "too long. It was cut after its record.", "Wrecked", "Wrecked 1", false},
+        DamagedPersonality{"TooLongWithGarbage",
+                           [](const std::string& b) { return b + WithGarbage(std::string(5000, 'x'), 0, 5000); },
+                           "too long. It was cut after its record.", "Wrecked", "Wrecked 1", false},
+        DamagedPersonality{"CutShort", [](const std::string& b) { return b.substr(0, 3000); },
+                           "cut short. It was written again with what could be read; the lines and sounds "
+                           "that could not be read are left out.",
+                           "Wrecked", "Wrecked 1", false},
+        DamagedPersonality{"Garbage", [](const std::string& b) { return WithGarbage(b, 100, 160); },
+                           "damaged (it holds garbage). It was written again with what could be read",
+                           "Wrecked", "", false},
+        DamagedPersonality{"Empty", [](const std::string&) { return std::string(); },
+                           "empty. Zarle takes the seat of Wrecked.", "Zarle", "Zarle 1", true},
+        DamagedPersonality{"NothingReadable",
+                           [](const std::string& b) { return WithGarbage(b, 0, b.size()); },
+                           "damaged (it holds garbage). Zarle takes the seat of Wrecked.", "Zarle", "Zarle 1",
+                           true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// With the lead personality's own file damaged there is no one to take the seat.
-TEST_F(PersonalitiesTest, ADamagedLeadPersonalitySaysTheSeatPlaysWithoutItsLines) {
-    Write("Data/PMS/Zarle.pms", std::string(100, 'x'));
-    for (const char* chosen : {"Zarle", "zarle", "Nobody"}) {
-        profile.DamagedFilesSeen.clear();
-        profile.DamageNotices.clear();
-        const SeatRecord rec = Load(Slot(chosen));
-        EXPECT_EQ(rec.Name, "Zarle");
-        EXPECT_EQ(rec.Comments[1], "");
-        ASSERT_EQ(profile.DamageNotices.size(), 1u) << chosen;
-        EXPECT_NE(profile.DamageNotices[0].find(
-                      "Zarle.pms is cut short. The seat plays without its lines and sounds."),
-                  std::string::npos)
-            << profile.DamageNotices[0];
-        EXPECT_EQ(profile.DamageNotices[0].find("takes the seat"), std::string::npos)
-            << profile.DamageNotices[0];
+// The lead personality's own file damaged: there is no one to take the seat. What can be read of
+// it plays; with nothing, the seat plays without lines and sounds. Either is said once.
+TEST_F(PersonalitiesTest, ADamagedLeadPersonalityIsRepairedAndNotedOnce) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* notice;
+        bool movedAside;
+    };
+    const Case cases[] = {
+        {"cut short", Read("Data/PMS/Zarle.pms").substr(0, 200),
+         "Zarle.pms is cut short. It was written again with what could be read", false},
+        {"nothing readable", std::string(PersonalityRecord::Size, '\x01'),
+         "Zarle.pms is damaged (it holds garbage). The seat plays without its lines and sounds.", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("Data/PMS/Zarle.pms", c.bytes);
+        for (const char* chosen : {"Zarle", "Nobody"}) {
+            NewRun();
+            const SeatRecord rec = Load(Slot(chosen));
+            EXPECT_EQ(rec.Name, "Zarle");
+            EXPECT_EQ(rec.Comments[1], c.movedAside ? "" : "Zarle 1");
+            if (std::string(chosen) == "Zarle") {
+                ASSERT_EQ(profile.DamageNotices.size(), 1u);
+                EXPECT_NE(profile.DamageNotices[0].find(c.notice), std::string::npos) << profile.DamageNotices[0];
+                EXPECT_EQ(profile.DamageNotices[0].find("takes the seat"), std::string::npos);
+            } else {
+                EXPECT_TRUE(profile.DamageNotices.empty()) << "the next run: " << profile.DamageNotices[0];
+            }
+        }
+        EXPECT_EQ(Exists("Data/PMS/Zarle.pms"), !c.movedAside);
+        EXPECT_EQ(Read("Data/PMS/Zarle.pms.damaged"), c.bytes);
     }
 }
 

@@ -86,8 +86,9 @@ TEST_F(MenusTest, PreviousTurnOfASlotNeverWrittenIsRefused) {
     Close();
 }
 
-// The result of a finished game is counted once: its turns cannot be played again, and the hands
-// it shows face up are not a peek that the next game or a restore would keep.
+// The result of a finished game is counted once: its turns cannot be played again (its turn-start
+// copies are emptied, the start of the game stays), and the hands it shows face up are not a peek
+// that the next game or a restore would keep.
 TEST_F(MenusTest, AFinishedGameShowsItsHandsAndRefusesPreviousTurn) {
     ASSERT_EQ(Start("Tester"), StartOutcome::Running);
     Key(113); // F2
@@ -103,6 +104,10 @@ TEST_F(MenusTest, AFinishedGameShowsItsHandsAndRefusesPreviousTurn) {
     Window->TheEngine().Game_End();
     ASSERT_EQ(Game->PTurn, 0);
     EXPECT_FALSE(Game->PeekOn);
+    RecordFile saves(Window->Saves().SaveFile(), SavedGameRecord::Size, RecordFile::Access::ReadOnly);
+    for (const int copy : {11, 12, 14})
+        EXPECT_EQ(ReadRecord<SavedGameRecord>(saves, copy).NumPlayers, 0) << "turn-start copy " << copy;
+    EXPECT_NE(ReadRecord<SavedGameRecord>(saves, GameStartSlot).NumPlayers, 0);
     const auto hand = [&] { return Window->Board().Model().Get(Ctl::Picture1, slot).Picture; };
     EXPECT_EQ(hand().rfind("face:", 0), 0u) << hand();
     Window->Board().Redraw();

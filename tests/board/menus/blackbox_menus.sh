@@ -118,9 +118,11 @@ xdotool windowfocus "$scores" 2>/dev/null
 xdotool key Escape
 gone "Scores and Stats" || fail "the scoreboard did not close"
 
-# The saved-games window from the keyboard alone, on the player's turn: a name typed where the
-# cursor starts and Enter save into slot 1; Tab, a name and Enter into slot 2; Ctrl+R, Down and
-# Enter restore slot 2, which then is also the start of the game (slot 13).
+# The saved-games window from the keyboard alone, on the player's turn: the cursor starts in the
+# first empty slot, chosen, after the name proposed; a name typed and Enter save into slot 1; then
+# the window opens on slot 2, and Tab, a name and Enter save into slot 3; Ctrl+R opens on slot 1,
+# and Down (past the empty slot 2) and Enter restore slot 3, which then is also the start of the
+# game (slot 13).
 record=6038
 slot_name() {
     dd if="$work/game/Data/backup.sav" bs=1 skip=$((($1 - 1) * record + 6008)) count=30 2>/dev/null | tr -d ' \0'
@@ -145,7 +147,7 @@ xdotool type --delay 20 "friday"
 import -window root "$shots/blackbox-save-typed.png"
 xdotool key Return
 gone "Save Game" || fail "Enter did not save the name typed"
-[ "$(slot_name 1)" = friday ] || fail "slot 1 holds '$(slot_name 1)', not the name typed"
+case $(slot_name 1) in [234]P_friday) ;; *) fail "slot 1 holds '$(slot_name 1)', not the name typed";; esac
 saves=$(open_saves s "Save Game") || fail "Ctrl+S opened no saved-games window again"
 xdotool windowfocus "$saves" 2>/dev/null
 sleep 0.3
@@ -153,7 +155,8 @@ xdotool key Tab
 xdotool type --delay 20 "x"
 xdotool key Return
 gone "Save Game" || fail "Tab did not choose a slot"
-case $(slot_name 2) in [234]P_x) ;; *) fail "slot 2 holds '$(slot_name 2)' after Tab";; esac
+case $(slot_name 3) in [234]P_x) ;; *) fail "slot 3 holds '$(slot_name 3)' after Tab";; esac
+[ -z "$(slot_name 2)" ] || fail "slot 2, left by Tab, holds '$(slot_name 2)'"
 saves=$(open_saves r "Restore Game") || fail "Ctrl+R opened no saved-games window"
 xdotool windowfocus "$saves" 2>/dev/null
 sleep 0.3
@@ -161,8 +164,8 @@ xdotool key Down
 import -window root "$shots/blackbox-restore-chosen.png"
 xdotool key Return
 gone "Restore Game" || fail "Down and Enter restored nothing"
-for _ in $(seq 20); do [ "$(slot_game 13)" = "$(slot_game 2)" ] && break; sleep 0.2; done
-[ "$(slot_game 13)" = "$(slot_game 2)" ] || fail "slot 2 was not the game restored"
+for _ in $(seq 20); do [ "$(slot_game 13)" = "$(slot_game 3)" ] && break; sleep 0.2; done
+[ "$(slot_game 13)" = "$(slot_game 3)" ] || fail "slot 3 was not the game restored"
 
 # F12 ends the program; the shut-down deletes the temporary sound files.
 xdotool windowfocus "$board" 2>/dev/null

@@ -76,7 +76,7 @@ TEST_F(DamagedGameFilesTest, DamagedSlotsAreListedAsDamagedAndEmptiedAtTheNextSt
     Start();
     auto boxes = DamageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(Has(boxes[0], "Players.sav is cut short.")) << boxes[0];
+    EXPECT_TRUE(Has(boxes[0], "Players.sav is too long.")) << boxes[0];
     EXPECT_TRUE(Has(boxes[0], "backup.sav is cut short. The saved games of slots 5 and 7 could not be read; "
                               "those slots were emptied. The damaged file was kept as backup.sav.damaged."))
         << boxes[0];
@@ -160,6 +160,122 @@ TEST_F(DamagedGameFilesTest, AShortSettingsFileIsFilledUpAndRunsOutOfRangeAreCle
     EXPECT_EQ(ReadRecord<ScoreRecord>(scores, 11), (ScoreRecord{"Best side", 5, 0, 0, 5}));
     Start();
     EXPECT_TRUE(DamageBoxes().empty());
+}
+
+// The box says only what was lost, in the right number: one game, two, or none when the slot cut
+// short held no game.
+TEST_F(DamagedGameFilesTest, TheBoxSaysWhatWasLostInTheRightNumber) {
+    Deal(2);
+    SavedGameRecord game = BoardRecord();
+    SavedGameRecord broken = game;
+    broken.Deck[1] = broken.Deck[2];
+    struct Case {
+        std::vector<SavedGameRecord> slots;
+        size_t cutBytes; // from the end
+        std::string said;
+        std::string unsaid;
+    };
+    const Case cases[] = {
+        {{game, broken, game}, 0,
+         "backup.sav is damaged (it holds garbage). The saved game of slot 2 could not be read; the slot was "
+         "emptied.",
+         "those slots"},
+        {{broken, game, broken}, 0,
+         "The saved games of slots 1 and 3 could not be read; those slots were emptied.", "the slot was"},
+        {{game, game, game, SavedGameRecord{}}, 100, "backup.sav is cut short. No saved game was lost.",
+         "could not be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        fs::remove(Games.SaveFile());
+        for (size_t i = 0; i < c.slots.size(); ++i) WriteSlot(static_cast<int>(i + 1), c.slots[i]);
+        fs::resize_file(Games.SaveFile(), c.slots.size() * SavedGameRecord::Size - c.cutBytes);
+        Start();
+        const auto boxes = DamageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(Has(boxes[0], c.said)) << boxes[0];
+        EXPECT_FALSE(Has(boxes[0], c.unsaid)) << boxes[0];
+        EXPECT_EQ(fs::file_size(Games.SaveFile()), c.slots.size() * SavedGameRecord::Size);
+        Start();
+        EXPECT_TRUE(DamageBoxes().empty());
+    }
+}
+
+// A file longer than the records the game uses is too long, whatever its tail holds (zeros too, and
+// a file of nothing but zeros): it is cut after its records once, with the box, and what the records
+// hold stays. A game's end after that copies no tail.
+TEST_F(DamagedGameFilesTest, FilesLongerThanTheirRecordsAreCutAfterThemOnce) {
+    const HighScoreRecord pat{45000, "Pat", 3, 4, 5, 12};
+    Deal(2);
+    SavedGameRecord game = BoardRecord();
+    game.Name = "mine";
+    constexpr size_t Tail = 3 << 20;
+    struct Case {
+        const char* file;
+        size_t recordLength;
+        int records;
+        std::function<void(const fs::path&)> fill; // the records the game uses
+        bool zeroTail;
+        std::string found;
+    };
+    const Case cases[] = {
+        {"highscore.ran", HighScoreRecord::Size, 20, [&](const fs::path& f) { HighScoreFile(f).Write(1, {pat}); },
+         true, "highscore.ran is too long. It was cut after its 20 entries."},
+        {"highscore.ran", HighScoreRecord::Size, 20, [](const fs::path& f) { WriteBytes(f, {}); }, true,
+         "highscore.ran is too long. It was cut after its 20 entries."},
+        {"backup.sav", SavedGameRecord::Size, 14, [](const fs::path& f) { WriteBytes(f, {}); }, true,
+         "backup.sav is too long. It was cut after its 14 slots. No saved game was lost."},
+        {"backup.sav", SavedGameRecord::Size, 14, [&](const fs::path&) { WriteSlot(14, game); }, false,
+         "backup.sav is too long. It was cut after its 14 slots. No saved game was lost."},
+        {"scores.ran", ScoreRecord::Size, 18,
+         [](const fs::path& f) {
+             RecordFile scores(f, ScoreRecord::Size, RecordFile::Access::Create);
+             WriteRecord(scores, ComputerBestRunRecord, ScoreRecord{"Best", 1, 2, 3, 6});
+         },
+         false,
+         "scores.ran is too long. It was cut after its 18 records."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.found);
+        const fs::path file = DataFile(c.file);
+        fs::remove(file);
+        c.fill(file);
+        fs::resize_file(file, c.records * c.recordLength);
+        const auto records = ReadBytes(file);
+        if (c.zeroTail)
+            fs::resize_file(file, records.size() + Tail);
+        else
+            Overwrite(file, records.size(), Garbage(Tail));
+
+        Start();
+        const auto boxes = DamageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(Has(boxes[0], c.found)) << boxes[0];
+        EXPECT_TRUE(Has(boxes[0], "No copy of the damaged file was kept: it is larger than 4 MB.") ||
+                    Has(boxes[0], "The damaged file was kept as"))
+            << boxes[0];
+        EXPECT_EQ(ReadBytes(file), records);
+        Start();
+        EXPECT_TRUE(DamageBoxes().empty());
+    }
+}
+
+// A game's end copies each score file only as far as its records: a tail that grew since the start
+// is neither copied nor kept.
+TEST_F(DamagedGameFilesTest, AGamesEndCopiesOnlyTheRecordsOfTheScoreFiles) {
+    const fs::path highscores = DataFile("highscore.ran");
+    HighScoreFile(highscores).Write(1, {HighScoreRecord{45000, "Pat", 3, 4, 5, 12}});
+    fs::resize_file(highscores, 20 * HighScoreRecord::Size);
+    Deal(2);
+    fs::resize_file(highscores, 20 * HighScoreRecord::Size + (3 << 20));
+    const auto players = fs::file_size(DataFile("Players.sav"));
+    state.SideCards = {};
+    state.SideCount = 0;
+    state.PlayerCards[1] = {};
+    Game.Game_End();
+    EXPECT_EQ(fs::file_size(highscores), 20 * HighScoreRecord::Size);
+    EXPECT_EQ(fs::file_size(DataFile("Players.sav")), players);
+    EXPECT_EQ(fs::file_size(Games.SaveFile()), 14 * SavedGameRecord::Size);
 }
 
 } // namespace

@@ -48,12 +48,14 @@ class ScriptedSaveDialog : public SaveDialogPort {
   public:
     std::function<void(SaveSlotsPrompt&)> Script;
     int Shown = 0;
-    std::array<SaveSlotsPrompt::Slot, 12> Opened{}; // the slots as the window opened
+    std::array<SaveSlotsPrompt::Slot, 12> Opened{}; // the slots as the menu listed them
+    int OpenedOn = 0;                               // the slot chosen as the window opened
     bool AutoSaveVisible = false;
     void ShowModal(SaveSlotsPrompt& prompt) override {
         ++Shown;
-        prompt.Form_Load();
         Opened = prompt.Slots;
+        prompt.Form_Load();
+        OpenedOn = prompt.SelSlot;
         AutoSaveVisible = prompt.AutoSaveVisible;
         if (Script) Script(prompt);
         if (!prompt.Closed) prompt.Form_QueryUnload();

@@ -143,7 +143,9 @@ TEST_F(InterruptedWriteTest, TheEndOfAGame) {
     state.SideCards = {};
     state.SideCount = 0;
     state.PlayerCards[1] = {};
-    ExpectEveryRecordOldOrNew([this] { Game.Game_End(); }, 7, {"Players.sav", "scores.ran", "highscore.ran"});
+    // The turn-start copies, emptied so that the game counted is not played again, go with them.
+    ExpectEveryRecordOldOrNew([this] { Game.Game_End(); }, 8,
+                              {"Players.sav", "scores.ran", "highscore.ran", "backup.sav"});
 }
 
 class PlayerListKillTest : public InterruptedWriteTest {

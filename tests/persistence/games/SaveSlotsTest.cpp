@@ -116,18 +116,58 @@ TEST_F(SaveSlotsTest, TheNetworkMarkIsTheProgramsNeverThePlayers) {
     }
 }
 
-TEST_F(SaveSlotsTest, SavingWithoutASlotAsksForOne) {
-    const auto before = SaveFileBytes();
+// The window opens with the slot chosen where its cursor starts: a save never lands on a game the
+// player did not pick, and Enter acts on the slot shown as chosen.
+TEST_F(SaveSlotsTest, TheWindowOpensOnTheFirstEmptySlotToSaveAndTheFirstGameToRestore) {
+    SavedGameRecord game = BoardRecord();
+    SavedGameRecord net = game;
+    net.Name = "^^NET2P_Bob";
+    struct Case {
+        const char* what;
+        std::vector<int> games; // slots holding a game
+        bool netFirst;          // slot 1 holds a network save
+        int saveOn, restoreOn;
+    };
+    const Case cases[] = {
+        {"slots 1-4 hold games", {1, 2, 3, 4}, false, 5, 1},
+        {"a gap", {1, 3}, false, 2, 1},
+        {"every slot holds a game", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, false, 1, 1},
+        {"a network save first, refused here", {1, 4}, true, 2, 4},
+        {"no game at all", {}, false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(Games.SaveFile());
+        for (const int slot : c.games) WriteSlot(slot, slot == 1 && c.netFirst ? net : game);
+        Games.SaveGame();
+        EXPECT_EQ(Dialog.OpenedOn, c.saveOn);
+        Games.RestoreGame();
+        EXPECT_EQ(Dialog.OpenedOn, c.restoreOn);
+    }
+    EXPECT_TRUE(Boxes().empty()) << "no network save is refused before the player picks it";
+
+    // Enter straight away saves into the slot chosen, under the name proposed.
+    std::filesystem::remove(Games.SaveFile());
+    WriteSlot(1, game);
+    Dialog.Script = [](SaveSlotsPrompt& p) { EXPECT_TRUE(p.cmdSave_Click()); };
+    Games.SaveGame();
+    EXPECT_EQ(SlotRecord(1), game);
+    EXPECT_EQ(SlotRecord(2).Name, std::to_string(state.NumPlayers) + "P_");
+}
+
+TEST_F(SaveSlotsTest, RestoringWithNoSlotChosenAsksForOne) {
+    std::filesystem::remove(Games.SaveFile());
     Dialog.Script = [](SaveSlotsPrompt& p) {
         EXPECT_FALSE(p.cmdSave_Click());
         EXPECT_EQ(p.Message, "Select a game slot!");
         EXPECT_FALSE(p.Closed);
-        EXPECT_TRUE(p.Command2_Click()); // nothing chosen: no question
+        EXPECT_TRUE(p.Command2_Click());
     };
-    Games.SaveGame();
+    const SavedGameRecord before = BoardRecord();
+    Games.RestoreGame();
     EXPECT_TRUE(Boxes().empty());
     EXPECT_TRUE(Games.DialogCancelled());
-    EXPECT_EQ(SaveFileBytes(), before);
+    EXPECT_EQ(BoardRecord(), before);
 }
 
 TEST_F(SaveSlotsTest, CancelAfterChoosingASlotAsksOnce) {

@@ -469,6 +469,27 @@ TEST_F(SavedGamesTest, PreviousTurnWithNoCopyWrittenIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(Games.SaveFile()));
 }
 
+// A damaged turn-start copy is refused under the name of the command given, not as a restore.
+TEST_F(SavedGamesTest, ADamagedTurnStartCopyIsRefusedUnderTheCommandsName) {
+    Deal(2);
+    SavedGameRecord damaged = BoardRecord();
+    damaged.Deck[1] = damaged.Deck[2];
+    for (const int copy : {11, 12}) WriteSlot(copy, damaged);
+    const SavedGameRecord before = BoardRecord();
+    const std::pair<std::function<void()>, std::string> commands[] = {
+        {[this] { Games.PreviousTurn(); }, "Previous Turn"}, {[this] { Games.RestartCurrentTurn(); }, "Restart Turn"}};
+    for (const auto& [command, title] : commands) {
+        Log.Clear();
+        command();
+        const auto boxes = Log.Starting({"MsgBox"});
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].starts_with("MsgBox \"This saved game cannot be played and was not restored:"))
+            << boxes[0];
+        EXPECT_TRUE(boxes[0].ends_with("16 \"" + title + "\" -> 1")) << boxes[0];
+        EXPECT_EQ(BoardRecord(), before);
+    }
+}
+
 TEST_F(SavedGamesTest, NothingStartsWhileARestoreOrTheComputerIsRunning) {
     Deal(2);
     SavedGameRecord record = BoardRecord();

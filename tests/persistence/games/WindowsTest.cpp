@@ -113,14 +113,20 @@ TEST_F(SaveWindowTest, ASaveTypedIntoASlotIsWrittenThere) {
         ScopedFont scoped(font.scale);
         Deal(3);
         std::filesystem::remove(games.SaveFile());
+        SavedGameRecord kept = BoardRecord();
+        kept.Name = "kept";
+        WriteSlot(1, kept);
+        WriteSlot(2, kept);
         WhenShown<frmSave>([&](frmSave& w) {
             EXPECT_EQ(w.cmdSave->text(), "Save");
             EXPECT_FALSE(w.Check1->isVisible());
             EXPECT_FALSE(w.Text1[AutoSaveSlot]->isVisible());
             EXPECT_EQ(w.Text1[4]->text(), "game 4");
-            Click(w.cmdSave);
-            EXPECT_EQ(w.Label1->text(), "Select a game slot!");
+            // The first empty slot is the one chosen.
+            EXPECT_EQ(w.Text1[3]->text(), "3P_");
+            EXPECT_EQ(w.Text1[3]->palette().color(QPalette::Base), w.palette().color(QPalette::ToolTipBase));
             Click(w.Text1[4]);
+            EXPECT_EQ(w.Text1[3]->text(), "game 3");
             EXPECT_EQ(w.Text1[4]->text(), "3P_");
             EXPECT_EQ(w.Text1[4]->cursorPosition(), 3);
             QTest::keyClicks(w.Text1[4], "friday");
@@ -135,9 +141,8 @@ TEST_F(SaveWindowTest, ASaveTypedIntoASlotIsWrittenThere) {
         const auto file = ReadBytes(games.SaveFile());
         ASSERT_EQ(file.size(), 4 * SavedGameRecord::Size);
         EXPECT_EQ(RecordBytes(file, 4, SavedGameRecord::Size), Encoded(expected));
-        for (int slot = 1; slot <= 3; ++slot)
-            EXPECT_EQ(RecordBytes(file, slot, SavedGameRecord::Size),
-                      std::vector<uint8_t>(SavedGameRecord::Size, 0));
+        for (int slot = 1; slot <= 2; ++slot) EXPECT_EQ(RecordBytes(file, slot, SavedGameRecord::Size), Encoded(kept));
+        EXPECT_EQ(RecordBytes(file, 3, SavedGameRecord::Size), std::vector<uint8_t>(SavedGameRecord::Size, 0));
     }
 }
 
@@ -206,58 +211,78 @@ TEST_F(SaveWindowTest, RestoringASlotAndTickingAutoSave) {
     }
 }
 
-// The window from the keyboard alone: the cursor starts in the first slot, typing or the arrows and
-// Tab choose a slot, and Enter saves or restores it.
+// The window from the keyboard alone: the cursor starts in the slot chosen (the first empty one to
+// save, the first game to restore), the arrows and Tab choose another, and Enter saves or restores
+// the slot shown as chosen; with none to restore, Enter asks for one.
 TEST_F(SaveWindowTest, TheWindowIsUsedFromTheKeyboard) {
     Deal(2);
     std::filesystem::remove(games.SaveFile());
-    const auto keys = [](frmSave& w, const std::function<void(frmSave&)>& press) {
+    const auto keys = [](frmSave& w, int startSlot, const std::function<void(frmSave&)>& press) {
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        ASSERT_EQ(QApplication::focusWidget(), w.Text1[1]);
+        ASSERT_EQ(QApplication::focusWidget(), w.Text1[startSlot]);
         press(w);
     };
+    const auto chosenLook = [](frmSave& w, int slot, QPalette::ColorRole role) {
+        return w.Text1[slot]->palette().color(QPalette::Base) == w.palette().color(role);
+    };
     WhenShown<frmSave>([&](frmSave& w) {
-        keys(w, [](frmSave& w) {
+        keys(w, 1, [&](frmSave& w) {
+            EXPECT_TRUE(chosenLook(w, 1, QPalette::ToolTipBase)) << "shown as the slot chosen";
             QTest::keyClicks(w.Text1[1], "friday");
-            EXPECT_EQ(w.Text1[1]->text().toStdString(), "friday") << "in the place of the slot's name";
-            EXPECT_EQ(w.Text1[1]->palette().color(QPalette::Base), w.palette().color(QPalette::ToolTipBase))
-                << "shown as the slot chosen";
+            EXPECT_EQ(w.Text1[1]->text().toStdString(), "2P_friday") << "typed after the name proposed";
             QTest::keyClick(w.Text1[1], Qt::Key_Return);
         });
     });
     games.SaveGame();
-    EXPECT_EQ(SlotRecord(1).Name, "friday");
+    EXPECT_EQ(SlotRecord(1).Name, "2P_friday");
 
     WhenShown<frmSave>([&](frmSave& w) {
-        keys(w, [](frmSave& w) {
-            QTest::keyClick(w.Text1[1], Qt::Key_Tab);
-            ASSERT_EQ(QApplication::focusWidget(), w.Text1[2]);
+        keys(w, 2, [](frmSave& w) {
             EXPECT_EQ(w.Text1[2]->text().toStdString(), "2P_");
-            QTest::keyClick(w.Text1[2], Qt::Key_Down);
+            QTest::keyClick(w.Text1[2], Qt::Key_Tab);
             ASSERT_EQ(QApplication::focusWidget(), w.Text1[3]);
+            EXPECT_EQ(w.Text1[2]->text().toStdString(), "game 2");
             EXPECT_EQ(w.Text1[3]->text().toStdString(), "2P_");
-            QTest::keyClick(w.Text1[3], Qt::Key_Up);
-            EXPECT_EQ(w.Text1[3]->text().toStdString(), "game 3");
+            QTest::keyClick(w.Text1[3], Qt::Key_Down);
+            ASSERT_EQ(QApplication::focusWidget(), w.Text1[4]);
+            QTest::keyClick(w.Text1[4], Qt::Key_Up);
+            EXPECT_EQ(w.Text1[4]->text().toStdString(), "game 4");
             QTest::keyClicks(QApplication::focusWidget(), "x");
-            EXPECT_EQ(w.Text1[2]->text().toStdString(), "2P_x");
+            EXPECT_EQ(w.Text1[3]->text().toStdString(), "2P_x");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
     });
     games.SaveGame();
-    EXPECT_EQ(SlotRecord(2).Name, "2P_x");
+    EXPECT_EQ(SlotRecord(3).Name, "2P_x");
+    EXPECT_EQ(SlotRecord(1).Name, "2P_friday");
 
     Deal(2, 26, 4);
     WhenShown<frmSave>([&](frmSave& w) {
-        keys(w, [](frmSave& w) {
+        keys(w, 1, [&](frmSave& w) {
+            EXPECT_TRUE(chosenLook(w, 1, QPalette::Highlight)) << "shown as the slot chosen";
             QTest::keyClick(w.Text1[1], Qt::Key_Down);
+            ASSERT_EQ(QApplication::focusWidget(), w.Text1[3]) << "past the empty slot 2";
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             EXPECT_FALSE(w.isVisible());
         });
     });
     games.RestoreGame();
-    EXPECT_EQ(state.SaveSlot, 2);
-    EXPECT_EQ(state.SideSizeM1, 19) << "the game of slot 2 is on the board";
+    EXPECT_EQ(state.SaveSlot, 3);
+    EXPECT_EQ(state.SideSizeM1, 19) << "the game of slot 3 is on the board";
+
+    std::filesystem::remove(games.SaveFile());
+    WhenShown<frmSave>([&](frmSave& w) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_EQ(QApplication::focusWidget(), w.cmdSave) << "no slot to restore, none chosen";
+        QTest::keyClick(w.cmdSave, Qt::Key_Return);
+        EXPECT_EQ(w.Label1->text(), "Select a game slot!");
+        EXPECT_TRUE(w.isVisible());
+        QTest::keyClick(w.cmdSave, Qt::Key_Escape);
+    });
+    games.RestoreGame();
+    EXPECT_TRUE(games.DialogCancelled());
 }
 
 // The AutoSave box stays under the mouse: the window keeps its size as the automatic-save slot

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace zarle::testing {
 namespace {
@@ -154,30 +155,61 @@ TEST_F(DamagedPlayerFileTest, OneCopyIsKeptOfAFileAndNoneOfAFileTooLargeToCopy) 
     profiles.Get_Players();
     const auto boxes = Boxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find("Players.sav is cut short."), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find("Players.sav is too long."), std::string::npos) << boxes[0];
     EXPECT_NE(boxes[0].find("No copy of the damaged file was kept: it is larger than 4 MB."), std::string::npos)
         << boxes[0];
     EXPECT_FALSE(fs::exists(Root() / "Data/Players.sav.damaged"));
     EXPECT_EQ(profile.PlayerNames.front(), "Ann");
 }
 
-TEST_F(DamagedPlayerFileTest, AFileLongerThanTheGameCanReachIsCutAfterItsLastPlayer) {
-    WritePlayers({Header("Ann"), Player("Ann"), Player("Bob")});
-    fs::resize_file(PlayersFile(), (LastPlayerRecord + 5) * Rec + 10); // blank records, then a hole
-    profiles.Get_Players();
-    const auto boxes = Boxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find("Players.sav is damaged (it holds garbage). It holds more records than the game "
-                            "can reach; those after the last player were cut off."),
-              std::string::npos)
-        << boxes[0];
-    EXPECT_EQ(PlayersBytes().size(), 3 * Rec);
-    EXPECT_EQ(profile.PlayerNames, (std::vector<std::string>{"Ann", "Bob"}));
+// Records after the last that reads as a player's own (a name of text, counts in range) hold no one
+// the game wrote: the file is cut after that player, however long it is and whatever the rest holds,
+// and the box says how many records were dropped. Zeros after the players make the file too long;
+// anything else is garbage, of which not a single player is kept.
+TEST_F(DamagedPlayerFileTest, RecordsAfterTheLastPlayerAreCutOffAndCounted) {
+    std::vector<uint8_t> randomTail(5 << 20);
+    uint32_t seed = 12345;
+    for (uint8_t& b : randomTail) b = static_cast<uint8_t>((seed = seed * 1103515245 + 12345) >> 16);
+    const int64_t randomRecords = int64_t(randomTail.size() + Rec - 1) / int64_t(Rec);
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        std::string found;
+    };
+    const Case cases[] = {
+        {"zeros past the game's reach",
+         [&] { fs::resize_file(PlayersFile(), (LastPlayerRecord + 5) * Rec + 10); },
+         "Players.sav is too long. It was cut after its last player: " + std::to_string(LastPlayerRecord + 3) +
+             " records that held no player were dropped."},
+        {"a few zero bytes", [&] { fs::resize_file(PlayersFile(), 3 * Rec + 5); },
+         "Players.sav is too long. It was cut after its last player: 1 record that held no player was dropped."},
+        {"random bytes",
+         [&] {
+             auto bytes = PlayersBytes();
+             bytes.insert(bytes.end(), randomTail.begin(), randomTail.end());
+             WriteBytes(PlayersFile(), bytes);
+         },
+         "Players.sav is damaged (it holds garbage). It was cut after its last player: " +
+             std::to_string(randomRecords) + " records that held no player were dropped."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WritePlayers({Header("Ann"), Player("Ann"), Player("Bob")});
+        c.damage();
+        FreshState();
+        host.Log.clear();
+        profiles.Get_Players();
+        const auto boxes = Boxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].find(c.found), std::string::npos) << boxes[0];
+        EXPECT_EQ(PlayersBytes().size(), 3 * Rec);
+        EXPECT_EQ(profile.PlayerNames, (std::vector<std::string>{"Ann", "Bob"}));
 
-    FreshState();
-    host.Log.clear();
-    profiles.Get_Players();
-    EXPECT_TRUE(Boxes().empty());
+        FreshState();
+        host.Log.clear();
+        profiles.Get_Players();
+        EXPECT_TRUE(Boxes().empty());
+    }
 }
 
 } // namespace

@@ -41,6 +41,17 @@ desktop_start() {
   "$xkeys" numlock || fail "Num Lock cannot be turned on"
 }
 
+# openbox on the virtual screen, as on a player's desktop: windows get frames, focus and places
+# from a window manager. Its settings folder is the work folder's own.
+window_manager_start() {
+  command -v openbox >/dev/null || { echo "skipped: openbox is missing"; exit 77; }
+  mkdir -p "$work/openbox-home"
+  HOME="$work/openbox-home" XDG_CONFIG_HOME="$work/openbox-home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=("$!")
+  within 15 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+    fail "openbox did not start"
+}
+
 free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 
 shot() { import -window root "$work/$1.png"; }
@@ -106,13 +117,19 @@ prepare() {
   cp -r "$game" "$work/$1"
   mkdir -p "$work/$1-tmp"
 }
-# `start SIDE PLAYER X` runs the copy, answers its welcome and tip of the day as the player and
-# puts its board at X on the screen. Sets board_<side>, pid_<side> and x_<side>.
+# `start SIDE PLAYER X [BOX]` runs the copy, answers its welcome and tip of the day as the player and
+# puts its board at X on the screen. A message box titled BOX that the start-up shows first is
+# pictured (SIDE-start-box.png) and closed with Enter. Sets board_<side>, pid_<side> and x_<side>.
 start() {
-  local side=$1 player=$2 x=$3 pid board
+  local side=$1 player=$2 x=$3 box=${4:-} pid board
   (cd "$work/$side" && TMPDIR="$work/$side-tmp" exec ./zarlenet >"$work/$side.log" 2>&1) &
   pid=$!
   pids+=("$pid")
+  if [ -n "$box" ]; then
+    focus "$(window "$pid" "$box")" "the start-up's box \"$box\""
+    shot "$side-start-box"
+    keys Return
+  fi
   board=$(window "$pid" ZarleNET)
   [ -n "$board" ] || fail "$player's board did not open"
   xdotool windowmove --sync "$board" "$x" 0

@@ -1,5 +1,6 @@
-// Writes slot 1 of a program folder's saved games with a game a few cards from its end, so that
-// an end-to-end run can send it to the table and play it out by hand in a handful of moves:
+// Writes a slot (1 unless given) of a program folder's saved games with a game a few cards from its
+// end, under the name given ("Last cards" unless given), so that an end-to-end run can send it to
+// the table, or restore it, and play it out by hand in a handful of moves:
 //   the host's human to move; his side pile is an Ace on a Five (two players) or on a Two
 //   (three players), his hand Six..Ten;
 //   seat 2's side pile is a Two on a Three, its hand Six..Ten of the second pack;
@@ -9,7 +10,7 @@
 // and Three and wins by the host's one card left. Three players: the host plays the Ace and the
 // Two and wins by the four cards left to the others.
 //
-//   e2e_last_cards PROGRAM_FOLDER PLAYERS
+//   e2e_last_cards PROGRAM_FOLDER PLAYERS [SLOT [NAME]]
 
 #include "base/records/RecordFile.h"
 #include "base/records/SavedGameRecord.h"
@@ -80,21 +81,23 @@ SavedGameRecord LastCards(int players) {
 
     for (int id = 1; id <= deck; ++id)
         if (!used[id]) r.Deck[++r.StockCount] = Card(id);
-    r.Name = "Last cards";
     return r;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || std::atoi(argv[2]) < 2 || std::atoi(argv[2]) > 3) {
-        std::cerr << "usage: e2e_last_cards PROGRAM_FOLDER PLAYERS(2|3)\n";
+    const int slot = argc >= 4 ? std::atoi(argv[3]) : 1;
+    if (argc < 3 || argc > 5 || std::atoi(argv[2]) < 2 || std::atoi(argv[2]) > 3 || slot < 1 || slot > 14) {
+        std::cerr << "usage: e2e_last_cards PROGRAM_FOLDER PLAYERS(2|3) [SLOT(1..14) [NAME]]\n";
         return 2;
     }
     zarle::RecordFile file(std::filesystem::path(argv[1]) / "Data" / "backup.sav", SavedGameRecord::Size,
                            zarle::RecordFile::Access::Create);
-    const auto bytes = LastCards(std::atoi(argv[2])).Encode();
-    if (!file.IsOpen() || !file.Write(1, bytes)) {
+    SavedGameRecord game = LastCards(std::atoi(argv[2]));
+    game.Name = argc == 5 ? argv[4] : "Last cards";
+    const auto bytes = game.Encode();
+    if (!file.IsOpen() || !file.Write(slot, bytes)) {
         std::cerr << "cannot write the saved game: " << file.Error() << "\n";
         return 1;
     }

@@ -3,7 +3,9 @@
 # driven by real keys and the mouse on a virtual screen: Alice hosts, Bob joins through the connect
 # dialog, both chat, Alice deals and each plays by hand (Alice with the keypad, Bob with the
 # mouse), Alice sends a saved game a few cards from its end, they play it out, each names the
-# other's avatar with "Save Opponent", and Bob leaves. After every move the centers and the mover's
+# other's avatar with "Save Opponent", Alice deals again and Bob leaves in the middle of that game:
+# Alice takes the save offered, and Enter saves it into the first empty slot, chosen as the window
+# opens. After every move the centers and the mover's
 # hold pile must look the same on both boards; at the end both score files and both avatar files
 # must tell the same game. Score files are written only when a side pile runs out, never when a
 # player leaves, hence the saved game. Pictures of every step go to the work folder.
@@ -68,13 +70,26 @@ save_opponent "$board_host" "$pid_host"
 save_opponent "$board_remote" "$pid_remote"
 shot "6-avatars-saved"
 
-note "Bob leaves"
+note "a new game; Bob leaves in the middle of it, and Alice saves it with Enter"
+deal "$board_host"
 leave "$pid_remote" "$board_remote"
 sleep 1
 shot "7-bob-leaving"
 answerBoxes "$pid_remote" "$board_remote"
+focus "$(window "$pid_host" "Save Game")" "Alice's offer to save the game"
+keys alt+y
+sleep 1
+focus "$(window "$pid_host" "Save Game")" "Alice's saved-games window"
+shot "8-save-offered"
+keys Return
+sleep 1
+slot_name() {
+  dd if="$work/host/Data/backup.sav" bs=1 skip=$((($1 - 1) * 6038 + 6008)) count=30 2>/dev/null | tr -d '\0' | sed 's/ *$//'
+}
+[ "$(slot_name 1)" = "Last cards" ] || fail "slot 1 holds '$(slot_name 1)': the save replaced the game there"
+case $(slot_name 2) in "^^NET2P_"*) ;; *) fail "slot 2 holds '$(slot_name 2)', not the network game";; esac
 answerBoxes "$pid_host" "$board_host"
-shot "8-bob-left"
+shot "9-bob-left"
 alive "$pid_host" "Alice's game"
 alive "$pid_remote" "Bob's game"
 within 10 connections -eq 0 || fail "the connection is still open after Bob left"

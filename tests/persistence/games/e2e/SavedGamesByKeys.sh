@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Saved games and a finished game's result as a player meets them: the program on a virtual screen
+# with a window manager, driven by real keys only, started again from its files.
+#   A turn-start copy damaged while the program runs: F4 refuses it as "Previous Turn".
+#   Slots 1..4 hold games, 5..10 none. Ctrl+R and Enter restore the slot the window shows chosen
+#   (slot 1, a game a few cards from its end); Ctrl+S, a name and Enter save into the first empty
+#   slot, never over slot 1. The player wins the game by the keypad; F12. The ranked lists get a
+#   tail of zeros and the save file's last slot, which holds no game, is cut short: the program
+#   starts again with its "Damaged files" box, cuts the one and fills up the other. The same
+#   player, F4: refused, and however the keys go on, the game is not counted again.
+# Pictures of the windows go to the work folder.
+#
+#   SavedGamesByKeys.sh GAME_FOLDER WORK_FOLDER LAST_CARDS_TOOL
+# shellcheck disable=SC2154  # board_<side> and pid_<side> are set by `start`
+set -u
+game=$1
+work=$2
+lastCards=$3
+here=$(dirname "$0")
+source "$here/../../../network/windows/e2e/Desktop.sh"
+
+rm -rf "$work"
+mkdir -p "$work"
+prepare solo
+data="$work/solo/Data"
+rm -f "$data/backup.sav"
+"$lastCards" "$work/solo" 3 1 "Last cards" || fail "the saved game was not written"
+for slot in 2 3 4; do "$lastCards" "$work/solo" 2 "$slot" "kept $slot" || fail "slot $slot was not written"; done
+desktop_start 1280x1024x24
+window_manager_start
+
+record=6038
+slot_name() { dd if="$data/backup.sav" bs=1 skip=$((($1 - 1) * record + 6008)) count=30 2>/dev/null | tr -d '\0' | sed 's/ *$//'; }
+slot_game() { dd if="$data/backup.sav" bs=1 skip=$((($1 - 1) * record)) count=6008 2>/dev/null | md5sum; }
+# Games, wins and margin of the player's profile, overall.
+counts() {
+  python3 - "$data/Players.sav" "$1" <<'EOF'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+for n in range(1, len(data) // 738):
+    rec = data[n * 738:(n + 1) * 738]
+    if rec[122:142].decode("latin-1").strip() == sys.argv[2]:
+        print(*(struct.unpack_from("<h", rec, at)[0] for at in (80, 94, 108)))
+EOF
+}
+# Whether program `pid` shows a window titled `name` now.
+shown() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$1" --name "" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$w" | sed 's/^ *//; s/ *$//')" = "$2" ] && return 0
+  done
+  return 1
+}
+# The program ends with F12; the first key after a win only stops the cards' dance.
+quit() {
+  for _ in $(seq 5); do
+    focus "$board_solo" "the board"
+    keys F12
+    for _ in $(seq 15); do kill -0 "$pid_solo" 2>/dev/null || return 0; sleep 0.2; done
+  done
+  fail "F12 did not end the program"
+}
+# The player's Ace and Two, the last side cards, to center 1 by the keypad.
+play_last_cards() {
+  focus "$board_solo" "the board"
+  keycodes KP_1 Return KP_1
+  keycodes KP_1 Return KP_1
+}
+
+note "a turn-start copy damaged: F4 refuses it under its own name"
+start solo Tester 0
+# Slot 12, the copy F4 takes first, becomes slot 1's game with the stock's first card twice.
+python3 -c '
+import sys
+record = 6038
+with open(sys.argv[1], "r+b") as f:
+    game = bytearray(f.read(record))
+    game[870:874] = game[874:878]
+    f.seek(11 * record)
+    f.write(game)
+' "$data/backup.sav"
+focus "$board_solo" "the board"
+keys F4
+focus "$(window "$pid_solo" "Previous Turn")" "the refusal of the damaged turn-start copy, titled Previous Turn"
+shot "0-previous-turn-damaged"
+keys Return
+
+note "restore: the window opens on slot 1, the first game, and Enter restores it"
+focus "$board_solo" "the board"
+keys ctrl+r
+saves=$(window "$pid_solo" "Restore Game")
+focus "$saves" "the Restore Game window"
+shot "1-restore-window"
+keys Return
+shown "$pid_solo" "Restore Game" && fail "Enter restored nothing"
+within 10 eval '[ "$(slot_game 13)" = "$(slot_game 1)" ]' || fail "slot 1 was not the game restored"
+
+note "save: the window opens on slot 5, the first empty one; a name and Enter save there"
+focus "$board_solo" "the board"
+keys ctrl+s
+saves=$(window "$pid_solo" "Save Game")
+focus "$saves" "the Save Game window"
+shot "2-save-window"
+typed "mine"
+keys Return
+[ "$(slot_name 1)" = "Last cards" ] || fail "slot 1 holds '$(slot_name 1)': the save replaced it"
+[ "$(slot_name 5)" = "3P_mine" ] || fail "slot 5 holds '$(slot_name 5)', not the name typed"
+
+note "the player wins the game"
+play_last_cards
+within 20 eval '[ "$(counts Tester)" = "1 1 4" ]' || fail "the game was not counted once: $(counts Tester)"
+shot "3-won"
+quit
+cp "$data/Players.sav" "$work/Players.after-game"
+cp "$data/highscore.ran" "$work/highscore.after-game"
+
+note "started again over damaged files: they are put right, with the box"
+truncate -s $((20 * 36 + (3 << 20))) "$data/highscore.ran"
+truncate -s $((13 * record + 100)) "$data/backup.sav"
+start solo Tester 0 "Damaged files"
+cmp -s "$data/highscore.ran" "$work/highscore.after-game" || fail "highscore.ran was not cut after its entries"
+[ "$(stat -c %s "$data/backup.sav")" -eq $((14 * record)) ] || fail "backup.sav was not written whole"
+
+note "F4 is refused, and the game's last cards count nothing"
+focus "$board_solo" "the board"
+keys F4
+shot "4-previous-turn"
+answerBoxes "$pid_solo" "$board_solo"
+play_last_cards
+sleep 3
+answerBoxes "$pid_solo" "$board_solo"
+quit
+[ "$(counts Tester)" = "1 1 4" ] || fail "the finished game was counted again: $(counts Tester)"
+cmp -s "$data/highscore.ran" "$work/highscore.after-game" || fail "highscore.ran changed after F4"
+echo "passed: pictures in $work"
