@@ -47,9 +47,9 @@ if(Qt6_FOUND)
   set_target_properties(zarle_platform PROPERTIES AUTOMOC ON)
   target_include_directories(zarle_platform PUBLIC ${CMAKE_SOURCE_DIR}/platform)
   target_link_libraries(zarle_platform PUBLIC Qt6::Network Qt6::Core)
-  # The session reads the names and avatars of peers with the plain parts of these two.
+  # The session reads the names and avatars of peers with the score files and the chat.
   add_subdirectory(network/scores)
-  add_subdirectory(network/windows)
+  add_subdirectory(network/chat)
   add_subdirectory(network/session)
   # Its files share the Qt headers: compiled in two batches, they parse them twice, not eleven times.
   set_target_properties(zarle_session PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)

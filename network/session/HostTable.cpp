@@ -2,7 +2,7 @@
 
 #include "network/session/InternetSession.h"
 
-#include "network/windows/AvatarFile.h"
+#include "network/chat/AvatarFile.h"
 #include "network/protocol/Messages.h"
 
 #include "base/text/VbText.h"

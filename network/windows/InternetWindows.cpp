@@ -1,7 +1,7 @@
 #include "network/windows/InternetWindows.h"
 
 #include "network/windows/frmChat.h"
-#include "network/scores/frmScoresNet.h"
+#include "network/scoreswindow/frmScoresNet.h"
 
 #include <QLineEdit>
 

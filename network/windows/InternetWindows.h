@@ -3,7 +3,7 @@
 // connect dialog, the chat window with its log and receiver (the session's ChatPort), the internet
 // players setup, the scores viewer and the score files written at the end of a network game.
 
-#include "network/windows/ChatReceiver.h"
+#include "network/chat/ChatReceiver.h"
 #include "network/windows/InternetChoices.h"
 #include "network/scores/NetScoreFiles.h"
 #include "base/records/ProfileState.h"

@@ -1,8 +1,8 @@
 #include "network/windows/frmPlayers.h"
 
-#include "network/windows/ConnectChecks.h"
+#include "network/chat/ConnectChecks.h"
 #include "opponents/dialogs/DialogLook.h"
-#include "network/scores/QtText.h"
+#include "network/scoreswindow/QtText.h"
 #include "engine/Utilities.h"
 #include "base/text/VbText.h"
 #include "platform/net/HostAddresses.h"

@@ -6,7 +6,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/engine/TestDecks.h"
 
-#include "network/windows/AvatarFile.h"
+#include "network/chat/AvatarFile.h"
 #include "network/protocol/Messages.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "network/windows/ChatReceiver.h"
+#include "network/chat/ChatReceiver.h"
 
-#include "network/windows/ChatText.h"
+#include "network/chat/ChatText.h"
 #include "network/scores/PeerName.h"
 #include "engine/Saturating.h"
 #include "base/text/VbText.h"

@@ -1,4 +1,4 @@
-#include "network/windows/BoardChatView.h"
+#include "network/chat/BoardChatView.h"
 
 namespace zarle {
 
