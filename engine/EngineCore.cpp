@@ -75,8 +75,8 @@ void Engine::ClearBoard() {
     Caption(Ctl::LabelPeek, 0, "");
     Show(Ctl::LabelPeek, 0, false);
     if (Local()) {
-        Caption(Ctl::Label9, 2, "");
-        Caption(Ctl::Label9, 1, "");
+        Caption(Ctl::Label9, CommentLine, "");
+        Caption(Ctl::Label9, StatusLine, "");
     }
 
     s_.WorkHoldInfo = {};

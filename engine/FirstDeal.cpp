@@ -57,8 +57,8 @@ void Engine::ShowSideStacks() {
 
 void Engine::GoDeal() {
     s_.GameBusy = true;
-    Caption(Ctl::Label9, 1, " ");
-    if (Local()) Caption(Ctl::Label9, 2, " ");
+    Caption(Ctl::Label9, StatusLine, " ");
+    if (Local()) Caption(Ctl::Label9, CommentLine, " ");
     PlaySound(121);
     ShowSideStacks();
 
@@ -87,7 +87,7 @@ void Engine::GoDeal() {
     Show(Ctl::ImgTurn1, 0, s_.PTurn == 1);
     Show(Ctl::ImgTurn2, 0, s_.PTurn != 1);
     if (s_.FlipTies > 0) {
-        Caption(Ctl::Label9, 1, "It was a tie..." + Crlf + "We flipped for it.");
+        Caption(Ctl::Label9, StatusLine, "It was a tie..." + Crlf + "We flipped for it.");
         if (s_.SoundLevel != 2) p_.Sound.PlayResource(FlipSound, SoundPlay::ToEnd);
         Wait(0.5f);
     }
@@ -105,16 +105,16 @@ void Engine::AnnounceOpponentFirst() {
     p_.Opponents.SwapOpponentData(s_.Seat(s_.PTurn), false);
     const std::string& name = s_.WorkName;
     if (s_.FlipTies > 0) {
-        Caption(Ctl::Label9, 2, name + " won the toss --" + Crlf + "So " + name + " goes FIRST!");
+        Caption(Ctl::Label9, CommentLine, name + " won the toss --" + Crlf + "So " + name + " goes FIRST!");
         if (s_.SoundLevel != 2) p_.Sound.PlayResource(FlipSound, SoundPlay::ToEnd);
         if (Local()) Wait(2);
     } else {
         if (s_.NumPlayers == 2) {
-            Caption(Ctl::Label9, 2,
+            Caption(Ctl::Label9, CommentLine,
                     "My " + Str(s_.WorkSlots[1].Value) + " beats" + Crlf + "your" +
                         Str(s_.PlayerCards[1].Value) + Crlf + "So I go FIRST!");
         } else {
-            Caption(Ctl::Label9, 2, name + " has the highest card." + Crlf + name + " goes FIRST!");
+            Caption(Ctl::Label9, CommentLine, name + " has the highest card." + Crlf + name + " goes FIRST!");
         }
         if (Local()) Wait(1.85f);
     }
@@ -124,7 +124,7 @@ void Engine::AnnounceOpponentFirst() {
 }
 
 void Engine::StartHumanFirst() {
-    Caption(Ctl::Label9, 2, Crlf + Crlf + "YOU go first");
+    Caption(Ctl::Label9, CommentLine, Crlf + Crlf + "YOU go first");
     if (!Local() && s_.AvatarFile.empty()) {
         p_.Board.ClearPicture({Ctl::ImgAvatar, 0});
     } else if (!s_.AvatarFile.empty() && (!Local() || s_.NumPlayers > 2)) {
@@ -144,7 +144,7 @@ void Engine::Command2_Click() {
         return;
     }
     Show(Ctl::Command2, 0, false);
-    Caption(Ctl::Label9, 2, "");
+    Caption(Ctl::Label9, CommentLine, "");
     if (Local()) {
         Game_New();
         if (s_.StopWait) {
@@ -182,7 +182,8 @@ void Engine::TakeUpReceivedGame() {
     p_.Board.ShowFrames(true);
     p_.Board.Redraw();
     const bool humanMoves = s_.PTurn == 1;
-    Caption(Ctl::Label9, 1, (humanMoves ? "     It's still your turn." : "     It's NOT your turn.") + Crlf);
+    Caption(Ctl::Label9, StatusLine,
+            (humanMoves ? "     It's still your turn." : "     It's NOT your turn.") + Crlf);
     s_.OwnTurnSign = humanMoves ? 1 : 0;
     s_.OppTurnSign = humanMoves ? 0 : 1;
     Show(Ctl::ImgTurn1, 0, humanMoves);

@@ -36,8 +36,8 @@ void Engine::Game_New() {
         }
     }
     s_.TurnCounter = 0;
-    Caption(Ctl::Label9, 1, "");
-    Caption(Ctl::Label9, 2, "");
+    Caption(Ctl::Label9, StatusLine, "");
+    Caption(Ctl::Label9, CommentLine, "");
     if (!Local() && !AnnounceNetGame()) return;
     p_.Board.UnloadForm("frmHold");
     if (Local()) ClearBoard();
@@ -68,13 +68,13 @@ bool Engine::AnnounceNetGame() {
     if (s_.NetMode != 0) {
         Caption(Ctl::StatusMsg, 0, "Waiting for opponent(s)");
         Show(Ctl::StatusMsg, 0, true);
-        Caption(Ctl::Label9, 0, "WAITING for Opponent");
+        Caption(Ctl::Label9, PromptLine, "WAITING for Opponent");
     }
     if (!NetWaitUntil([this] { return s_.NetState == NetNewGame && s_.AckCount == s_.NumPlayers; },
                       {NetGoodbye, NetEndGame}))
         return false;
     Show(Ctl::StatusMsg, 0, false);
-    Caption(Ctl::Label9, 0, "");
+    Caption(Ctl::Label9, PromptLine, "");
     return true;
 }
 
@@ -107,8 +107,8 @@ void Engine::Game_End() {
     if (!Local()) CountNetGame(humanWon, winnerName);
 
     s_.PTurn = 0;
-    Caption(Ctl::Label9, 1, " ");
-    if (Local()) Caption(Ctl::Label9, 2, " ");
+    Caption(Ctl::Label9, StatusLine, " ");
+    if (Local()) Caption(Ctl::Label9, CommentLine, " ");
     s_.ResultText = " ";
     s_.PeekOn = true;
     Peek();
@@ -116,7 +116,7 @@ void Engine::Game_End() {
     s_.PeekOn = false;
     const int margin = DoTheMargin(s_);
     SetResultText(humanWon, margin);
-    Caption(Ctl::Label9, 1, s_.ResultText);
+    Caption(Ctl::Label9, StatusLine, s_.ResultText);
 
     if (Local())
         UpdateLocalScores();
@@ -135,7 +135,7 @@ void Engine::Game_End() {
             p_.Board.Flash(winner);
             if (s_.StopWait) return;
         }
-        Caption(Ctl::Label9, 2, s_.MsgText);
+        Caption(Ctl::Label9, CommentLine, s_.MsgText);
         Show(Ctl::Command2, 0, true);
         if (humanWon && !s_.NoLoseAnimation) p_.Board.AnimateCardsFlow(RndInt(2) + 1);
     }
@@ -210,7 +210,7 @@ void Engine::CountNetGame(bool humanWon, const std::string& winnerName) {
 bool Engine::ShowNetScores() {
     s_.ResultText = "Your scores this NET session:" + Crlf + CStr(s_.NetGames) + " games played" + Crlf +
                     Str(s_.NetWins) + " wins, " + Str(s_.NetMargin) + " margin";
-    const ControlId line{Ctl::Label9, 2};
+    const ControlId line{Ctl::Label9, CommentLine};
     const int fontSize = p_.Board.FontSize(line);
     p_.Board.SetFontSize(line, fontSize - 2);
     p_.Board.SetCaption(line, s_.ResultText);

@@ -60,12 +60,12 @@ void Engine::Peek() {
 }
 
 void Engine::CheatError() {
-    Caption(Ctl::Label9, 1, "That card cannot be played to any Center pile.");
+    Caption(Ctl::Label9, StatusLine, "That card cannot be played to any Center pile.");
     if (s_.PTurn > 1) {
-        Caption(Ctl::Label9, 1, std::string(CRLF) + "     It's NOT your turn!");
+        Caption(Ctl::Label9, StatusLine, std::string(CRLF) + "     It's NOT your turn!");
     } else {
         s_.MsgText = "Center piles are built up in sequence. ";
-        Caption(Ctl::Label9, 1, s_.MsgText + "That card cannot be played to that Center pile yet.");
+        Caption(Ctl::Label9, StatusLine, s_.MsgText + "That card cannot be played to that Center pile yet.");
     }
     PlaySound(109);
     s_.MsgText = "";

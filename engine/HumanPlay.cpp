@@ -145,7 +145,7 @@ void Engine::ReactToWild() {
     if (s_.SrcSlot > 1)
         p_.Opponents.Dumbness();
     else
-        Caption(Ctl::Label9, 1, Crlf + "Murphy's Law strikes again!");
+        Caption(Ctl::Label9, StatusLine, Crlf + "Murphy's Law strikes again!");
 }
 
 void Engine::RevealSideCard() {
@@ -180,7 +180,7 @@ void Engine::BlockingReaction() {
         s_.CommentPick = static_cast<int16_t>(RndInt(10) + 1);
     } while (s_.CommentPick == s_.LastBlockComment);
     s_.LastBlockComment = s_.CommentPick;
-    if (!s_.NoComments) Caption(Ctl::Label9, 2, rec.Comments[s_.CommentPick]);
+    if (!s_.NoComments) Caption(Ctl::Label9, CommentLine, rec.Comments[s_.CommentPick]);
     if (s_.NumPlayers > 2) {
         p_.Board.ScaleAvatar(rec.Avatar);
         s_.AvatarSwapped = true;

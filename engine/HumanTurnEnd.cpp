@@ -17,8 +17,8 @@ constexpr int VisibleOnly = 4;
 } // namespace
 
 void Engine::Player_EndTurn() {
-    Caption(Ctl::Label9, 1, " ");
-    if (Local()) Caption(Ctl::Label9, 2, " ");
+    Caption(Ctl::Label9, StatusLine, " ");
+    if (Local()) Caption(Ctl::Label9, CommentLine, " ");
     const int src = s_.SrcSlot;
     const int target = s_.TargetSlot;
     // Only a hand card can be discarded, and only onto a hold pile, during the human's turn.
@@ -31,7 +31,7 @@ void Engine::Player_EndTurn() {
     // Over the network every side keeps a pile to the depth a seat's record holds, the top included.
     const int pileCards = s_.HoldCount[pile] + (Local() || s_.PlayerCards[target].Value == 0 ? 0 : 1);
     if (pileCards >= HoldDepth) {
-        Caption(Ctl::Label9, 1, "That HOLD pile is too full. PICK ANOTHER PILE!");
+        Caption(Ctl::Label9, StatusLine, "That HOLD pile is too full. PICK ANOTHER PILE!");
         if (s_.SoundLevel != 2) p_.Sound.PlayResource(108, SoundPlay::Async);
         p_.Board.MoveTo({Ctl::Picture7, src}, s_.HomeLeft, s_.HomeTop);
         p_.Board.EnablePic(Pics::Picture7, true, 1, SlotCount);

@@ -113,7 +113,7 @@ void ComputerPlayer::Comp_Flip(int slot, int target, Pics seatPics) {
     const bool local = s_.NetMode == 0;
     plan_.DropPile = static_cast<int16_t>(slot);
     s_.CenterIdx = static_cast<int16_t>(target);
-    if (local && !reactions_.PlanRemarkShown) Say(2, "");
+    if (local && !reactions_.PlanRemarkShown) Say(CommentLine, "");
     const bool wild = s_.MoveCard.Value == WildValue;
     if (slot == 1 && wild) {
         if (local) {
@@ -205,11 +205,11 @@ void ComputerPlayer::SideWildAftermath(int target) {
     bool roomElsewhere = false;
     for (int c = 1; c <= s_.NumCenters; ++c) roomElsewhere = roomElsewhere || s_.CenterCount[c] + 1 == next;
     if (roomElsewhere) {
-        Say(2, "Lucky for me..." + Crlf + "There's still room to play this card.");
+        Say(CommentLine, "Lucky for me..." + Crlf + "There's still room to play this card.");
         Pause(1);
         return;
     }
-    Say(2, "Argh!" + Crlf + "That bites! Murphy's Law!");
+    Say(CommentLine, "Argh!" + Crlf + "That bites! Murphy's Law!");
     p_.Waiter.DoEvents();
     if (s_.SoundLevel == 0)
         p_.Sound.PlayFile(s_.Sounds[9], SoundPlay::ToEnd);

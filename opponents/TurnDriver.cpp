@@ -44,7 +44,7 @@ void ComputerPlayer::ComputerTurn() {
         SeatRecord& rec = s_.Seat(seat);
         SwapOpponentData(rec, false);
         p_.Window.StatusBar_PlayerCounts(rec);
-        Say(1, s_.WorkName + "'s turn");
+        Say(StatusLine, s_.WorkName + "'s turn");
         if (s_.NetMode != 0) {
             if (EndsTheGame(s_.NetState) || p_.Remote == nullptr) return;
             p_.Remote->Opponent();
@@ -374,17 +374,17 @@ void ComputerPlayer::Discard() {
     } else {
         s_.CenterIdx = 0; // nothing can be discarded
     }
-    Say(2, "  ");
+    Say(CommentLine, "  ");
     Move_End_Turn(MovingPics());
 }
 
 void ComputerPlayer::Move_End_Turn(Pics seatPics) {
     if (s_.NetMode != 0)
-        Say(1, s_.WorkName + "'s turn is over...");
+        Say(StatusLine, s_.WorkName + "'s turn is over...");
     else if (s_.NumPlayers == 2)
-        Say(1, "I'll drop a card now..." + Crlf + "     My Turn is over.");
+        Say(StatusLine, "I'll drop a card now..." + Crlf + "     My Turn is over.");
     else
-        Say(1,
+        Say(StatusLine,
             s_.WorkName + " will drop" + Crlf + " a card now..." + Crlf + s_.WorkName + "'s turn is over.");
     Pause(s_.MoveDelay / 2);
 
@@ -444,7 +444,7 @@ void ComputerPlayer::Move_End_Turn(Pics seatPics) {
 }
 
 void ComputerPlayer::HandOver() {
-    Say(1, Crlf + Crlf + "     It's your turn...");
+    Say(StatusLine, Crlf + Crlf + "     It's your turn...");
     if (s_.OwnTurnSign == 0)
         engine_.Deal_Players(Pics::Picture7, s_.PlayerCards);
     else

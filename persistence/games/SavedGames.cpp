@@ -219,8 +219,8 @@ void SavedGames::TakeUpRecord(Source from) {
     profiles_.Profile().PrevNumPlayers = prevPlayers;
     profiles_.Profile().PrevNumCenters = prevCenters;
     if (!turnRestart) p_.GameEngine.StatusBar_Clear();
-    p_.Board.SetCaption({Ctl::Label9, 1}, Crlf);
-    p_.Board.SetCaption({Ctl::Label9, 2}, "");
+    p_.Board.SetCaption({Ctl::Label9, StatusLine}, Crlf);
+    p_.Board.SetCaption({Ctl::Label9, CommentLine}, "");
     if (s_.SoundLevel != 2) {
         const bool wholeGame = from == Source::SaveFile && !s_.RestartMode;
         p_.Sound.PlayResource(wholeGame ? SoundRestored : SoundTurnBack, SoundPlay::Async);
@@ -281,7 +281,7 @@ void SavedGames::ResumePlay() {
     if (!turnRestart) WriteUndoStart();
 
     const bool humanMoves = s_.PTurn == 1;
-    p_.Board.SetCaption({Ctl::Label9, 1},
+    p_.Board.SetCaption({Ctl::Label9, StatusLine},
                         Crlf + (humanMoves ? "It's still your turn." : "It's NOT your turn."));
     p_.Board.SetVisible({Ctl::ImgTurn1, 0}, humanMoves);
     p_.Board.SetVisible({Ctl::ImgTurn2, 0}, !humanMoves);
