@@ -55,7 +55,7 @@ void Engine::Add_Used() {
         s_.CenterCards[c][k] = CardRec{};
     }
     s_.CenterCount[c] = 0;
-    PlaySound(118);
+    PlaySound(SoundId::Sweep);
     Wait(2 * s_.MoveDelay);
     p_.Board.ShowCard(Pics::PicCenter, c, 0, ShowEmptyPile);
     Wait(2 * s_.MoveDelay);

@@ -21,11 +21,11 @@ void Engine::Show(Ctl control, int index, bool visible) {
 }
 
 void Engine::PlaySound(int id) {
-    if (s_.SoundLevel != 2) p_.Sound.PlayResource(id, SoundPlay::Async);
+    if (s_.SoundLevel != NoSounds) p_.Sound.PlayResource(id, SoundPlay::Async);
 }
 
 void Engine::PlayPersonalitySound(std::string_view path, SoundPlay how) {
-    if (s_.SoundLevel == 0) p_.Sound.PlayFile(path, how);
+    if (s_.SoundLevel == AllSounds) p_.Sound.PlayFile(path, how);
 }
 
 int Engine::RndInt(int n) {

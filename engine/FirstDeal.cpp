@@ -12,8 +12,6 @@ namespace {
 
 const std::string Crlf(CRLF);
 
-// The flip sound always plays to its end so that the next message is not cut short.
-constexpr int FlipSound = 123;
 constexpr int FirstDealMode = 3;
 
 } // namespace
@@ -59,7 +57,7 @@ void Engine::GoDeal() {
     s_.GameBusy = true;
     Caption(Ctl::Label9, StatusLine, " ");
     if (Local()) Caption(Ctl::Label9, CommentLine, " ");
-    PlaySound(121);
+    PlaySound(SoundId::Deal);
     ShowSideStacks();
 
     for (int seat : {2, 1, 3, 4}) {
@@ -70,7 +68,7 @@ void Engine::GoDeal() {
     }
     Show(Ctl::ImgHold, 0, false);
     Wait(0.6f);
-    PlaySound(118);
+    PlaySound(SoundId::Sweep);
 
     {
         // The first player may be the human: his keys and clicks wait until every hand is dealt.
@@ -88,7 +86,8 @@ void Engine::GoDeal() {
     Show(Ctl::ImgTurn2, 0, s_.PTurn != 1);
     if (s_.FlipTies > 0) {
         Caption(Ctl::Label9, StatusLine, "It was a tie..." + Crlf + "We flipped for it.");
-        if (s_.SoundLevel != 2) p_.Sound.PlayResource(FlipSound, SoundPlay::ToEnd);
+        // The flip sound plays to its end so that the next message is not cut short.
+        if (s_.SoundLevel != NoSounds) p_.Sound.PlayResource(SoundId::FlipForFirst, SoundPlay::ToEnd);
         Wait(0.5f);
     }
     if (s_.StopWait) {
@@ -106,7 +105,7 @@ void Engine::AnnounceOpponentFirst() {
     const std::string& name = s_.WorkName;
     if (s_.FlipTies > 0) {
         Caption(Ctl::Label9, CommentLine, name + " won the toss --" + Crlf + "So " + name + " goes FIRST!");
-        if (s_.SoundLevel != 2) p_.Sound.PlayResource(FlipSound, SoundPlay::ToEnd);
+        if (s_.SoundLevel != NoSounds) p_.Sound.PlayResource(SoundId::FlipForFirst, SoundPlay::ToEnd);
         if (Local()) Wait(2);
     } else {
         if (s_.NumPlayers == 2) {
@@ -164,7 +163,7 @@ void Engine::Command2_Click() {
         p_.Net.NetSend("RC", 1);
         if (MultiplayerPeer(s_.PeerVersion)) {
             if (!NetWaitUntil([this] { return s_.NetState == NetResume; }, {NetEndGame, NetGoodbye})) return;
-            if (s_.SoundLevel != 2) p_.Sound.PlayCardSound(1);
+            if (s_.SoundLevel != NoSounds) p_.Sound.PlayCardSound(1);
         }
     }
     Show(Ctl::LabelPeek, 0, false);

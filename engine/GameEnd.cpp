@@ -41,7 +41,7 @@ void Engine::Game_New() {
     if (!Local() && !AnnounceNetGame()) return;
     p_.Board.UnloadForm("frmHold");
     if (Local()) ClearBoard();
-    PlaySound(122);
+    PlaySound(SoundId::NewGame);
     if (!s_.GameStarted && s_.CardStyle > 5) {
         p_.Board.SetBorderStyle({Ctl::Picture7, 1}, 0);
         p_.Board.SetBorderStyle({Ctl::Picture1, 1}, 0);

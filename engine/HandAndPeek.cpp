@@ -13,7 +13,7 @@ void Engine::Hand_Sort(SlotRow& cards, Pics pics, int& from, int& to) {
     if (from < 2 || from > 6 || to < 2 || to > 6) return;
     if (!s_.HandSortOn) {
         const CardRec kept = cards[from];
-        PlaySound(118);
+        PlaySound(SoundId::Sweep);
         if (pics != Pics::Picture7 && from != to) {
             // Towards a higher slot the flight is shown from the target back to the source.
             if (from > to)
@@ -56,7 +56,7 @@ void Engine::Peek() {
             if (s_.PeekOn) p_.Board.BringToFront(PicControl(pics, k));
         }
     }
-    PlaySound(118);
+    PlaySound(SoundId::Sweep);
 }
 
 void Engine::CheatError() {
@@ -67,7 +67,7 @@ void Engine::CheatError() {
         s_.MsgText = "Center piles are built up in sequence. ";
         Caption(Ctl::Label9, StatusLine, s_.MsgText + "That card cannot be played to that Center pile yet.");
     }
-    PlaySound(109);
+    PlaySound(SoundId::Alert);
     s_.MsgText = "";
 }
 

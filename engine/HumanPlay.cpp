@@ -134,7 +134,7 @@ void Engine::TakeHoldTop() {
 void Engine::ReactToWild() {
     const int center = s_.CenterIdx;
     const bool complete = s_.CenterCount[center] == CenterFull;
-    if (s_.SoundLevel == 0) {
+    if (s_.SoundLevel == AllSounds) {
         p_.Sound.PlayFile(s_.Sounds[1], SoundPlay::Async);
         if (complete || s_.SrcSlot == 1 || s_.HandCount == 0) Wait(0.75f);
     } else if (complete) {
@@ -186,7 +186,7 @@ void Engine::BlockingReaction() {
         s_.AvatarSwapped = true;
     }
     p_.Waiter.DoEvents();
-    if (s_.SoundLevel != 0) return;
+    if (s_.SoundLevel != AllSounds) return;
     int k = 11;
     if (s_.SrcSlot != 1) {
         do {

@@ -32,7 +32,7 @@ void Engine::Player_EndTurn() {
     const int pileCards = s_.HoldCount[pile] + (Local() || s_.PlayerCards[target].Value == 0 ? 0 : 1);
     if (pileCards >= HoldDepth) {
         Caption(Ctl::Label9, StatusLine, "That HOLD pile is too full. PICK ANOTHER PILE!");
-        if (s_.SoundLevel != 2) p_.Sound.PlayResource(108, SoundPlay::Async);
+        if (s_.SoundLevel != NoSounds) p_.Sound.PlayResource(SoundId::Notice, SoundPlay::Async);
         p_.Board.MoveTo({Ctl::Picture7, src}, s_.HomeLeft, s_.HomeTop);
         p_.Board.EnablePic(Pics::Picture7, true, 1, SlotCount);
         return;

@@ -60,7 +60,7 @@ void Engine::RESHUFFLE() {
     if (s_.UsedCount == 0) return;
     Show(Ctl::PicCenter, 0, false);
     if (!Local()) p_.Net.EnableChatSend(false);
-    PlaySound(122);
+    PlaySound(SoundId::NewGame);
     // A remote keeps a new stock the host sent before this side came to its reshuffle: it lags
     // behind the host while its cards still fly. The stock is taken once, below.
     if (!Remote()) s_.RecoverText.clear();

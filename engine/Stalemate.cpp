@@ -30,7 +30,7 @@ void Engine::STALEMATE() {
             Ctl::Label9, CommentLine,
             "This game declared a Stalemate! Reshuffle cards in play to continue or start up a new game.");
     }
-    PlaySound(109);
+    PlaySound(SoundId::Alert);
     s_.StaleState = 1;
 
     bool reshuffle = false;
@@ -83,7 +83,7 @@ void Engine::Stale_Recover() {
         s_.RedealFailed = true;
         return;
     }
-    PlaySound(118);
+    PlaySound(SoundId::Sweep);
     Wait(s_.MoveDelay);
     RESHUFFLE();
     Caption(Ctl::Label9, PromptLine, "");
@@ -124,7 +124,7 @@ bool Engine::ClearCentersToUsed() {
         p_.Board.ShowCard(Pics::PicCenter, c, 0, ShowEmptyPile);
         Show(Ctl::LblWild, c, false);
     }
-    PlaySound(118);
+    PlaySound(SoundId::Sweep);
     Wait(s_.MoveDelay);
     return true;
 }
@@ -155,7 +155,7 @@ bool Engine::ClearHumanToUsed() {
 }
 
 bool Engine::ClearOpponentsToUsed() {
-    PlaySound(118);
+    PlaySound(SoundId::Sweep);
     Wait(s_.MoveDelay);
     Caption(Ctl::Label9, PromptLine, " CLEARING Opponents's Cards ");
     for (int seat = 2; seat <= s_.NumPlayers; ++seat) {

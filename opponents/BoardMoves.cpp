@@ -211,7 +211,7 @@ void ComputerPlayer::SideWildAftermath(int target) {
     }
     Say(CommentLine, "Argh!" + Crlf + "That bites! Murphy's Law!");
     p_.Waiter.DoEvents();
-    if (s_.SoundLevel == 0)
+    if (s_.SoundLevel == AllSounds)
         p_.Sound.PlayFile(s_.Sounds[9], SoundPlay::ToEnd);
     else
         Pause(0.5f);
@@ -224,7 +224,7 @@ void ComputerPlayer::WildShow(Pics seatPics) {
         p_.Board.ShowCard(seatPics, slot, s_.MoveCard.Id, 1);
         p_.Board.Refresh(PicControl(seatPics, slot));
     }
-    if (s_.SoundLevel != 0)
+    if (s_.SoundLevel != AllSounds)
         Pause(0.5f);
     else
         p_.Sound.PlayFile(s_.Sounds[1], SoundPlay::ToEnd);

@@ -30,7 +30,7 @@ void ComputerPlayer::SayComment(int k) {
 }
 
 void ComputerPlayer::PlayPersonality(int k, SoundPlay how) {
-    if (s_.SoundLevel == 0) p_.Sound.PlayFile(s_.Sounds[k], how);
+    if (s_.SoundLevel == AllSounds) p_.Sound.PlayFile(s_.Sounds[k], how);
 }
 
 int ComputerPlayer::RndInt(int n) {
@@ -64,7 +64,7 @@ void ComputerPlayer::Comp_SideCompare(int slot) {
     if (slot == 1) {
         if (CommentsOn()) SayComment(s_.MsgText.empty() ? 25 : 24);
         p_.Waiter.DoEvents();
-        if (human && s_.SoundLevel == 0) PlayReactionSound();
+        if (human && s_.SoundLevel == AllSounds) PlayReactionSound();
     } else if (!wild) {
         const int k = PickDifferent(10, 11, reactions_.LastCommentPick);
         if (!human) {
@@ -74,7 +74,7 @@ void ComputerPlayer::Comp_SideCompare(int slot) {
         } else {
             if (CommentsOn()) SayComment(k);
             p_.Waiter.DoEvents();
-            if (s_.SoundLevel == 0) PlayReactionSound();
+            if (s_.SoundLevel == AllSounds) PlayReactionSound();
         }
     }
     if (CommentsOn()) Pause(3 * s_.MoveDelay);
@@ -86,7 +86,7 @@ void ComputerPlayer::Dumbness() {
         Say(StatusLine, s_.Comments[31] + " " + s_.Comments[32]);
     else
         Say(StatusLine, s_.Comments[33]);
-    if (s_.SoundLevel == 0) p_.Sound.PlayResource(105, SoundPlay::Async);
+    if (s_.SoundLevel == AllSounds) p_.Sound.PlayResource(SoundId::Remark, SoundPlay::Async);
     Pause(0.75f);
 }
 

@@ -116,7 +116,7 @@ void ComputerPlayer::MissedMoveRemark() {
             if (!holds) continue;
             if (CommentsOn()) SayComment(21);
             s_.MissedMove = PlayerMissedMove(s_);
-            if (s_.SoundLevel == 0) p_.Sound.PlayResource(105, SoundPlay::Async);
+            if (s_.SoundLevel == AllSounds) p_.Sound.PlayResource(SoundId::Remark, SoundPlay::Async);
             if (CommentsOn()) Pause(0.75f);
             return;
         }
@@ -425,7 +425,7 @@ void ComputerPlayer::Move_End_Turn(Pics seatPics) {
     // The turn is the player's from here, but his keys and clicks wait until it is handed over with
     // his hand filled again.
     const InputHold handOver(p_.Waiter, s_.PTurn == 1);
-    if (s_.SoundLevel != 2) {
+    if (s_.SoundLevel != NoSounds) {
         p_.Sound.PlayFile(s_.Sounds[2], SoundPlay::Async);
         Pause(0.2f);
     }

@@ -57,7 +57,7 @@ void BoardInput::Picture7_DblClick(int index) {
         st_.SavedFontSize = static_cast<int16_t>(p_.Board.FontSize(line));
         p_.Board.SetFontSize(line, st_.SavedFontSize - SmallerHint);
         Caption(StatusLine, s_.Comments[WildHintLine1] + std::string(CRLF) + s_.Comments[WildHintLine2]);
-        if (s_.SoundLevel != 2) p_.Sound.PlayResource(WildHintSound, SoundPlay::Async);
+        if (s_.SoundLevel != NoSounds) p_.Sound.PlayResource(WildHintSound, SoundPlay::Async);
         p_.Board.SetFontSize(line, st_.SavedFontSize);
         return;
     }

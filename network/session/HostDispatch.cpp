@@ -66,7 +66,7 @@ bool InternetSession::HostName(int index, const WireLine& w) {
     }
     // The joiner may have gone while the question was open.
     if (players_[index].Phase != JoinPhase::HelloAnswered) return false;
-    if (s_.NetMode <= 1) p_.Sound.PlayResource(108, SoundPlay::Async);
+    if (s_.NetMode <= 1) p_.Sound.PlayResource(SoundId::Notice, SoundPlay::Async);
     Label(CommentLine, name + " has joined the game.");
     chat_->SystemLine(name + " has joined the game.");
     int seat = players_[index].Seat;

@@ -221,7 +221,7 @@ void SavedGames::TakeUpRecord(Source from) {
     if (!turnRestart) p_.GameEngine.StatusBar_Clear();
     p_.Board.SetCaption({Ctl::Label9, StatusLine}, Crlf);
     p_.Board.SetCaption({Ctl::Label9, CommentLine}, "");
-    if (s_.SoundLevel != 2) {
+    if (s_.SoundLevel != NoSounds) {
         const bool wholeGame = from == Source::SaveFile && !s_.RestartMode;
         p_.Sound.PlayResource(wholeGame ? SoundRestored : SoundTurnBack, SoundPlay::Async);
     }

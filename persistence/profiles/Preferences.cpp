@@ -33,7 +33,7 @@ void Profiles::Get_Preferences(RecordFile& players, int recNo) {
     const PlayerRecord stored = profile_.PlayerRec;
     RepairAndApply(ports_.View.GetBacksQuantity());
     CheckPlayerFiles();
-    if (s_.StartingUp && s_.SoundLevel == 0) {
+    if (s_.StartingUp && s_.SoundLevel == AllSounds) {
         ports_.Sound.PlayFile(DataPath("Sounds/IntroB.wav").string(), SoundPlay::Async);
         ports_.Waiter.Wait(0.75f);
     }
