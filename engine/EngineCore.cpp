@@ -105,8 +105,8 @@ void Engine::ClearBoard() {
     for (int seat = 2; seat <= MaxPlayers; ++seat) ClearPlayerPiles(s_.Seat(seat));
 
     // A restart keeps the statistics of the game so far: only the current turn's row goes.
-    for (int row = 1; row <= 4; ++row) {
-        const bool clear = !turnRestart || row == 1 || (row == 3 && s_.PrevTurnMode);
+    for (int row = HumanTurnRow; row <= OpponentGameRow; ++row) {
+        const bool clear = !turnRestart || row == HumanTurnRow || (row == OpponentTurnRow && s_.PrevTurnMode);
         if (clear) s_.Stats[row] = {};
     }
 

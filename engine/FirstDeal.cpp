@@ -12,8 +12,6 @@ namespace {
 
 const std::string Crlf(CRLF);
 
-constexpr int FirstDealMode = 3;
-
 } // namespace
 
 void Engine::DealCardAnimated(Pics pics, SlotRow& cards, int slot, int mode) {
@@ -39,7 +37,7 @@ void Engine::Deal_All() {
     for (int slot = 2; slot <= 6; ++slot) {
         for (int hostSeat = 1; hostSeat <= s_.NumPlayers; ++hostSeat) {
             const int seat = LocalSeatOfHostSeat(s_, hostSeat);
-            DealCardAnimated(SeatPics(seat), SlotsOfSeat(seat), slot, FirstDealMode);
+            DealCardAnimated(SeatPics(seat), SlotsOfSeat(seat), slot, CardSoundFirstDeal);
         }
     }
 }
@@ -163,7 +161,7 @@ void Engine::Command2_Click() {
         p_.Net.NetSend("RC", 1);
         if (MultiplayerPeer(s_.PeerVersion)) {
             if (!NetWaitUntil([this] { return s_.NetState == NetResume; }, {NetEndGame, NetGoodbye})) return;
-            if (s_.SoundLevel != NoSounds) p_.Sound.PlayCardSound(1);
+            if (s_.SoundLevel != NoSounds) p_.Sound.PlayCardSound(CardSoundFlip);
         }
     }
     Show(Ctl::LabelPeek, 0, false);

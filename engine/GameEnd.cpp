@@ -99,9 +99,9 @@ void Engine::Game_End() {
         while (winner < static_cast<int>(names.size()) && Trim(names[winner]) != winnerName) ++winner;
     }
     if (humanWon)
-        p_.Persistence.StatsCk(1, 2);
+        p_.Persistence.StatsCk(HumanTurnRow, HumanGameRow);
     else
-        p_.Persistence.StatsCk(3, 4);
+        p_.Persistence.StatsCk(OpponentTurnRow, OpponentGameRow);
     // A network game is counted before anything can arrive: a player who leaves meanwhile clears
     // the board, and the scores are those of the game as it ended.
     if (!Local()) CountNetGame(humanWon, winnerName);
@@ -195,8 +195,8 @@ void Engine::UpdateLocalScores() {
     }
     // The ranked lists, the records and the games counted must agree after a kill at any point.
     p_.Persistence.BeginScoreUpdate();
-    p_.Persistence.StatsSave(2, 0);
-    p_.Persistence.StatsSave(4, 5);
+    p_.Persistence.StatsSave(HumanGameRow, PlayerRecordsRow);
+    p_.Persistence.StatsSave(OpponentGameRow, ComputerRecordsRow);
     if (readable) p_.Persistence.WritePlayerScores(s_.PlayerScores);
     p_.Persistence.EndScoreUpdate();
 }

@@ -52,7 +52,7 @@ void Engine::Peek() {
         const SlotRow& slots = s_.Seat(seat).Slots;
         for (int k = 2; k <= 6; ++k) {
             if (slots[k].Value == 0) continue;
-            p_.Board.ShowCard(pics, k, s_.PeekOn ? slots[k].Id : 0, 1);
+            p_.Board.ShowCard(pics, k, s_.PeekOn ? slots[k].Id : 0, CardSoundFlip);
             if (s_.PeekOn) p_.Board.BringToFront(PicControl(pics, k));
         }
     }

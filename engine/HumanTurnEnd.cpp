@@ -40,7 +40,7 @@ void Engine::Player_EndTurn() {
     if (DiscardRefusedByForcedRule()) return;
 
     if (s_.CardStyle < 6) p_.Board.SetBackColor({Ctl::Picture7, target}, White);
-    p_.Board.ShowCard(Pics::Picture7, target, s_.PlayerCards[src].Id, 4);
+    p_.Board.ShowCard(Pics::Picture7, target, s_.PlayerCards[src].Id, CardSoundDiscard);
     Show(Ctl::Picture7, src, false);
     p_.Board.ClearPicture({Ctl::Picture7, src});
     p_.Board.MoveTo({Ctl::Picture7, src}, s_.HomeLeft, s_.HomeTop);
@@ -57,7 +57,7 @@ void Engine::Player_EndTurn() {
         Wait(0.75f);
     }
     p_.Board.Refresh({Ctl::Picture7, target});
-    p_.Persistence.StatsCk(1, 2);
+    p_.Persistence.StatsCk(HumanTurnRow, HumanGameRow);
     s_.MoveRecNo = 0;
 
     s_.TurnPos = static_cast<int16_t>(s_.TurnPos >= s_.NumPlayers ? 1 : s_.TurnPos + 1);

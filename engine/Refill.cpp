@@ -13,7 +13,6 @@ namespace zarle {
 namespace {
 
 const std::string Crlf(CRLF);
-constexpr int RefillMode = 1;
 
 // Whether the used pile holds only cards of this deck, as many as the deck has at most; a damaged
 // saved game can leave it otherwise.
@@ -46,7 +45,7 @@ void Engine::Deal_Players(Pics pics, SlotRow& cards) {
             STALEMATE();
             return;
         }
-        DealCardAnimated(pics, cards, slot, RefillMode);
+        DealCardAnimated(pics, cards, slot, CardSoundFlip);
         if (s_.PTurn == 1) p_.Board.SetEnabled(PicControl(pics, slot), true);
     }
     if (s_.HandCount == 0) {

@@ -143,7 +143,7 @@ void ComputerPlayer::Comp_Flip(int slot, int target, Pics seatPics) {
     } else {
         if (slot >= 2 && slot <= 6) {
             p_.Board.BringToFront(PicControl(seatPics, slot));
-            p_.Board.ShowCard(seatPics, slot, s_.MoveCard.Id, 1);
+            p_.Board.ShowCard(seatPics, slot, s_.MoveCard.Id, CardSoundFlip);
             p_.Board.Refresh(PicControl(seatPics, slot));
             Pause(s_.MoveDelay);
         }
@@ -151,7 +151,7 @@ void ComputerPlayer::Comp_Flip(int slot, int target, Pics seatPics) {
     }
     s_.NoDoEvents = false;
 
-    p_.Persistence.StatsAdd(slot, 3);
+    p_.Persistence.StatsAdd(slot, OpponentTurnRow);
     engine_.Add_Center();
     ++cardsPlayed_;
     p_.Board.ShowCard(Pics::PicCenter, target, s_.CenterCards[target][s_.CenterCount[target]].Id, 0);
@@ -183,7 +183,7 @@ void ComputerPlayer::ShowSourceAfterPlay(int slot, Pics seatPics) {
     if (slot == 1) {
         if (s_.WorkSideCount == 0) return;
         const CardRec top = s_.WorkSlots[1];
-        p_.Board.ShowCard(seatPics, 1, top.Id, 1);
+        p_.Board.ShowCard(seatPics, 1, top.Id, CardSoundFlip);
         if (top.Id >= 1 && top.Id <= MaxDeckSize) s_.Deck(2, top.Id) = 1;
         p_.Board.Refresh(picture);
         Pause(s_.MoveDelay);
@@ -195,7 +195,7 @@ void ComputerPlayer::ShowSourceAfterPlay(int slot, Pics seatPics) {
         p_.Board.ShowCard(seatPics, slot, 0, ShowEmptyPile);
         return;
     }
-    p_.Board.ShowCard(seatPics, slot, plan_.HoldTopNext.Id, 1);
+    p_.Board.ShowCard(seatPics, slot, plan_.HoldTopNext.Id, CardSoundFlip);
     p_.Board.Refresh(picture);
 }
 
@@ -221,7 +221,7 @@ void ComputerPlayer::WildShow(Pics seatPics) {
     const int slot = plan_.DropPile;
     if (slot >= 2 && slot <= 6) {
         p_.Board.BringToFront(PicControl(seatPics, slot));
-        p_.Board.ShowCard(seatPics, slot, s_.MoveCard.Id, 1);
+        p_.Board.ShowCard(seatPics, slot, s_.MoveCard.Id, CardSoundFlip);
         p_.Board.Refresh(PicControl(seatPics, slot));
     }
     if (s_.SoundLevel != AllSounds)

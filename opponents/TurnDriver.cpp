@@ -402,11 +402,11 @@ void ComputerPlayer::Move_End_Turn(Pics seatPics) {
         if (p_.Board.IsFormLoaded("frmCounter")) p_.Board.CounterUpdate();
         const ControlId handPicture = PicControl(seatPics, from);
         p_.Board.BringToFront(handPicture);
-        p_.Board.ShowCard(seatPics, from, card.Id, 1);
+        p_.Board.ShowCard(seatPics, from, card.Id, CardSoundFlip);
         Pause(s_.MoveDelay);
         p_.Board.SetVisible(handPicture, false);
         p_.Board.ClearPicture(handPicture);
-        p_.Board.ShowCard(seatPics, slot, 0, 4);
+        p_.Board.ShowCard(seatPics, slot, 0, CardSoundDiscard);
         Pause(s_.MoveDelay);
         p_.Board.ShowCard(seatPics, slot, card.Id, 0);
     }
@@ -416,7 +416,7 @@ void ComputerPlayer::Move_End_Turn(Pics seatPics) {
     } else {
         Pause(s_.MoveDelay);
     }
-    p_.Persistence.StatsCk(3, 4);
+    p_.Persistence.StatsCk(OpponentTurnRow, OpponentGameRow);
     engine_.GoUpdateOpponents();
 
     s_.HandCount = 5;

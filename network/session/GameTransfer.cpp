@@ -53,7 +53,7 @@ void InternetSession::SendRecover() {
     NetBroadcast(ResumeTag, 0);
     p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
     p_.Board.ShowFrames(true);
-    p_.Sound.PlayCardSound(1);
+    p_.Sound.PlayCardSound(CardSoundFlip);
     p_.Board.Redraw();
     s_.RecoverText.clear();
     Label(PromptLine, "");
