@@ -1,5 +1,6 @@
 #include "engine/Utilities.h"
 
+#include "base/records/OpponentSlot.h"
 #include "base/records/RecordFile.h"
 #include "base/text/VbText.h"
 
@@ -75,6 +76,17 @@ bool BadFileNameChars(MessageBoxPort& box, std::string_view name) {
         return true;
     }
     return false;
+}
+
+std::string TypedPlayerName(std::string_view text) {
+    return Trim(FixedWidth(Trim(text), OpponentSlot::NameWidth));
+}
+
+bool BadPlayerName(MessageBoxPort& box, std::string_view name) {
+    std::string stored = Latin1ToUtf8(Utf8ToLatin1(name));
+    for (char& c : stored)
+        if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    return BadFileNameChars(box, stored);
 }
 
 std::string ReadDataText(std::string_view appPath, int first, int last) {

@@ -21,6 +21,13 @@ bool FileExists(std::string_view path);
 // True, after a box that lists the characters, when the name holds one that a file name cannot.
 bool BadFileNameChars(MessageBoxPort& box, std::string_view name);
 
+// The player's own name as typed or pasted, as far as the player file keeps it: trimmed and cut
+// to its 20 characters.
+std::string TypedPlayerName(std::string_view text);
+// BadFileNameChars for the player's own name, which the player file keeps in single-byte
+// characters: a control character, or one the file cannot hold, is refused like the others.
+bool BadPlayerName(MessageBoxPort& box, std::string_view name);
+
 // Records first..last of Data/snack.ade under the program folder, each trimmed and followed by one
 // blank. A missing store gives "".
 std::string ReadDataText(std::string_view appPath, int first, int last);

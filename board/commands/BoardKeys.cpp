@@ -3,9 +3,9 @@
 
 #include "board/GameWindow.h"
 #include "board/commands/BoardCommands.h"
-#include "platform/input/KeyCodes.h"
 #include "board/menus/frmBackground.h"
 #include "board/windows/frmSplash.h"
+#include "platform/input/KeyCodes.h"
 
 #include <array>
 #include <filesystem>
@@ -81,7 +81,9 @@ void BoardCommands::FormControlCodes(int keyCode, int shift) {
     if (keyCode == EscKey) HideStrip();
     switch (shift) {
     case 0:
-        if (s_.NetMode == Connecting && keyCode != F11) return;
+        // While a connection is made only F11 (give up) counts, and on the host F10: the table is
+        // set up while the players join.
+        if (s_.NetMode == Connecting && keyCode != F11 && !(keyCode == F10 && s_.IsHost == 1)) return;
         if (keyCode == HomeKey)
             Home(shift);
         else

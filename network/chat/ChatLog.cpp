@@ -6,13 +6,28 @@ void ChatLog::AddLine(std::string_view line) {
     text_ += "\r\n";
     text_ += line;
     Cap();
-    if (Changed) Changed();
+    Notify();
 }
 
 void ChatLog::Set(std::string text) {
     text_ = std::move(text);
     Cap();
-    if (Changed) Changed();
+    Notify();
+}
+
+void ChatLog::Watch(const void* window, std::function<void()> changed) {
+    watcher_ = window;
+    changed_ = std::move(changed);
+}
+
+void ChatLog::Unwatch(const void* window) {
+    if (watcher_ != window) return;
+    watcher_ = nullptr;
+    changed_ = nullptr;
+}
+
+void ChatLog::Notify() {
+    if (changed_) changed_();
 }
 
 void ChatLog::Cap() {

@@ -18,12 +18,17 @@ class ChatLog {
     // Text as it is (the host's own addresses are written as one block).
     void Set(std::string text);
     const std::string& Text() const { return text_; }
-    // Called after every change.
-    std::function<void()> Changed;
+    // `changed` runs after every change, for the window that shows the log, until that window
+    // lets go (a window that closes after the next one opened lets go of nothing).
+    void Watch(const void* window, std::function<void()> changed);
+    void Unwatch(const void* window);
 
   private:
     void Cap();
+    void Notify();
     std::string text_;
+    const void* watcher_ = nullptr;
+    std::function<void()> changed_;
 };
 
 } // namespace zarle

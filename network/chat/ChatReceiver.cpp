@@ -1,9 +1,9 @@
 #include "network/chat/ChatReceiver.h"
 
-#include "network/chat/ChatText.h"
-#include "network/scores/PeerName.h"
-#include "engine/Saturating.h"
 #include "base/text/VbText.h"
+#include "engine/Saturating.h"
+#include "network/scores/PeerName.h"
+#include "network/chat/ChatText.h"
 
 #include <filesystem>
 
@@ -66,7 +66,7 @@ void ChatReceiver::ChatText(std::string text, int16_t counter, int index) {
         sender_.clear();
         if (const size_t colon = text.find(':'); colon != std::string::npos) {
             sender_ =
-                text.starts_with(SystemPrefix) ? "ZARLE: " : CleanPeerName(text.substr(0, colon)) + ": ";
+                text.starts_with(SystemPrefix) ? "ZARLE: " : ArrivingPeerName(text.substr(0, colon)) + ": ";
             text = Trim(text.substr(std::min(colon + 2, text.size())));
         }
     }

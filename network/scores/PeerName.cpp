@@ -1,5 +1,6 @@
 #include "network/scores/PeerName.h"
 
+#include "base/records/OpponentSlot.h"
 #include "base/text/VbText.h"
 
 namespace zarle {
@@ -18,7 +19,12 @@ std::string CleanPeerName(std::string_view name) {
         }
         kept += c;
     }
-    return Trim(kept);
+    return Trim(FixedWidth(Trim(kept), OpponentSlot::NameWidth));
+}
+
+std::string ArrivingPeerName(std::string_view name) {
+    const std::string clean = CleanPeerName(name);
+    return clean.empty() ? std::string(NamelessPeer) : clean;
 }
 
 } // namespace zarle

@@ -34,7 +34,14 @@ void InternetSession::CountAck(int index) {
 // Each socket's hello counts once: a second one would change the table under the game in play.
 // On the host the version of every joiner after the first must allow more than two players.
 bool InternetSession::HelloCounted(int index, const WireLine& w) {
-    if (players_[index].Phase >= JoinPhase::HelloAnswered) return false;
+    if (players_[index].Phase >= JoinPhase::HelloParked) return false;
+    if (s_.IsHost != 0 && AnswerUnderWay()) {
+        // The joiner is not to blame for the wait: its limit starts again once its answer is taken.
+        parkedHello_[index] = w;
+        players_[index].Phase = JoinPhase::HelloParked;
+        handshakeLimit_[index].Stop();
+        return false;
+    }
     players_[index].Phase = JoinPhase::HelloAnswered;
     s_.HandSortOn = w.OldHello;
     if (s_.IsHost == 0) {
@@ -89,6 +96,7 @@ void InternetSession::PlayOlderPeer() {
 // its own socket and changes nothing else.
 bool InternetSession::InOrder(int index, int code) const {
     if (s_.IsHost == 0) return true;
+    // A parked answer is taken up by NextJoiner; until then the joiner has nothing to say.
     switch (players_[index].Phase) {
     case JoinPhase::Seated: return true;
     case JoinPhase::HelloSent: return code == NetHello;

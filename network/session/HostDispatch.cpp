@@ -48,13 +48,14 @@ bool InternetSession::HostSwitch(int index, const WireLine& w) {
 
 bool InternetSession::HostName(int index, const WireLine& w) {
     // The joiner has answered in time; the host's own answer may take as long as the player likes.
-    handshakeLimit_[index].stop();
-    const std::string name = CleanPeerName(w.Arg);
-    if (s_.NetMode > s_.NumPlayers - 1) {
-        // Every seat is taken: the joiner is told so instead of waiting for an answer.
-        NetRejectBusy(index);
+    handshakeLimit_[index].Stop();
+    const std::string name = ArrivingPeerName(w.Arg);
+    if (const std::string why = RefusalReason(index); !why.empty()) {
+        // Every seat is taken (the table was made smaller meanwhile): the joiner is told so
+        // instead of waiting for an answer.
         --s_.NetMode;
         s_.NetState = s_.LastCmd[index];
+        RefuseJoiner(index, why);
         return false;
     }
     if (s_.NetMode > 1 && p_.Box.MsgBox(name + " has requested to join this game. Accept the request?",
@@ -86,7 +87,7 @@ bool InternetSession::HostName(int index, const WireLine& w) {
     }
     players_[index].Name = name;
     players_[index].Phase = JoinPhase::Seated;
-    SendNextHello();
+    NextJoinerLater();
     if (!MultiplayerPeer(s_.PeerVersion)) {
         LookUpAvatar(s_.SeatRec1);
         NetSend("GS", 1);
@@ -119,23 +120,29 @@ int InternetSession::Joined(JoinPhase from) const {
 void InternetSession::HostLost(int index, const std::string& why) {
     const std::string name = players_[index].Name;
     sockets_.Close(index);
-    handshakeLimit_[index].stop();
+    handshakeLimit_[index].Stop();
     players_[index] = NetPlayerRec{};
+    s_.LastCmd[index] = NetEndGame;
+    // With nobody left the network game ends once the host has been told: nobody joins meanwhile.
+    const bool last = Joined(JoinPhase::Seated) == 0;
+    if (last)
+        phase_ = Phase::Leaving;
+    else
+        s_.NetMode = static_cast<int16_t>(Joined(JoinPhase::HelloAnswered));
     const std::string text = why.empty() ? name + " quit the game." : why;
     Label(StatusLine, text);
     chat_->SystemLine(text);
+    if (last) TurnAwayJoiners();
     if (s_.PTurn == 0) Box(text, MbCritical, "ZarleNET");
     AskSaveEndedGame();
     s_.NetState = NetEndGame;
-    s_.LastCmd[index] = NetEndGame;
     s_.AckCount = s_.NumPlayers;
-    if (Joined(JoinPhase::Seated) == 0) {
+    if (last) {
         NetCleanUp();
         s_.IsHost = 0;
         s_.ReplyFlag = true;
         if (!why.empty()) Label(StatusLine, text);
     } else {
-        s_.NetMode = static_cast<int16_t>(Joined(JoinPhase::HelloAnswered));
         p_.Game.ClearBoard();
         NetBroadcast("EG", index);
         p_.Waiter.Wait(0.5f);

@@ -2,8 +2,8 @@
 
 #include "network/session/InternetSession.h"
 
-#include "network/chat/AvatarFile.h"
 #include "network/protocol/Messages.h"
+#include "network/chat/AvatarFile.h"
 
 #include "base/text/VbText.h"
 #include "platform/net/Winsock.h"
@@ -14,35 +14,75 @@ namespace zarle {
 
 void InternetSession::SendHello(int index) {
     players_[index].Phase = JoinPhase::HelloSent;
-    handshakeLimit_[index].start(limits_.HandshakeMs);
+    handshakeLimit_[index].Start(limits_.HandshakeMs);
     s_.OutMsg = HostHelloLine(ownVersion_, index);
     NetSend(s_.OutMsg, index);
 }
 
-bool InternetSession::HandshakeUnderWay() const {
-    return std::ranges::any_of(players_, [](const NetPlayerRec& p) {
-        return p.Phase == JoinPhase::HelloSent || p.Phase == JoinPhase::HelloAnswered;
-    });
+bool InternetSession::AnswerUnderWay() const {
+    return std::ranges::any_of(players_,
+                               [](const NetPlayerRec& p) { return p.Phase == JoinPhase::HelloAnswered; });
 }
 
-// One joiner at a time goes through the handshake; the others wait in the order of their elements.
-void InternetSession::SendNextHello() {
-    if (s_.IsHost == 0 || HandshakeUnderWay()) return;
+void InternetSession::NextJoinerLater() {
+    QMetaObject::invokeMethod(
+        &sockets_, [this] { NextJoiner(); }, Qt::QueuedConnection);
+}
+
+void InternetSession::NextJoiner() {
+    if (s_.IsHost == 0 || s_.NetMode == 0 || AnswerUnderWay()) return;
     for (int i = 1; i <= maxSocket_; ++i) {
-        if (players_[i].Phase == JoinPhase::HelloWaiting) {
-            SendHello(i);
-            return;
+        if (players_[i].State == 0 || players_[i].Phase == JoinPhase::Seated) continue;
+        if (const std::string why = RefusalReason(i); !why.empty()) {
+            RefuseJoiner(i, why);
+            continue;
         }
+        if (players_[i].Phase != JoinPhase::HelloParked) continue;
+        const WireLine answer = parkedHello_[i];
+        players_[i].Phase = JoinPhase::HelloSent;
+        handshakeLimit_[i].Start(limits_.HandshakeMs);
+        GetMessage(i, answer);
+        return;
     }
 }
 
+std::string InternetSession::RefusalReason(int element) const {
+    if (phase_ == Phase::Leaving) return "The network game is ending.";
+    const int seated = Joined(JoinPhase::Seated);
+    if (seated > 0 && !MultiplayerPeer(s_.PeerVersion))
+        return "Your current opponent does not have ZarleNET Multiplayer so new players cannot join this "
+               "game.";
+    if (seated + 1 >= s_.NumPlayers)
+        return "Your game is setup for " + CStr(s_.NumPlayers) +
+               " players. Change the Player Setup if you want to add a player. Then ask the new opponent to "
+               "connect.";
+    // Three joiners at most; the last socket is there to turn one away.
+    if (element >= MaxSockets - 1)
+        return "Too many players are connecting at the same time. Ask the new opponent to connect again in a "
+               "moment.";
+    return {};
+}
+
+void InternetSession::RefuseJoiner(int index, const std::string& why) {
+    NetRejectBusy(index);
+    TellRefusal("A new opponent tried to join this game." + std::string(CRLF) + why, MbInformation,
+                "Connection Request Denied");
+}
+
+void InternetSession::TurnAwayJoiners() {
+    for (int i = 1; i <= maxSocket_; ++i)
+        if (players_[i].State != 0 && players_[i].Phase != JoinPhase::Seated)
+            RefuseJoiner(i, RefusalReason(i));
+}
+
 void InternetSession::FreeElement(int index) {
-    handshakeLimit_[index].stop();
+    handshakeLimit_[index].Stop();
     sockets_.Close(index);
     if (index == maxSocket_) --maxSocket_;
     players_[index] = NetPlayerRec{};
     // The next connection on this element starts afresh: its hello is no repeat of this one's.
     s_.LastCmd[index] = NetNone;
+    NextJoinerLater();
 }
 
 void InternetSession::DropJoiner(int index) {
@@ -54,7 +94,6 @@ void InternetSession::DropJoiner(int index) {
         s_.PeerVersion.clear();
         s_.HandSortOn = false;
     }
-    SendNextHello();
 }
 
 void InternetSession::NetRejectBusy(int index) {
@@ -64,7 +103,6 @@ void InternetSession::NetRejectBusy(int index) {
             sockets_.Send(index, std::string(GoodbyeTag) + "\n");
         }
         FreeElement(index);
-        SendNextHello();
     }
     if (s_.NetMode == 0) s_.NetState = NetGoodbye;
 }

@@ -2,9 +2,9 @@
 
 #include "network/session/InternetSession.h"
 
+#include "engine/NetCodes.h"
 #include "network/protocol/LineFramer.h"
 #include "network/protocol/Messages.h"
-#include "engine/NetCodes.h"
 #include "opponents/PersonalityPacks.h"
 
 #include "base/text/VbText.h"
@@ -28,11 +28,12 @@ InternetSession::InternetSession(SessionPorts ports, std::unique_ptr<SocketLinks
                std::move(links)) {
     ownVersion_ = OwnVersionText(8, 2, 0);
     for (int i = 1; i < MaxSockets; ++i) {
-        handshakeLimit_[i].setSingleShot(true);
-        QObject::connect(&handshakeLimit_[i], &QTimer::timeout, &sockets_, [this, i] {
-            if (s_.IsHost != 0 && players_[i].State != 0 && players_[i].Phase != JoinPhase::Seated)
-                DropJoiner(i);
-        });
+        handshakeLimit_[i].Watch([this, i] { return sockets_.UnreadMs(i); },
+                                 [this, i] {
+                                     if (s_.IsHost != 0 && players_[i].State != 0 &&
+                                         players_[i].Phase != JoinPhase::Seated)
+                                         DropJoiner(i);
+                                 });
     }
 }
 
@@ -199,7 +200,7 @@ void InternetSession::ShutDown() {
 
 void InternetSession::NetCleanUp() {
     sockets_.CloseAll();
-    for (QTimer& limit : handshakeLimit_) limit.stop();
+    for (HandshakeLimit& limit : handshakeLimit_) limit.Stop();
     maxSocket_ = 0;
     players_ = {};
     lastSocket_ = -1;
@@ -366,35 +367,24 @@ void InternetSession::OnRequest(qintptr request) {
         if (element == 0) return;
     }
     if (sockets_.Accept(element, request) != 0) return;
-    players_[element] = NetPlayerRec{"", element, 7, 0, JoinPhase::HelloWaiting};
+    players_[element] = NetPlayerRec{"", element, 7, 0, JoinPhase::HelloSent};
     chatAllowance_[element].Reset(limits_.ChatBurst, limits_.ChatPerSecond, ChatAllowance::Clock::now());
-    // A seat may be held by a joiner still in its handshake; only a known peer of an older
-    // version keeps the table at two players.
-    const bool oldPeer = !s_.PeerVersion.empty() && !MultiplayerPeer(s_.PeerVersion);
-    const bool allowed = joined == 0 || (!oldPeer && element != 4 && joined + 1 < s_.NumPlayers);
-    if (!allowed) {
-        NetRejectBusy(element);
-        const std::string why =
-            oldPeer ? std::string(
-                          "Your current opponent does not have ZarleNET Multiplayer so new players cannot "
-                          "join this game.")
-                    : "Your game is setup for " + CStr(s_.NumPlayers) +
-                          " players. Change the Player Setup if you want to add a player. Then ask the new "
-                          "opponent to connect.";
-        TellRefusal("A new opponent tried to join this game." + Crlf + why, MbInformation,
-                    "Connection Request Denied");
+    // Only a seated joiner holds a seat: a connection still in its handshake keeps nobody out.
+    if (const std::string why = RefusalReason(element); !why.empty()) {
+        RefuseJoiner(element, why);
         s_.NetState = NetNone;
         return;
     }
-    SendNextHello();
+    SendHello(element);
 }
 
 void InternetSession::TellRefusal(const std::string& text, int style, std::string_view title) {
     std::string logged = text;
     for (size_t at; (at = logged.find(Crlf)) != std::string::npos;) logged.replace(at, Crlf.size(), " ");
     chat_->SystemLine(std::string(title) + ": " + logged);
-    // While the box is open, further refusals are only logged: a flood never stacks boxes.
-    if (refusalShown_) return;
+    // While the box is open, further refusals are only logged: a flood never stacks boxes. Nor
+    // does a network game that is ending, whose own box says why.
+    if (refusalShown_ || phase_ == Phase::Leaving) return;
     refusalShown_ = true;
     Box(text, style, title);
     refusalShown_ = false;

@@ -4,20 +4,19 @@
 // table of connections, sends and waits, dispatches every received line, replays a remote seat's
 // moves and transfers a whole game.
 
-#include "network/session/ChatAllowance.h"
 #include "network/protocol/ChatPort.h"
+#include "network/protocol/WireLine.h"
+#include "network/session/ChatAllowance.h"
+#include "network/session/HandshakeLimit.h"
 #include "network/session/SessionGamePort.h"
 #include "network/session/SessionSockets.h"
-#include "network/protocol/WireLine.h"
 
+#include "base/records/ProfileState.h"
 #include "engine/BoardPort.h"
 #include "engine/GameState.h"
 #include "engine/NeighbourPorts.h"
-#include "opponents/OpponentsPorts.h"
-#include "base/records/ProfileState.h"
 #include "engine/ServicePorts.h"
-
-#include <QTimer>
+#include "opponents/OpponentsPorts.h"
 
 #include <array>
 #include <memory>
@@ -28,11 +27,12 @@ namespace zarle {
 
 inline constexpr int DefaultNetPort = 41001;
 
-// How far a connection has come through the join handshake. On the host, for each joiner: its
-// hello waits for the one under way, is out, has been answered (the joiner counts in NetMode and
-// has the host's name), and the joiner has named itself and plays. On a remote, element 0 stands
-// for the host: its hello has been answered once.
-enum class JoinPhase { Free, HelloWaiting, HelloSent, HelloAnswered, Seated };
+// How far a connection has come through the join handshake. On the host, for each joiner: the
+// host's hello is out, the joiner's answer waits for another joiner's handshake to end, the answer
+// has been taken (the joiner counts in NetMode and has the host's name), and the joiner has named
+// itself and plays. Only a seated joiner holds a seat. On a remote, element 0 stands for the host:
+// its hello has been answered once.
+enum class JoinPhase { Free, HelloSent, HelloParked, HelloAnswered, Seated };
 
 struct NetPlayerRec {
     std::string Name;
@@ -151,9 +151,20 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
 
     // The host's table.
     void SendHello(int index);
-    // The hello of a waiting joiner (the first by element) goes out once no handshake is under way.
-    void SendNextHello();
-    bool HandshakeUnderWay() const;
+    // One joiner at a time goes from its answer to its name; another's answer waits meanwhile.
+    bool AnswerUnderWay() const;
+    // Once a joiner sat down or left: the next answer waiting is taken, or, when nobody else can
+    // join now, every connection still in its handshake is told why. Runs from the event loop,
+    // after the handler under way.
+    void NextJoinerLater();
+    void NextJoiner();
+    // Why nobody can join now, as the host is told it; "" when a seat is free. `element` is the
+    // socket a new connection came on.
+    std::string RefusalReason(int element) const;
+    // The joiner is told the host is busy and dropped; the host is told why.
+    void RefuseJoiner(int index, const std::string& why);
+    // Every connection still in its handshake, once the network game is ending.
+    void TurnAwayJoiners();
     // A joiner that has not finished its handshake leaves without a word to anyone.
     void DropJoiner(int index);
     void FreeElement(int index);
@@ -203,11 +214,14 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     int maxSocket_ = 0;
     int lastSocket_ = -1;
     // A joiner that has not named itself this long after its hello is dropped.
-    std::array<QTimer, MaxSockets> handshakeLimit_;
+    std::array<HandshakeLimit, MaxSockets> handshakeLimit_;
+    // The answers to the host's hello that wait for another joiner's handshake.
+    std::array<WireLine, MaxSockets> parkedHello_;
     std::array<ChatAllowance, MaxSockets> chatAllowance_;
     bool refusalShown_ = false;
-    // Connecting until play begins; Leaving once this side has said goodbye, when the peers'
-    // answers while its last lines go out change nothing.
+    // Connecting until play begins; Leaving once this side has said goodbye, or the host's last
+    // remote has gone, when the peers' answers while its last lines go out change nothing and
+    // nobody joins.
     enum class Phase { Off, Connecting, Playing, Leaving };
     Phase phase_ = Phase::Off;
     int moveFrom_ = 0;

@@ -6,11 +6,11 @@
 #include "network/protocol/GameStateList.h"
 #include "network/protocol/Messages.h"
 #include "network/protocol/OldGameStateList.h"
-#include "network/scores/PeerName.h"
 #include "network/protocol/TableLayout.h"
+#include "network/scores/PeerName.h"
 
-#include "engine/Rules.h"
 #include "base/text/VbText.h"
+#include "engine/Rules.h"
 
 namespace zarle {
 
@@ -18,7 +18,7 @@ bool InternetSession::RemoteSwitch(const WireLine& w) {
     switch (s_.NetState) {
     case NetHello: RemoteHello(w); return true;
     case NetName:
-        s_.OppName1 = CleanPeerName(w.Arg);
+        s_.OppName1 = ArrivingPeerName(w.Arg);
         s_.DealerName = s_.OppName1;
         s_.SeatRec1.Name = s_.OppName1;
         NetSend(NameLine(s_.PlayerName), 0);
@@ -104,7 +104,7 @@ void InternetSession::RemoteLayout(const WireLine& w) {
     p_.Profile.PrevNumPlayers = s_.NumPlayers;
     p_.Profile.PrevNumCenters = s_.NumCenters;
     for (int i = 0; i < 3; ++i)
-        if (layout->SeatNames[i]) s_.Seat(i + 2).Name = CleanPeerName(*layout->SeatNames[i]);
+        if (layout->SeatNames[i]) s_.Seat(i + 2).Name = ArrivingPeerName(*layout->SeatNames[i]);
     s_.SeatMode = layout->SeatMode;
     s_.NumPlayers = layout->NumPlayers;
     s_.NumCenters = layout->NumCenters;

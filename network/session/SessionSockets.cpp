@@ -54,6 +54,10 @@ void SessionSockets::Close(int index) {
     links_->Close(index);
     framers_[index].Clear();
     std::erase_if(arrivals_, [index](const Arrival& a) { return a.Index == index; });
+    if (queued_[index] != 0) {
+        unreadMs_[index] += unreadSince_[index].elapsed();
+        queued_[index] = 0;
+    }
 }
 
 void SessionSockets::CloseAll() {
@@ -62,6 +66,7 @@ void SessionSockets::CloseAll() {
 
 void SessionSockets::Received(int index, std::string_view bytes) {
     arrivals_.push_back(Arrival{index, std::string(bytes), 0});
+    Queued(index);
     if (!holding_) Pump();
 }
 
@@ -96,7 +101,10 @@ bool SessionSockets::TakeOneLine() {
         std::string_view rest = std::string_view(a.Bytes).substr(a.Taken);
         const LineFramer::Cut cut = framers_[index].Next(rest, line);
         a.Taken = a.Bytes.size() - rest.size();
-        if (rest.empty()) arrivals_.pop_front();
+        if (rest.empty()) {
+            arrivals_.pop_front();
+            Dequeued(index);
+        }
         if (cut == LineFramer::Cut::TooLong) {
             Close(index);
             if (events_.TooLong) events_.TooLong(index);
@@ -108,6 +116,19 @@ bool SessionSockets::TakeOneLine() {
         }
     }
     return false;
+}
+
+void SessionSockets::Queued(int index) {
+    if (queued_[index]++ == 0) unreadSince_[index].start();
+}
+
+void SessionSockets::Dequeued(int index) {
+    if (--queued_[index] == 0) unreadMs_[index] += unreadSince_[index].elapsed();
+}
+
+qint64 SessionSockets::UnreadMs(int index) const {
+    if (index < 0 || index >= MaxSockets) return 0;
+    return unreadMs_[index] + (queued_[index] != 0 ? unreadSince_[index].elapsed() : 0);
 }
 
 void SessionSockets::Idle() {

@@ -86,6 +86,9 @@ class SessionSockets : public QObject {
     void CloseAll();
     // Bytes received but not yet handed on.
     bool LinesWaiting() const { return !arrivals_.empty(); }
+    // How long, in all, what arrived on the element waited to be handed on: while a box opened
+    // inside a wait holds the lines, the host cannot read them.
+    qint64 UnreadMs(int index) const;
     // A wait begins a pass: lines are held until the wait takes them.
     void HoldLines() { holding_ = true; }
     // Hands on the oldest line that has come whole; false when none has.
@@ -109,6 +112,8 @@ class SessionSockets : public QObject {
     void Pump();
     void PumpLater();
     void Idle();
+    void Queued(int index);
+    void Dequeued(int index);
 
     SocketEvents events_;
     std::unique_ptr<SocketLinks> links_;
@@ -119,6 +124,10 @@ class SessionSockets : public QObject {
     };
     std::array<LineFramer, MaxSockets> framers_;
     std::deque<Arrival> arrivals_;
+    // Per element: arrivals waiting, since when some have been, and the time they waited before.
+    std::array<int, MaxSockets> queued_{};
+    std::array<QElapsedTimer, MaxSockets> unreadSince_;
+    std::array<qint64, MaxSockets> unreadMs_{};
     bool holding_ = false;
     int sleepDepth_ = 0;
     int sliceMs_ = 20;

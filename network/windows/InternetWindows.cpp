@@ -1,7 +1,7 @@
 #include "network/windows/InternetWindows.h"
 
-#include "network/windows/frmChat.h"
 #include "network/scoreswindow/frmScoresNet.h"
+#include "network/windows/frmChat.h"
 
 #include <QLineEdit>
 
@@ -34,22 +34,37 @@ frmChat* InternetWindows::ChatWindow() const {
     return chat_.data();
 }
 
-void InternetWindows::CloseChat() {
-    if (chat_) chat_->close();
+// The chat window goes with the network game, its log and typing line with it: the next game
+// opens a window of its own. The chat sounds installed for the game's personalities were deleted
+// with the game: the next game installs its own.
+void InternetWindows::SessionChat::SessionEnded() {
+    w_.UnloadChat();
+    w_.choices_.ChatSoundNames = {};
 }
 
-// The chat sounds installed for the game's personalities were deleted with the game: the next
-// game installs its own.
-void InternetWindows::SessionChat::SessionEnded() {
-    w_.CloseChat();
-    w_.choices_.ChatSoundNames = {};
+// The window may be the one whose handler ended the game: it goes once that handler is done.
+void InternetWindows::UnloadChat() {
+    if (frmChat* chat = chat_.data()) {
+        chat_ = nullptr;
+        services_.Log.Unwatch(chat);
+        chat->close();
+        chat->deleteLater();
+    }
+    services_.Log.Set("");
 }
 
 bool InternetWindows::SetupPlayers(SetupSession& session, NetSetupHooks hooks) {
     if (chat_) {
-        auto* chat = chat_.data();
-        if (!hooks.ChatSoundsChanged) hooks.ChatSoundsChanged = [chat] { chat->GetSoundList(); };
-        if (!hooks.ChatPhrasesChanged) hooks.ChatPhrasesChanged = [chat] { chat->ShowPhrases(); };
+        // The network game, and its chat window with it, may end while the setup is open.
+        QPointer<frmChat> chat = chat_;
+        if (!hooks.ChatSoundsChanged)
+            hooks.ChatSoundsChanged = [chat] {
+                if (chat) chat->GetSoundList();
+            };
+        if (!hooks.ChatPhrasesChanged)
+            hooks.ChatPhrasesChanged = [chat] {
+                if (chat) chat->ShowPhrases();
+            };
     }
     frmMultiNET dialog(session, choices_, std::move(hooks), board_);
     dialog.exec();

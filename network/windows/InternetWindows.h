@@ -3,10 +3,10 @@
 // connect dialog, the chat window with its log and receiver (the session's ChatPort), the internet
 // players setup, the scores viewer and the score files written at the end of a network game.
 
+#include "base/records/ProfileState.h"
+#include "network/scores/NetScoreFiles.h"
 #include "network/chat/ChatReceiver.h"
 #include "network/windows/InternetChoices.h"
-#include "network/scores/NetScoreFiles.h"
-#include "base/records/ProfileState.h"
 #include "network/windows/frmMultiNET.h"
 #include "network/windows/frmPlayers.h"
 
@@ -39,7 +39,8 @@ class InternetWindows {
     bool Connect(ConnectDialogPorts ports);
     // Shows the chat window, made on first use.
     void ShowChat();
-    void CloseChat();
+    // The end of a network game: the chat window and its log are gone.
+    void UnloadChat();
     frmChat* ChatWindow() const;
     // The internet players setup, modal; true when the table was changed.
     bool SetupPlayers(SetupSession& session, NetSetupHooks hooks);

@@ -1,9 +1,9 @@
 #include "network/windows/frmChat.h"
 
-#include "opponents/dialogs/DialogLook.h"
+#include "base/text/VbText.h"
 #include "network/scores/FolderFiles.h"
 #include "network/scoreswindow/QtText.h"
-#include "base/text/VbText.h"
+#include "opponents/dialogs/DialogLook.h"
 #include "platform/forms/Class1.h"
 #include "platform/forms/EdgeLines.h"
 #include "platform/forms/WindowDragger.h"
@@ -141,12 +141,12 @@ frmChat::frmChat(ChatServices services, InternetChoices& choices, QWidget* board
     connect(cmdText[0], &QPushButton::clicked, this, [this] { cmdText_Click(0); });
     connect(cmdOnTop, &QPushButton::clicked, this, [this] { cmdOnTop_Click(); });
     connect(cmdSize, &QPushButton::clicked, this, [this] { cmdSize_Click(); });
-    c_.Log.Changed = [this] { ShowLog(); };
+    c_.Log.Watch(this, [this] { ShowLog(); });
     Form_Load();
 }
 
 frmChat::~frmChat() {
-    c_.Log.Changed = nullptr;
+    c_.Log.Unwatch(this);
 }
 
 void frmChat::Form_Load() {

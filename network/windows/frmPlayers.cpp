@@ -1,10 +1,10 @@
 #include "network/windows/frmPlayers.h"
 
+#include "base/text/VbText.h"
+#include "engine/Utilities.h"
+#include "network/scoreswindow/QtText.h"
 #include "network/chat/ConnectChecks.h"
 #include "opponents/dialogs/DialogLook.h"
-#include "network/scoreswindow/QtText.h"
-#include "engine/Utilities.h"
-#include "base/text/VbText.h"
 #include "platform/net/HostAddresses.h"
 
 #include <QGridLayout>
@@ -123,9 +123,9 @@ void frmPlayers::Refuse(QLineEdit* box) {
 
 void frmPlayers::cmdConnect_Click() {
     GameState& s = p_.Game;
-    const std::string name = Trim(txtPlayerName->text().toStdString());
+    const std::string name = TypedPlayerName(txtPlayerName->text().toStdString());
     if (!name.empty()) {
-        if (BadFileNameChars(p_.Box, name)) return;
+        if (BadPlayerName(p_.Box, name)) return;
         s.PlayerName = name;
         if (p_.ShowPlayerName) p_.ShowPlayerName();
     }

@@ -28,13 +28,14 @@ void OpponentsSetup::SetupOpponents() {
         }
         session.WriteProfile();
     }
-    if (s.NetMode == 99) return;
     if (s.NetMode == 0) ShowAvatarAndLevel();
     if (dialogCancelled && !s.RulesChanged) {
         ports_.Ports().View.NameCaptions();
         return;
     }
     ApplyNewTable();
+    // A host still waiting for its players has nobody to tell: each joiner gets the table.
+    if (s.NetMode == 99) return;
     if (s.NetMode != 0)
         RenegotiateTable();
     else if (ports_.MenuGame)

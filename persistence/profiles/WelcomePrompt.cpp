@@ -1,8 +1,8 @@
 #include "persistence/profiles/WelcomePrompt.h"
 
-#include "persistence/profiles/ProfileText.h"
-#include "engine/Utilities.h"
 #include "base/text/VbText.h"
+#include "engine/Utilities.h"
+#include "persistence/profiles/ProfileText.h"
 
 #include <algorithm>
 
@@ -11,16 +11,6 @@ namespace zarle {
 namespace {
 
 constexpr int HoldWindowDrop = 3200; // twips below the board's top for a new player
-
-// The name as the player file will hold it: single-byte characters, so anything it cannot hold
-// (and any control character) shows as "?" and is refused like the other unusable characters.
-std::string AsStored(std::string_view name) {
-    std::string stored = Latin1ToUtf8(Utf8ToLatin1(name));
-    for (char& c : stored) {
-        if (static_cast<unsigned char>(c) < 0x20) c = '?';
-    }
-    return stored;
-}
 
 } // namespace
 
@@ -67,8 +57,7 @@ WelcomeAnswer WelcomePrompt::Command1_Click(std::string_view text, int picked) {
     GameState& s = profiles_.State();
     ProfileState& profile = profiles_.Profile();
     ProfilePorts& ports = profiles_.Ports();
-    // The player file keeps 20 characters of a name.
-    const std::string name = Trim(FixedWidth(Trim(text), OpponentSlot::NameWidth));
+    const std::string name = TypedPlayerName(text);
     s.PlayerName = name;
     const std::string upperName = Upper(name);
     if (RefusedName(upperName)) return WelcomeAnswer::TryAgainEmpty;
@@ -82,7 +71,7 @@ WelcomeAnswer WelcomePrompt::Command1_Click(std::string_view text, int picked) {
     if (name != Trim(profile.LastPlayerName)) {
         // A game under way keeps what its player has done so far.
         if (!ports.View.IsVisible({Ctl::Command2})) profiles_.SavePlayer(false);
-        if (!fromList && BadFileNameChars(ports.Box, AsStored(name))) return WelcomeAnswer::TryAgain;
+        if (!fromList && BadPlayerName(ports.Box, name)) return WelcomeAnswer::TryAgain;
     }
 
     const auto known = std::ranges::find_if(

@@ -6,8 +6,9 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/engine/TestDecks.h"
 
-#include "network/chat/AvatarFile.h"
+#include "network/protocol/LineFramer.h"
 #include "network/protocol/Messages.h"
+#include "network/chat/AvatarFile.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,50 @@ TEST(PeerTextsTest, NamesAreCleanedWhereTheyArrive) {
         EXPECT_EQ(t.Side.State.SeatRec2.Name, "Cy");
         EXPECT_EQ(t.Side.Caption("Label9(2)"), "You are connected to Host: Hal");
     }
+}
+
+// A name arrives cleaned and cut to the 20 characters the records hold, or as a stand-in when
+// nothing is left of it. At four players the host passes its joiners' names on in the layout: the
+// longest name a joiner can send leaves every layout line short, and no other joiner is knocked
+// out by a line over its limit.
+TEST(PeerTextsTest, ArrivingNamesAreCutToTheRecordsWidthAndNoneIsEmpty) {
+    const std::string longest = std::string(MaxLineLength - 40, 'B') + "\x07";
+    const std::string cut(20, 'B');
+    NetSide host("Hal", 4);
+    ASSERT_TRUE(host.Session.BeginHost(0));
+    const int port = host.Session.ListeningPort();
+    ScriptedJoiner ann("\x01\x02\x1b", port);
+    ASSERT_TRUE(RunUntil([&] { return ann.Seated() && host.State.NetMode == 1; }));
+    ScriptedJoiner bob("\x1b" + longest, port);
+    ASSERT_TRUE(RunUntil([&] { return bob.Seated() && host.State.NetMode == 2; }));
+    const std::string patsName = std::string(MaxLineLength - 40, 'P') + "\t";
+    NetSide pat(patsName);
+    ASSERT_TRUE(pat.Session.BeginJoin("127.0.0.1", port));
+    ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == 3 && host.State.AckCount == 4; }));
+
+    EXPECT_EQ(host.State.SeatRec1.Name, "Opponent");
+    EXPECT_EQ(host.State.SeatRec2.Name, cut);
+    EXPECT_EQ(host.State.SeatRec3.Name, std::string(20, 'P'));
+    EXPECT_EQ(host.Session.Player(2).Name, cut);
+    EXPECT_TRUE(std::ranges::count(host.Chat.System, "Opponent has joined the game."));
+    EXPECT_TRUE(std::ranges::count(host.Chat.System, cut + " has joined the game."));
+    for (const ScriptedJoiner* j : {&ann, &bob})
+        EXPECT_EQ(j->Peer.Lines.back(), "LO  4  " + std::to_string(j == &ann ? 1 : 2) + "|Opponent|" + cut +
+                                            "|" + std::string(20, 'P') + "|");
+    EXPECT_EQ(pat.State.NetMode, 3) << "still at the table";
+    EXPECT_EQ(pat.State.SeatRec1.Name, "Hal");
+    EXPECT_EQ(pat.State.SeatRec2.Name, "Opponent");
+    EXPECT_EQ(pat.State.SeatRec3.Name, cut);
+
+    // A remote takes the host's name and the layout's names the same way.
+    RemoteAtScriptedHost t;
+    t.Host.Send("IP ^ 8. 2. 0^ 2\nNM \x01\x07\nLO  4  2|" + longest + "|Pat|\x1b\x1b|\n");
+    ASSERT_TRUE(RunUntil([&] { return t.Host.Lines.size() == 3; }));
+    EXPECT_EQ(t.Side.State.DealerName, "Opponent");
+    EXPECT_EQ(t.Side.Caption("Label9(2)"), "You are connected to Host: Opponent");
+    EXPECT_EQ(t.Side.State.SeatRec1.Name, "Opponent");
+    EXPECT_EQ(t.Side.State.SeatRec2.Name, "Opponent");
+    EXPECT_EQ(t.Side.State.SeatRec3.Name, cut);
 }
 
 // The avatar the player chose for an opponent comes back when that name arrives; new games and

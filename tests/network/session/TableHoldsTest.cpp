@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
 #include <QTimer>
 
 #include <algorithm>
@@ -91,19 +92,167 @@ TEST(TableHoldsTest, ASilentConnectionIsDroppedAfterTheHandshakeTimeLimit) {
     ScriptedPeer eve; // says nothing
     eve.ConnectTo(host.Session.ListeningPort());
     ASSERT_TRUE(RunUntil([&] { return !eve.Lines.empty(); }));
-
-    // Meanwhile the seat is held: a joiner is told the table is full, not that a peer is too old.
-    ScriptedJoiner early("Bea", host.Session.ListeningPort());
-    ASSERT_TRUE(RunUntil([&] { return early.Refused(); }));
-    EXPECT_TRUE(Told(host, "Your game is setup for 2 players."));
-    EXPECT_FALSE(Told(host, "does not have ZarleNET Multiplayer"));
-
     ASSERT_TRUE(RunUntil([&] { return eve.Closed(); }, 3000));
     Settle();
-    EXPECT_EQ(host.State.NetMode, 99);
-    EXPECT_EQ(host.Caption("Label9(1)"), "");
-    EXPECT_EQ(host.Chat.Ended, 0);
+    ExpectUntouched(host);
     ExpectSeatsNextJoiner(host, 0);
+}
+
+// A connection that has not finished its hello holds no seat: a player who joins meanwhile is
+// seated at once, and the connection is then turned away because the table is full.
+TEST(TableHoldsTest, AnUnfinishedConnectionHoldsNoSeat) {
+    for (const std::string said : {"", "IP ^ 8. 2"}) {
+        SCOPED_TRACE(said.empty() ? "silent" : "half a hello");
+        NetSide host("Hal", 2);
+        ASSERT_TRUE(host.Session.BeginHost(0));
+        ScriptedPeer eve;
+        eve.OnLine = [&](const std::string& line) {
+            if (line.starts_with("IP") && !said.empty()) eve.Send(said);
+        };
+        eve.ConnectTo(host.Session.ListeningPort());
+        ASSERT_TRUE(RunUntil([&] { return !eve.Lines.empty(); }));
+
+        ScriptedJoiner bea("Bea", host.Session.ListeningPort());
+        ASSERT_TRUE(RunUntil([&] { return bea.Seated(); }, 2000)) << "well within the handshake limit";
+        EXPECT_FALSE(bea.Refused());
+        EXPECT_EQ(host.State.NetMode, 1);
+        EXPECT_EQ(host.State.SeatRec1.Name, "Bea");
+        ASSERT_TRUE(RunUntil([&] { return eve.Closed(); }));
+        const auto& log = host.Log.Lines();
+        const auto joined = std::ranges::find(log, std::string("Label9(2) = \"Bea has joined the game.\""));
+        const auto box =
+            std::ranges::find_if(log, [](const std::string& l) { return l.starts_with("MsgBox"); });
+        EXPECT_LT(joined, box) << "nobody was turned away before Bea sat down";
+        EXPECT_TRUE(std::ranges::any_of(eve.Lines, [](const std::string& line) {
+            return line.find("Sorry I'm busy!") != std::string::npos;
+        }));
+        EXPECT_TRUE(Told(host, "Your game is setup for 2 players."));
+        EXPECT_FALSE(bea.Peer.Closed());
+        EXPECT_EQ(host.State.NetMode, 1);
+    }
+}
+
+// Players who knock at the same moment are each seated while seats are free; one too many is
+// told the table is full.
+TEST(TableHoldsTest, JoinersKnockingAtOnceAreSeatedWhileSeatsAreFree) {
+    for (const int players : {2, 3}) {
+        SCOPED_TRACE(std::to_string(players) + " players");
+        NetSide host("Hal", players);
+        ASSERT_TRUE(host.Session.BeginHost(0));
+        ScriptedJoiner ann("Ann", host.Session.ListeningPort());
+        ScriptedJoiner bea("Bea", host.Session.ListeningPort());
+        const auto done = [](const ScriptedJoiner& j) { return j.Seated() || j.Refused(); };
+        ASSERT_TRUE(RunUntil([&] { return done(ann) && done(bea); }));
+        Settle();
+        EXPECT_EQ(int(ann.Seated()) + int(bea.Seated()), players - 1);
+        EXPECT_EQ(host.State.NetMode, players - 1);
+        if (players == 2) {
+            EXPECT_TRUE(Told(host, "Your game is setup for 2 players."));
+        } else {
+            EXPECT_NE(host.Session.Player(1).Seat, host.Session.Player(2).Seat);
+            EXPECT_FALSE(Told(host, "Connection Request Denied"));
+        }
+    }
+}
+
+int FreePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// The host's start waits for its first joiner, Ann, to take the layout. Meanwhile two connections
+// say nothing and a third is turned away: its box stays open, and the joiner's lines are held,
+// while Bea connects and answers at once. The handshake limit counts only while the host could
+// read Bea's lines: she is seated once the box is answered.
+TEST(TableHoldsTest, TheHandshakeLimitCountsOnlyWhileTheHostCouldReadTheJoinersLines) {
+    constexpr int Limit = 300;
+    NetSide host("Hal", 3);
+    host.Session.SetLimits(SessionLimits{.HandshakeMs = Limit});
+    const int port = FreePort();
+    ScriptedPeer ann; // takes the layout only after the box
+    ann.OnLine = [&](const std::string& line) {
+        if (line.starts_with("IP")) ann.Send("IP ^ 8. 2. 0\n");
+        if (line.starts_with("NM")) ann.Send("NM Ann\n");
+    };
+    std::array<ScriptedPeer, 2> silent;
+    ScriptedPeer cy;
+    std::unique_ptr<ScriptedJoiner> bea;
+    bool boxOpened = false, boxAnswered = false;
+    host.Box.WhileOpen = [&] {
+        if (boxOpened) return;
+        boxOpened = true;
+        silent[0].Close();
+        ASSERT_TRUE(RunUntil([&] { return host.Session.PlayerCount() < 3; }));
+        bea = std::make_unique<ScriptedJoiner>("Bea", port);
+        RunUntil([] { return false; }, 4 * Limit);
+        boxAnswered = true;
+    };
+    int step = 0;
+    QTimer steps;
+    QObject::connect(&steps, &QTimer::timeout, [&] {
+        const auto greeted = [](const ScriptedPeer& p) { return !p.Lines.empty(); };
+        if (step == 0) {
+            ann.ConnectTo(port);
+            ++step;
+        } else if (step == 1 && std::ranges::any_of(ann.Lines, [](auto& l) { return l.starts_with("LO"); })) {
+            for (ScriptedPeer& p : silent) p.ConnectTo(port);
+            ++step;
+        } else if (step == 2 && greeted(silent[0]) && greeted(silent[1])) {
+            cy.ConnectTo(port);
+            ++step;
+        } else if (step == 3 && boxAnswered) {
+            ann.Send("LO\n");
+            ++step;
+        }
+    });
+    steps.start(10);
+    ASSERT_TRUE(host.Session.StartHost(port));
+    ASSERT_TRUE(boxOpened);
+    EXPECT_TRUE(Told(host, "Too many players are connecting at the same time."));
+    ASSERT_NE(bea, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return bea->Seated() || bea->Peer.Closed(); }));
+    EXPECT_TRUE(bea->Seated());
+    EXPECT_FALSE(bea->Peer.Closed());
+    EXPECT_EQ(host.State.NetMode, 2);
+}
+
+// The last remote has quit: the network game ends once the host has answered the box that says
+// so. A connection still in its handshake, and whoever knocks meanwhile, is turned away, not
+// seated into a game about to end.
+TEST(TableHoldsTest, WhileTheLastRemotesQuitIsShownJoinersAreTurnedAway) {
+    NetSide host("Hal", 3);
+    ASSERT_TRUE(host.Session.BeginHost(0));
+    const int port = host.Session.ListeningPort();
+    ScriptedJoiner ann("Ann", port);
+    ASSERT_TRUE(RunUntil([&] { return ann.Seated() && host.State.AckCount == 2; }));
+    ScriptedPeer eve; // in its handshake
+    eve.ConnectTo(port);
+    ASSERT_TRUE(RunUntil([&] { return !eve.Lines.empty(); }));
+    std::unique_ptr<ScriptedJoiner> bea;
+    host.Box.WhileOpen = [&] {
+        if (bea) return;
+        bea = std::make_unique<ScriptedJoiner>("Bea", port);
+        RunUntil([&] { return bea->Peer.Closed() || bea->Seated(); }, 1000);
+    };
+    ann.Peer.Send("GO\n");
+    ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == 0; }));
+    ASSERT_NE(bea, nullptr) << "the quit was shown in a box";
+    ASSERT_TRUE(RunUntil([&] { return bea->Peer.Closed() && eve.Closed(); }));
+    for (const ScriptedPeer* p : {&bea->Peer, &eve}) {
+        EXPECT_TRUE(std::ranges::any_of(p->Lines, [](const std::string& line) {
+            return line.find("Sorry I'm busy!") != std::string::npos;
+        }));
+        EXPECT_EQ(p->Lines.back(), "GO");
+    }
+    EXPECT_FALSE(bea->Seated());
+    EXPECT_EQ(host.State.IsHost, 0);
+    EXPECT_EQ(host.Boxes().size(), 1u) << "the quit alone is a box";
+    EXPECT_TRUE(Told(host, "Ann quit the game."));
+    const auto refusals =
+        std::ranges::count(host.Chat.System, std::string("Connection Request Denied: A new opponent tried to "
+                                                         "join this game. The network game is ending."));
+    EXPECT_EQ(refusals, 2);
 }
 
 TEST(TableHoldsTest, AConnectionFloodIsLoggedWithAtMostOneBoxOpen) {

@@ -1,9 +1,11 @@
 // The connect dialog driven by mouse and keys: the address and port checks, the host's own
 // addresses in the chat log, a port that cannot be opened, and cancelling.
 
-#include "tests/support/engine/FakeServices.h"
 #include "network/windows/frmPlayers.h"
+#include "tests/support/engine/FakeServices.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -143,6 +145,39 @@ TEST_F(ConnectDialogTest, CancelAndTheCloseBoxRestoreTheLocalSeatsAndABadNameIsR
         EXPECT_EQ(s.NetMode, 0);
     }
     EXPECT_EQ(log.Starting({"RestoreLocal"}).size(), 2u);
+}
+
+// A name pasted with control characters in it is refused as the welcome window refuses it: it
+// never goes out in the hello's "NM" nor as the sender of a chat line.
+TEST_F(ConnectDialogTest, APastedNameIsCheckedAsTheWelcomeWindowChecksIt) {
+    const std::vector<std::pair<QString, std::string>> cases{
+        {"Bo\tb", ""},
+        {"Bob\a", ""},
+        {"\x1b[31mBob", ""},
+        {"  Bob  ", "Bob"},
+        {"Bartholomew Fitzgerald III", "Bartholomew Fitzgera"},
+    };
+    for (const auto& [pasted, taken] : cases) {
+        SCOPED_TRACE(pasted.toStdString());
+        log.Clear();
+        s.NetMode = 0;
+        s.PlayerName = "Alice";
+        auto w = Open();
+        w->txtPlayerName->selectAll();
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(w->txtPlayerName, Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(w->cmdConnect, Qt::LeftButton);
+        if (taken.empty()) {
+            EXPECT_EQ(Titles(), std::vector<std::string>{"Non-standard filename character\" -> 1"});
+            EXPECT_EQ(s.PlayerName, "Alice");
+            EXPECT_EQ(s.NetMode, 0);
+            EXPECT_TRUE(w->isVisible());
+        } else {
+            EXPECT_TRUE(Titles().empty()) << log.Dump();
+            EXPECT_EQ(s.PlayerName, taken);
+            EXPECT_EQ(s.NetMode, 99);
+        }
+    }
 }
 
 } // namespace
