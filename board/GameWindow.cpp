@@ -98,7 +98,7 @@ BoardParts GameWindow::Parts() {
 
 void GameWindow::PrepareFirstPlay() {
     board_.PrepareCardPictures();
-    if (&soundPort_ == &sound_ && game_.SoundLevel != 2) channel_.Prepare();
+    if (&soundPort_ == &sound_ && game_.SoundLevel != NoSounds) channel_.Prepare();
 }
 
 void GameWindow::ShowRules() {

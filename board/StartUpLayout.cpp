@@ -77,7 +77,7 @@ void DrawLoadedBoard(BoardPresenter& board, GameState& game) {
     layout.Redraw();
 
     st.LabelFontSize = board.Profile().MsgFontSize;
-    model.Edit(Ctl::Label9, 2).FontSize = st.LabelFontSize;
+    model.Edit(Ctl::Label9, CommentLine).FontSize = st.LabelFontSize;
     for (int c = 1; c <= game.NumCenters; ++c) model.Edit(Ctl::LblWild, c).FontSize = st.LabelFontSize;
     layout.ScaleAvatar(game.SeatRec1.Avatar);
     if (game.SeatRec1.Level >= 0 && game.SeatRec1.Level <= 2)

@@ -39,17 +39,13 @@ foreach(dir base engine persistence/profiles persistence/games opponents network
   endif()
 endforeach()
 
-# Internet play's session, where Qt is installed: its platform here is the socket layer alone.
+# Internet play's session, where Qt is installed, on the platform's socket layer alone.
 find_package(Qt6 QUIET COMPONENTS Core Network)
 if(Qt6_FOUND)
-  add_library(zarle_platform STATIC ${CMAKE_SOURCE_DIR}/platform/net/Winsock.cpp
-                                    ${CMAKE_SOURCE_DIR}/platform/net/HostAddresses.cpp)
-  set_target_properties(zarle_platform PROPERTIES AUTOMOC ON)
-  target_include_directories(zarle_platform PUBLIC ${CMAKE_SOURCE_DIR}/platform)
-  target_link_libraries(zarle_platform PUBLIC Qt6::Network Qt6::Core)
-  # The session reads the names and avatars of peers with the plain parts of these two.
+  add_subdirectory(platform/net)
+  # The session reads the names and avatars of peers with the score files and the chat.
   add_subdirectory(network/scores)
-  add_subdirectory(network/windows)
+  add_subdirectory(network/chat)
   add_subdirectory(network/session)
   # Its files share the Qt headers: compiled in two batches, they parse them twice, not eleven times.
   set_target_properties(zarle_session PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)

@@ -43,6 +43,12 @@ enum class Ctl : uint8_t {
     lblHoldCard, // count labels over the human's hold piles, 1..8
 };
 
+// Which message line Label9(0..2) is: the prompt line by the centers, the main status line and
+// the comment line.
+inline constexpr int PromptLine = 0;
+inline constexpr int StatusLine = 1;
+inline constexpr int CommentLine = 2;
+
 struct ControlId {
     Ctl family;
     int index = 0;

@@ -10,7 +10,11 @@
 namespace zarle {
 
 // Colours are passed as the game stores them, &HBBGGRR.
-// ShowCard modes: 1..5 also play card effect 1..5; 0 draws silently.
+// ShowCard modes: 1..5 also play card effect 1..5 (PlayCardSound's effects); 0 draws silently.
+inline constexpr int CardSoundFlip = 1;      // a card turned up or dealt
+inline constexpr int CardSoundPlay = 2;      // a card played onto a pile
+inline constexpr int CardSoundFirstDeal = 3; // the first cards of a game dealt
+inline constexpr int CardSoundDiscard = 4;   // a card dropped on a hold pile
 inline constexpr int ShowEmptyPile = 88; // with card 0: the empty-pile picture
 
 class BoardPort {

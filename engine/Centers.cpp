@@ -8,8 +8,8 @@
 namespace zarle {
 
 void Engine::Legal() {
-    Caption(Ctl::Label9, 1, " ");
-    if (Local()) Caption(Ctl::Label9, 2, " ");
+    Caption(Ctl::Label9, StatusLine, " ");
+    if (Local()) Caption(Ctl::Label9, CommentLine, " ");
     if (s_.SrcSlot < 1 || s_.SrcSlot > SlotCount || s_.CenterIdx < 1 || s_.CenterIdx > s_.NumCenters) {
         s_.PTurn = 99;
         return;
@@ -47,19 +47,19 @@ void Engine::Add_Center() {
 void Engine::Add_Used() {
     const int c = s_.CenterIdx;
     if (c < 1 || c > s_.NumCenters) return;
-    Caption(Ctl::Label9, 0, " CLEARING ");
-    Show(Ctl::Label9, 0, true);
+    Caption(Ctl::Label9, PromptLine, " CLEARING ");
+    Show(Ctl::Label9, PromptLine, true);
     Show(Ctl::LblWild, c, false);
     for (int k = 1; k <= s_.CenterCount[c]; ++k) {
         PushUsed(s_.CenterCards[c][k]);
         s_.CenterCards[c][k] = CardRec{};
     }
     s_.CenterCount[c] = 0;
-    PlaySound(118);
+    PlaySound(SoundId::Sweep);
     Wait(2 * s_.MoveDelay);
     p_.Board.ShowCard(Pics::PicCenter, c, 0, ShowEmptyPile);
     Wait(2 * s_.MoveDelay);
-    Show(Ctl::Label9, 0, false);
+    Show(Ctl::Label9, PromptLine, false);
 }
 
 bool Engine::PushUsed(CardRec card) {

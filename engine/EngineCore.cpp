@@ -21,11 +21,11 @@ void Engine::Show(Ctl control, int index, bool visible) {
 }
 
 void Engine::PlaySound(int id) {
-    if (s_.SoundLevel != 2) p_.Sound.PlayResource(id, SoundPlay::Async);
+    if (s_.SoundLevel != NoSounds) p_.Sound.PlayResource(id, SoundPlay::Async);
 }
 
 void Engine::PlayPersonalitySound(std::string_view path, SoundPlay how) {
-    if (s_.SoundLevel == 0) p_.Sound.PlayFile(path, how);
+    if (s_.SoundLevel == AllSounds) p_.Sound.PlayFile(path, how);
 }
 
 int Engine::RndInt(int n) {
@@ -75,8 +75,8 @@ void Engine::ClearBoard() {
     Caption(Ctl::LabelPeek, 0, "");
     Show(Ctl::LabelPeek, 0, false);
     if (Local()) {
-        Caption(Ctl::Label9, 2, "");
-        Caption(Ctl::Label9, 1, "");
+        Caption(Ctl::Label9, CommentLine, "");
+        Caption(Ctl::Label9, StatusLine, "");
     }
 
     s_.WorkHoldInfo = {};
@@ -105,8 +105,8 @@ void Engine::ClearBoard() {
     for (int seat = 2; seat <= MaxPlayers; ++seat) ClearPlayerPiles(s_.Seat(seat));
 
     // A restart keeps the statistics of the game so far: only the current turn's row goes.
-    for (int row = 1; row <= 4; ++row) {
-        const bool clear = !turnRestart || row == 1 || (row == 3 && s_.PrevTurnMode);
+    for (int row = HumanTurnRow; row <= OpponentGameRow; ++row) {
+        const bool clear = !turnRestart || row == HumanTurnRow || (row == OpponentTurnRow && s_.PrevTurnMode);
         if (clear) s_.Stats[row] = {};
     }
 

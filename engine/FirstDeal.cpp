@@ -12,10 +12,6 @@ namespace {
 
 const std::string Crlf(CRLF);
 
-// The flip sound always plays to its end so that the next message is not cut short.
-constexpr int FlipSound = 123;
-constexpr int FirstDealMode = 3;
-
 } // namespace
 
 void Engine::DealCardAnimated(Pics pics, SlotRow& cards, int slot, int mode) {
@@ -41,7 +37,7 @@ void Engine::Deal_All() {
     for (int slot = 2; slot <= 6; ++slot) {
         for (int hostSeat = 1; hostSeat <= s_.NumPlayers; ++hostSeat) {
             const int seat = LocalSeatOfHostSeat(s_, hostSeat);
-            DealCardAnimated(SeatPics(seat), SlotsOfSeat(seat), slot, FirstDealMode);
+            DealCardAnimated(SeatPics(seat), SlotsOfSeat(seat), slot, CardSoundFirstDeal);
         }
     }
 }
@@ -57,9 +53,9 @@ void Engine::ShowSideStacks() {
 
 void Engine::GoDeal() {
     s_.GameBusy = true;
-    Caption(Ctl::Label9, 1, " ");
-    if (Local()) Caption(Ctl::Label9, 2, " ");
-    PlaySound(121);
+    Caption(Ctl::Label9, StatusLine, " ");
+    if (Local()) Caption(Ctl::Label9, CommentLine, " ");
+    PlaySound(SoundId::Deal);
     ShowSideStacks();
 
     for (int seat : {2, 1, 3, 4}) {
@@ -70,7 +66,7 @@ void Engine::GoDeal() {
     }
     Show(Ctl::ImgHold, 0, false);
     Wait(0.6f);
-    PlaySound(118);
+    PlaySound(SoundId::Sweep);
 
     {
         // The first player may be the human: his keys and clicks wait until every hand is dealt.
@@ -87,8 +83,9 @@ void Engine::GoDeal() {
     Show(Ctl::ImgTurn1, 0, s_.PTurn == 1);
     Show(Ctl::ImgTurn2, 0, s_.PTurn != 1);
     if (s_.FlipTies > 0) {
-        Caption(Ctl::Label9, 1, "It was a tie..." + Crlf + "We flipped for it.");
-        if (s_.SoundLevel != 2) p_.Sound.PlayResource(FlipSound, SoundPlay::ToEnd);
+        Caption(Ctl::Label9, StatusLine, "It was a tie..." + Crlf + "We flipped for it.");
+        // The flip sound plays to its end so that the next message is not cut short.
+        if (s_.SoundLevel != NoSounds) p_.Sound.PlayResource(SoundId::FlipForFirst, SoundPlay::ToEnd);
         Wait(0.5f);
     }
     if (s_.StopWait) {
@@ -105,16 +102,16 @@ void Engine::AnnounceOpponentFirst() {
     p_.Opponents.SwapOpponentData(s_.Seat(s_.PTurn), false);
     const std::string& name = s_.WorkName;
     if (s_.FlipTies > 0) {
-        Caption(Ctl::Label9, 2, name + " won the toss --" + Crlf + "So " + name + " goes FIRST!");
-        if (s_.SoundLevel != 2) p_.Sound.PlayResource(FlipSound, SoundPlay::ToEnd);
+        Caption(Ctl::Label9, CommentLine, name + " won the toss --" + Crlf + "So " + name + " goes FIRST!");
+        if (s_.SoundLevel != NoSounds) p_.Sound.PlayResource(SoundId::FlipForFirst, SoundPlay::ToEnd);
         if (Local()) Wait(2);
     } else {
         if (s_.NumPlayers == 2) {
-            Caption(Ctl::Label9, 2,
+            Caption(Ctl::Label9, CommentLine,
                     "My " + Str(s_.WorkSlots[1].Value) + " beats" + Crlf + "your" +
                         Str(s_.PlayerCards[1].Value) + Crlf + "So I go FIRST!");
         } else {
-            Caption(Ctl::Label9, 2, name + " has the highest card." + Crlf + name + " goes FIRST!");
+            Caption(Ctl::Label9, CommentLine, name + " has the highest card." + Crlf + name + " goes FIRST!");
         }
         if (Local()) Wait(1.85f);
     }
@@ -124,7 +121,7 @@ void Engine::AnnounceOpponentFirst() {
 }
 
 void Engine::StartHumanFirst() {
-    Caption(Ctl::Label9, 2, Crlf + Crlf + "YOU go first");
+    Caption(Ctl::Label9, CommentLine, Crlf + Crlf + "YOU go first");
     if (!Local() && s_.AvatarFile.empty()) {
         p_.Board.ClearPicture({Ctl::ImgAvatar, 0});
     } else if (!s_.AvatarFile.empty() && (!Local() || s_.NumPlayers > 2)) {
@@ -144,7 +141,7 @@ void Engine::Command2_Click() {
         return;
     }
     Show(Ctl::Command2, 0, false);
-    Caption(Ctl::Label9, 2, "");
+    Caption(Ctl::Label9, CommentLine, "");
     if (Local()) {
         Game_New();
         if (s_.StopWait) {
@@ -164,7 +161,7 @@ void Engine::Command2_Click() {
         p_.Net.NetSend("RC", 1);
         if (MultiplayerPeer(s_.PeerVersion)) {
             if (!NetWaitUntil([this] { return s_.NetState == NetResume; }, {NetEndGame, NetGoodbye})) return;
-            if (s_.SoundLevel != 2) p_.Sound.PlayCardSound(1);
+            if (s_.SoundLevel != NoSounds) p_.Sound.PlayCardSound(CardSoundFlip);
         }
     }
     Show(Ctl::LabelPeek, 0, false);
@@ -182,7 +179,8 @@ void Engine::TakeUpReceivedGame() {
     p_.Board.ShowFrames(true);
     p_.Board.Redraw();
     const bool humanMoves = s_.PTurn == 1;
-    Caption(Ctl::Label9, 1, (humanMoves ? "     It's still your turn." : "     It's NOT your turn.") + Crlf);
+    Caption(Ctl::Label9, StatusLine,
+            (humanMoves ? "     It's still your turn." : "     It's NOT your turn.") + Crlf);
     s_.OwnTurnSign = humanMoves ? 1 : 0;
     s_.OppTurnSign = humanMoves ? 0 : 1;
     Show(Ctl::ImgTurn1, 0, humanMoves);

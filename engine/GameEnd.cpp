@@ -36,12 +36,12 @@ void Engine::Game_New() {
         }
     }
     s_.TurnCounter = 0;
-    Caption(Ctl::Label9, 1, "");
-    Caption(Ctl::Label9, 2, "");
+    Caption(Ctl::Label9, StatusLine, "");
+    Caption(Ctl::Label9, CommentLine, "");
     if (!Local() && !AnnounceNetGame()) return;
     p_.Board.UnloadForm("frmHold");
     if (Local()) ClearBoard();
-    PlaySound(122);
+    PlaySound(SoundId::NewGame);
     if (!s_.GameStarted && s_.CardStyle > 5) {
         p_.Board.SetBorderStyle({Ctl::Picture7, 1}, 0);
         p_.Board.SetBorderStyle({Ctl::Picture1, 1}, 0);
@@ -68,13 +68,13 @@ bool Engine::AnnounceNetGame() {
     if (s_.NetMode != 0) {
         Caption(Ctl::StatusMsg, 0, "Waiting for opponent(s)");
         Show(Ctl::StatusMsg, 0, true);
-        Caption(Ctl::Label9, 0, "WAITING for Opponent");
+        Caption(Ctl::Label9, PromptLine, "WAITING for Opponent");
     }
     if (!NetWaitUntil([this] { return s_.NetState == NetNewGame && s_.AckCount == s_.NumPlayers; },
                       {NetGoodbye, NetEndGame}))
         return false;
     Show(Ctl::StatusMsg, 0, false);
-    Caption(Ctl::Label9, 0, "");
+    Caption(Ctl::Label9, PromptLine, "");
     return true;
 }
 
@@ -99,9 +99,9 @@ void Engine::Game_End() {
         while (winner < static_cast<int>(names.size()) && Trim(names[winner]) != winnerName) ++winner;
     }
     if (humanWon)
-        p_.Persistence.StatsCk(1, 2);
+        p_.Persistence.StatsCk(HumanTurnRow, HumanGameRow);
     else
-        p_.Persistence.StatsCk(3, 4);
+        p_.Persistence.StatsCk(OpponentTurnRow, OpponentGameRow);
     // A network game is counted before anything can arrive: a player who leaves meanwhile clears
     // the board, and the scores are those of the game as it ended.
     if (!Local()) {
@@ -110,8 +110,8 @@ void Engine::Game_End() {
     }
 
     s_.PTurn = 0;
-    Caption(Ctl::Label9, 1, " ");
-    if (Local()) Caption(Ctl::Label9, 2, " ");
+    Caption(Ctl::Label9, StatusLine, " ");
+    if (Local()) Caption(Ctl::Label9, CommentLine, " ");
     s_.ResultText = " ";
     s_.PeekOn = true;
     Peek();
@@ -119,7 +119,7 @@ void Engine::Game_End() {
     s_.PeekOn = false;
     const int margin = DoTheMargin(s_);
     SetResultText(humanWon, margin);
-    Caption(Ctl::Label9, 1, s_.ResultText);
+    Caption(Ctl::Label9, StatusLine, s_.ResultText);
 
     if (Local())
         UpdateLocalScores();
@@ -138,7 +138,7 @@ void Engine::Game_End() {
             p_.Board.Flash(winner);
             if (s_.StopWait) return;
         }
-        Caption(Ctl::Label9, 2, s_.MsgText);
+        Caption(Ctl::Label9, CommentLine, s_.MsgText);
         Show(Ctl::Command2, 0, true);
         if (humanWon && !s_.NoLoseAnimation) p_.Board.AnimateCardsFlow(RndInt(2) + 1);
     }
@@ -200,8 +200,8 @@ void Engine::UpdateLocalScores() {
     // after a kill at any point.
     p_.Persistence.BeginScoreUpdate();
     p_.Persistence.ClearTurnCopies();
-    p_.Persistence.StatsSave(2, 0);
-    p_.Persistence.StatsSave(4, 5);
+    p_.Persistence.StatsSave(HumanGameRow, PlayerRecordsRow);
+    p_.Persistence.StatsSave(OpponentGameRow, ComputerRecordsRow);
     if (readable) p_.Persistence.WritePlayerScores(s_.PlayerScores);
     p_.Persistence.EndScoreUpdate();
 }
@@ -215,7 +215,7 @@ void Engine::CountNetGame(bool humanWon, const std::string& winnerName) {
 bool Engine::ShowNetScores() {
     s_.ResultText = "Your scores this NET session:" + Crlf + CStr(s_.NetGames) + " games played" + Crlf +
                     Str(s_.NetWins) + " wins, " + Str(s_.NetMargin) + " margin";
-    const ControlId line{Ctl::Label9, 2};
+    const ControlId line{Ctl::Label9, CommentLine};
     const int fontSize = p_.Board.FontSize(line);
     p_.Board.SetFontSize(line, fontSize - 2);
     p_.Board.SetCaption(line, s_.ResultText);

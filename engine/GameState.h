@@ -37,6 +37,14 @@ struct DeckTable {
 using CardPile = std::array<CardRec, MaxDeckSize + 1>;
 using CenterTable = std::array<std::array<CardRec, CenterFull + 1>, MaxCenters + 1>;
 using StatsTable = std::array<std::array<int16_t, 6>, 6>;
+// The rows of Stats: the player's records, the human's turn and best of the game, the other seats'
+// turn and their best of the game, the computer's records.
+inline constexpr int PlayerRecordsRow = 0;
+inline constexpr int HumanTurnRow = 1;
+inline constexpr int HumanGameRow = 2;
+inline constexpr int OpponentTurnRow = 3;
+inline constexpr int OpponentGameRow = 4;
+inline constexpr int ComputerRecordsRow = 5;
 
 // Games, wins and margin of one score category of the player's profile.
 struct ScoreTotals {

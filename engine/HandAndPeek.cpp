@@ -13,7 +13,7 @@ void Engine::Hand_Sort(SlotRow& cards, Pics pics, int& from, int& to) {
     if (from < 2 || from > 6 || to < 2 || to > 6) return;
     if (!s_.HandSortOn) {
         const CardRec kept = cards[from];
-        PlaySound(118);
+        PlaySound(SoundId::Sweep);
         if (pics != Pics::Picture7 && from != to) {
             // Towards a higher slot the flight is shown from the target back to the source.
             if (from > to)
@@ -52,22 +52,22 @@ void Engine::Peek() {
         const SlotRow& slots = s_.Seat(seat).Slots;
         for (int k = 2; k <= 6; ++k) {
             if (slots[k].Value == 0) continue;
-            p_.Board.ShowCard(pics, k, s_.PeekOn ? slots[k].Id : 0, 1);
+            p_.Board.ShowCard(pics, k, s_.PeekOn ? slots[k].Id : 0, CardSoundFlip);
             if (s_.PeekOn) p_.Board.BringToFront(PicControl(pics, k));
         }
     }
-    PlaySound(118);
+    PlaySound(SoundId::Sweep);
 }
 
 void Engine::CheatError() {
-    Caption(Ctl::Label9, 1, "That card cannot be played to any Center pile.");
+    Caption(Ctl::Label9, StatusLine, "That card cannot be played to any Center pile.");
     if (s_.PTurn > 1) {
-        Caption(Ctl::Label9, 1, std::string(CRLF) + "     It's NOT your turn!");
+        Caption(Ctl::Label9, StatusLine, std::string(CRLF) + "     It's NOT your turn!");
     } else {
         s_.MsgText = "Center piles are built up in sequence. ";
-        Caption(Ctl::Label9, 1, s_.MsgText + "That card cannot be played to that Center pile yet.");
+        Caption(Ctl::Label9, StatusLine, s_.MsgText + "That card cannot be played to that Center pile yet.");
     }
-    PlaySound(109);
+    PlaySound(SoundId::Alert);
     s_.MsgText = "";
 }
 

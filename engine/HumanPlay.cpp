@@ -23,7 +23,7 @@ void Engine::Player_Move() {
     }
     p_.Board.EnablePic(Pics::Picture7, false, 1, SlotCount);
     if (!s_.DragDropped) p_.Board.AnimateCard(Pics::Picture7, s_.SrcSlot, Pics::PicCenter, s_.CenterIdx);
-    p_.Persistence.StatsAdd(s_.SrcSlot, 1);
+    p_.Persistence.StatsAdd(s_.SrcSlot, HumanTurnRow);
 
     s_.MoveCard = s_.PlayerCards[s_.SrcSlot];
     Add_Center();
@@ -38,7 +38,7 @@ void Engine::Player_Move() {
     TakeFromSource();
     if (s_.SrcSlot == 1 && s_.SideCount == 0) {
         // The last side card: the human has won.
-        p_.Board.ShowCard(Pics::PicCenter, s_.CenterIdx, s_.MoveCard.Id, 2);
+        p_.Board.ShowCard(Pics::PicCenter, s_.CenterIdx, s_.MoveCard.Id, CardSoundPlay);
         p_.Board.Refresh({Ctl::PicCenter, s_.CenterIdx});
         p_.Waiter.DoEvents();
         if (!Local()) p_.Net.Move_Transmit_Done();
@@ -47,7 +47,8 @@ void Engine::Player_Move() {
     }
 
     const int center = s_.CenterIdx;
-    p_.Board.ShowCard(Pics::PicCenter, center, s_.CenterCards[center][s_.CenterCount[center]].Id, 2);
+    p_.Board.ShowCard(Pics::PicCenter, center, s_.CenterCards[center][s_.CenterCount[center]].Id,
+                      CardSoundPlay);
     if (s_.DragDropped) {
         p_.Board.MoveTo({Ctl::Picture7, s_.SrcSlot}, s_.HomeLeft, s_.HomeTop);
     } else {
@@ -127,14 +128,14 @@ void Engine::TakeHoldTop() {
     }
     s_.HoldCards[pile][depth] = CardRec{};
     --s_.HoldCount[pile];
-    p_.Board.ShowCard(Pics::Picture7, slot, s_.PlayerCards[slot].Id, 2);
+    p_.Board.ShowCard(Pics::Picture7, slot, s_.PlayerCards[slot].Id, CardSoundPlay);
     p_.Board.Refresh({Ctl::Picture7, slot});
 }
 
 void Engine::ReactToWild() {
     const int center = s_.CenterIdx;
     const bool complete = s_.CenterCount[center] == CenterFull;
-    if (s_.SoundLevel == 0) {
+    if (s_.SoundLevel == AllSounds) {
         p_.Sound.PlayFile(s_.Sounds[1], SoundPlay::Async);
         if (complete || s_.SrcSlot == 1 || s_.HandCount == 0) Wait(0.75f);
     } else if (complete) {
@@ -145,14 +146,14 @@ void Engine::ReactToWild() {
     if (s_.SrcSlot > 1)
         p_.Opponents.Dumbness();
     else
-        Caption(Ctl::Label9, 1, Crlf + "Murphy's Law strikes again!");
+        Caption(Ctl::Label9, StatusLine, Crlf + "Murphy's Law strikes again!");
 }
 
 void Engine::RevealSideCard() {
     const bool wildInNetGame = s_.MoveCard.Value == WildValue && !Local();
     if (!wildInNetGame) Wait(s_.MoveDelay);
     const CardRec top = s_.SideCards[s_.SideCount];
-    p_.Board.ShowCard(Pics::Picture7, 1, top.Id, 1);
+    p_.Board.ShowCard(Pics::Picture7, 1, top.Id, CardSoundFlip);
     if (top.Id >= 1 && top.Id <= MaxDeckSize) s_.Deck(2, top.Id) = 1;
     if (p_.Board.IsFormLoaded("frmCounter")) p_.Board.CounterUpdate();
     p_.Board.Refresh({Ctl::Picture7, 1});
@@ -180,13 +181,13 @@ void Engine::BlockingReaction() {
         s_.CommentPick = static_cast<int16_t>(RndInt(10) + 1);
     } while (s_.CommentPick == s_.LastBlockComment);
     s_.LastBlockComment = s_.CommentPick;
-    if (!s_.NoComments) Caption(Ctl::Label9, 2, rec.Comments[s_.CommentPick]);
+    if (!s_.NoComments) Caption(Ctl::Label9, CommentLine, rec.Comments[s_.CommentPick]);
     if (s_.NumPlayers > 2) {
         p_.Board.ScaleAvatar(rec.Avatar);
         s_.AvatarSwapped = true;
     }
     p_.Waiter.DoEvents();
-    if (s_.SoundLevel != 0) return;
+    if (s_.SoundLevel != AllSounds) return;
     int k = 11;
     if (s_.SrcSlot != 1) {
         do {

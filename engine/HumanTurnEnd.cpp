@@ -17,8 +17,8 @@ constexpr int VisibleOnly = 4;
 } // namespace
 
 void Engine::Player_EndTurn() {
-    Caption(Ctl::Label9, 1, " ");
-    if (Local()) Caption(Ctl::Label9, 2, " ");
+    Caption(Ctl::Label9, StatusLine, " ");
+    if (Local()) Caption(Ctl::Label9, CommentLine, " ");
     const int src = s_.SrcSlot;
     const int target = s_.TargetSlot;
     // Only a hand card can be discarded, and only onto a hold pile, during the human's turn.
@@ -31,8 +31,8 @@ void Engine::Player_EndTurn() {
     // Over the network every side keeps a pile to the depth a seat's record holds, the top included.
     const int pileCards = s_.HoldCount[pile] + (Local() || s_.PlayerCards[target].Value == 0 ? 0 : 1);
     if (pileCards >= HoldDepth) {
-        Caption(Ctl::Label9, 1, "That HOLD pile is too full. PICK ANOTHER PILE!");
-        if (s_.SoundLevel != 2) p_.Sound.PlayResource(108, SoundPlay::Async);
+        Caption(Ctl::Label9, StatusLine, "That HOLD pile is too full. PICK ANOTHER PILE!");
+        if (s_.SoundLevel != NoSounds) p_.Sound.PlayResource(SoundId::Notice, SoundPlay::Async);
         p_.Board.MoveTo({Ctl::Picture7, src}, s_.HomeLeft, s_.HomeTop);
         p_.Board.EnablePic(Pics::Picture7, true, 1, SlotCount);
         return;
@@ -40,7 +40,7 @@ void Engine::Player_EndTurn() {
     if (DiscardRefusedByForcedRule()) return;
 
     if (s_.CardStyle < 6) p_.Board.SetBackColor({Ctl::Picture7, target}, White);
-    p_.Board.ShowCard(Pics::Picture7, target, s_.PlayerCards[src].Id, 4);
+    p_.Board.ShowCard(Pics::Picture7, target, s_.PlayerCards[src].Id, CardSoundDiscard);
     Show(Ctl::Picture7, src, false);
     p_.Board.ClearPicture({Ctl::Picture7, src});
     p_.Board.MoveTo({Ctl::Picture7, src}, s_.HomeLeft, s_.HomeTop);
@@ -57,7 +57,7 @@ void Engine::Player_EndTurn() {
         Wait(0.75f);
     }
     p_.Board.Refresh({Ctl::Picture7, target});
-    p_.Persistence.StatsCk(1, 2);
+    p_.Persistence.StatsCk(HumanTurnRow, HumanGameRow);
     s_.MoveRecNo = 0;
 
     s_.TurnPos = static_cast<int16_t>(s_.TurnPos >= s_.NumPlayers ? 1 : s_.TurnPos + 1);

@@ -13,7 +13,6 @@ namespace zarle {
 namespace {
 
 const std::string Crlf(CRLF);
-constexpr int RefillMode = 1;
 
 // Whether the used pile holds only cards of this deck, as many as the deck has at most; a damaged
 // saved game can leave it otherwise.
@@ -46,11 +45,12 @@ void Engine::Deal_Players(Pics pics, SlotRow& cards) {
             STALEMATE();
             return;
         }
-        DealCardAnimated(pics, cards, slot, RefillMode);
+        DealCardAnimated(pics, cards, slot, CardSoundFlip);
         if (s_.PTurn == 1) p_.Board.SetEnabled(PicControl(pics, slot), true);
     }
     if (s_.HandCount == 0) {
-        Caption(Ctl::Label9, 1, s_.PTurn == 1 ? Crlf + Crlf + "YOU Picked Up" : s_.WorkName + " Picked Up");
+        Caption(Ctl::Label9, StatusLine,
+                s_.PTurn == 1 ? Crlf + Crlf + "YOU Picked Up" : s_.WorkName + " Picked Up");
     }
     s_.HandCount = 5;
 }
@@ -59,25 +59,25 @@ void Engine::RESHUFFLE() {
     if (s_.UsedCount == 0) return;
     Show(Ctl::PicCenter, 0, false);
     if (!Local()) p_.Net.EnableChatSend(false);
-    PlaySound(122);
+    PlaySound(SoundId::NewGame);
     // A remote keeps a new stock the host sent before this side came to its reshuffle: it lags
     // behind the host while its cards still fly. The stock is taken once, below.
     if (!Remote()) s_.RecoverText.clear();
     if (Local())
-        Caption(Ctl::Label9, 2, "I Reshuffled");
+        Caption(Ctl::Label9, CommentLine, "I Reshuffled");
     else if (Host())
-        Caption(Ctl::Label9, 0, "I Reshuffled");
+        Caption(Ctl::Label9, PromptLine, "I Reshuffled");
     else
-        Caption(Ctl::Label9, 0, s_.DealerName + " Reshuffled");
+        Caption(Ctl::Label9, PromptLine, s_.DealerName + " Reshuffled");
 
     const bool reshuffled = Remote() ? ReceiveStock() : ReshuffleLocally();
     if (reshuffled) {
         s_.UsedCards = {};
         s_.UsedCount = 0;
-        if (Local()) Caption(Ctl::Label9, 2, " ");
+        if (Local()) Caption(Ctl::Label9, CommentLine, " ");
     }
     if (!Local()) p_.Net.EnableChatSend(true);
-    Caption(Ctl::Label9, 0, "");
+    Caption(Ctl::Label9, PromptLine, "");
     Show(Ctl::PicCenter, 0, true);
 }
 

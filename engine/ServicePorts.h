@@ -1,6 +1,8 @@
 #pragma once
 // Sounds, pauses, message boxes and random numbers as the engine uses them.
 
+#include "engine/Sounds.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,7 +13,7 @@ enum class SoundPlay { Async, ToEnd };
 class SoundPort {
   public:
     virtual ~SoundPort() = default;
-    // One of the program's own sounds (ids 105..123).
+    // One of the program's own sounds (SoundId, 105..123).
     virtual void PlayResource(int id, SoundPlay how) = 0;
     // A sound file by full path (personality sounds); a blank path plays nothing.
     virtual void PlayFile(std::string_view path, SoundPlay how) = 0;

@@ -19,18 +19,18 @@ void Engine::STALEMATE() {
     p_.Board.SetBackColor({Ctl::PicCenter, 0}, 0);
     p_.Board.ClearPicture({Ctl::PicCenter, 0});
     Show(Ctl::imgIcon, 0, false);
-    Caption(Ctl::Label9, 1,
+    Caption(Ctl::Label9, StatusLine,
             "UNBELIEVABLY ZARLEFUL!" + Crlf + "We're out of cards." + Crlf + "I can't deal anymore.");
     if (Remote()) {
-        Caption(Ctl::Label9, 2,
+        Caption(Ctl::Label9, CommentLine,
                 "HOST will decide whether to reshuffle the cards in play or start a new game.");
         s_.NetState = NetStep;
     } else {
         Caption(
-            Ctl::Label9, 2,
+            Ctl::Label9, CommentLine,
             "This game declared a Stalemate! Reshuffle cards in play to continue or start up a new game.");
     }
-    PlaySound(109);
+    PlaySound(SoundId::Alert);
     s_.StaleState = 1;
 
     bool reshuffle = false;
@@ -43,7 +43,7 @@ void Engine::STALEMATE() {
             p_.Box.MsgBox("Reshuffle cards and continue with this game?", MbYesNo, "Stalemate");
         reshuffle = answer == AnswerYes;
         if (!reshuffle) {
-            Caption(Ctl::Label9, 2,
+            Caption(Ctl::Label9, CommentLine,
                     "You tossed the Stalemated game. Press F2 to start a new game or select New Game from "
                     "the menu.");
         } else if (Host()) {
@@ -83,10 +83,10 @@ void Engine::Stale_Recover() {
         s_.RedealFailed = true;
         return;
     }
-    PlaySound(118);
+    PlaySound(SoundId::Sweep);
     Wait(s_.MoveDelay);
     RESHUFFLE();
-    Caption(Ctl::Label9, 0, "");
+    Caption(Ctl::Label9, PromptLine, "");
     // Every hand needs five new cards; a stock short of them (a reshuffle that never came) is a
     // redeal that failed.
     if (s_.UsedCount != 0 || s_.StockCount < 5 * s_.NumPlayers) {
@@ -104,8 +104,8 @@ void Engine::Stale_Recover() {
     } else {
         s_.OppTurnSign = 1;
     }
-    Caption(Ctl::Label9, 1, "");
-    Caption(Ctl::Label9, 2, "");
+    Caption(Ctl::Label9, StatusLine, "");
+    Caption(Ctl::Label9, CommentLine, "");
     for (const CardRec& top : {s_.WorkSlots[1], s_.PlayerCards[1]}) {
         if (top.Id >= 1 && top.Id <= MaxDeckSize) s_.Deck(2, top.Id) = 1;
     }
@@ -113,8 +113,8 @@ void Engine::Stale_Recover() {
 }
 
 bool Engine::ClearCentersToUsed() {
-    Caption(Ctl::Label9, 0, " CLEARING Center ");
-    Show(Ctl::Label9, 0, true);
+    Caption(Ctl::Label9, PromptLine, " CLEARING Center ");
+    Show(Ctl::Label9, PromptLine, true);
     for (int c = 1; c <= s_.NumCenters; ++c) {
         for (int k = 1; k <= s_.CenterCount[c]; ++k) {
             if (!PushUsed(s_.CenterCards[c][k])) return false;
@@ -124,20 +124,20 @@ bool Engine::ClearCentersToUsed() {
         p_.Board.ShowCard(Pics::PicCenter, c, 0, ShowEmptyPile);
         Show(Ctl::LblWild, c, false);
     }
-    PlaySound(118);
+    PlaySound(SoundId::Sweep);
     Wait(s_.MoveDelay);
     return true;
 }
 
 bool Engine::ClearHumanToUsed() {
-    Caption(Ctl::Label9, 0, " CLEARING Player Hand ");
+    Caption(Ctl::Label9, PromptLine, " CLEARING Player Hand ");
     for (int slot = 2; slot <= 6; ++slot) {
         if (s_.PlayerCards[slot].Value == 0) continue;
         if (!PushUsed(s_.PlayerCards[slot])) return false;
         s_.PlayerCards[slot] = CardRec{};
         p_.Board.ClearPicture({Ctl::Picture7, slot});
     }
-    Caption(Ctl::Label9, 0, " CLEARING Player Hold ");
+    Caption(Ctl::Label9, PromptLine, " CLEARING Player Hold ");
     for (int pile = 1; pile <= HoldPiles; ++pile) {
         CardRec& top = s_.PlayerCards[pile + 6];
         if (top.Value == 0 && s_.HoldCount[pile] == 0) continue;
@@ -155,9 +155,9 @@ bool Engine::ClearHumanToUsed() {
 }
 
 bool Engine::ClearOpponentsToUsed() {
-    PlaySound(118);
+    PlaySound(SoundId::Sweep);
     Wait(s_.MoveDelay);
-    Caption(Ctl::Label9, 0, " CLEARING Opponents's Cards ");
+    Caption(Ctl::Label9, PromptLine, " CLEARING Opponents's Cards ");
     for (int seat = 2; seat <= s_.NumPlayers; ++seat) {
         if (!Stale_ClearSeat(s_.Seat(seat), SeatPics(seat))) return false;
     }

@@ -113,7 +113,7 @@ void ComputerPlayer::Comp_Flip(int slot, int target, Pics seatPics) {
     const bool local = s_.NetMode == 0;
     plan_.DropPile = static_cast<int16_t>(slot);
     s_.CenterIdx = static_cast<int16_t>(target);
-    if (local && !reactions_.PlanRemarkShown) Say(2, "");
+    if (local && !reactions_.PlanRemarkShown) Say(CommentLine, "");
     const bool wild = s_.MoveCard.Value == WildValue;
     if (slot == 1 && wild) {
         if (local) {
@@ -143,7 +143,7 @@ void ComputerPlayer::Comp_Flip(int slot, int target, Pics seatPics) {
     } else {
         if (slot >= 2 && slot <= 6) {
             p_.Board.BringToFront(PicControl(seatPics, slot));
-            p_.Board.ShowCard(seatPics, slot, s_.MoveCard.Id, 1);
+            p_.Board.ShowCard(seatPics, slot, s_.MoveCard.Id, CardSoundFlip);
             p_.Board.Refresh(PicControl(seatPics, slot));
             Pause(s_.MoveDelay);
         }
@@ -151,7 +151,7 @@ void ComputerPlayer::Comp_Flip(int slot, int target, Pics seatPics) {
     }
     s_.NoDoEvents = false;
 
-    p_.Persistence.StatsAdd(slot, 3);
+    p_.Persistence.StatsAdd(slot, OpponentTurnRow);
     engine_.Add_Center();
     ++cardsPlayed_;
     p_.Board.ShowCard(Pics::PicCenter, target, s_.CenterCards[target][s_.CenterCount[target]].Id, 0);
@@ -183,7 +183,7 @@ void ComputerPlayer::ShowSourceAfterPlay(int slot, Pics seatPics) {
     if (slot == 1) {
         if (s_.WorkSideCount == 0) return;
         const CardRec top = s_.WorkSlots[1];
-        p_.Board.ShowCard(seatPics, 1, top.Id, 1);
+        p_.Board.ShowCard(seatPics, 1, top.Id, CardSoundFlip);
         if (top.Id >= 1 && top.Id <= MaxDeckSize) s_.Deck(2, top.Id) = 1;
         p_.Board.Refresh(picture);
         Pause(s_.MoveDelay);
@@ -195,7 +195,7 @@ void ComputerPlayer::ShowSourceAfterPlay(int slot, Pics seatPics) {
         p_.Board.ShowCard(seatPics, slot, 0, ShowEmptyPile);
         return;
     }
-    p_.Board.ShowCard(seatPics, slot, plan_.HoldTopNext.Id, 1);
+    p_.Board.ShowCard(seatPics, slot, plan_.HoldTopNext.Id, CardSoundFlip);
     p_.Board.Refresh(picture);
 }
 
@@ -205,13 +205,13 @@ void ComputerPlayer::SideWildAftermath(int target) {
     bool roomElsewhere = false;
     for (int c = 1; c <= s_.NumCenters; ++c) roomElsewhere = roomElsewhere || s_.CenterCount[c] + 1 == next;
     if (roomElsewhere) {
-        Say(2, "Lucky for me..." + Crlf + "There's still room to play this card.");
+        Say(CommentLine, "Lucky for me..." + Crlf + "There's still room to play this card.");
         Pause(1);
         return;
     }
-    Say(2, "Argh!" + Crlf + "That bites! Murphy's Law!");
+    Say(CommentLine, "Argh!" + Crlf + "That bites! Murphy's Law!");
     p_.Waiter.DoEvents();
-    if (s_.SoundLevel == 0)
+    if (s_.SoundLevel == AllSounds)
         p_.Sound.PlayFile(s_.Sounds[9], SoundPlay::ToEnd);
     else
         Pause(0.5f);
@@ -221,10 +221,10 @@ void ComputerPlayer::WildShow(Pics seatPics) {
     const int slot = plan_.DropPile;
     if (slot >= 2 && slot <= 6) {
         p_.Board.BringToFront(PicControl(seatPics, slot));
-        p_.Board.ShowCard(seatPics, slot, s_.MoveCard.Id, 1);
+        p_.Board.ShowCard(seatPics, slot, s_.MoveCard.Id, CardSoundFlip);
         p_.Board.Refresh(PicControl(seatPics, slot));
     }
-    if (s_.SoundLevel != 0)
+    if (s_.SoundLevel != AllSounds)
         Pause(0.5f);
     else
         p_.Sound.PlayFile(s_.Sounds[1], SoundPlay::ToEnd);

@@ -20,17 +20,17 @@ constexpr int PickTries = 16;
 
 void ComputerPlayer::Say(int line, std::string_view text) {
     // The notice of a new game asked for keeps the main line until that game is dealt.
-    if (line == 1 && s_.NewGameQueued) return;
-    if (line == 2) reactions_.PlanRemarkShown = false;
+    if (line == StatusLine && s_.NewGameQueued) return;
+    if (line == CommentLine) reactions_.PlanRemarkShown = false;
     p_.Board.SetCaption({Ctl::Label9, line}, text);
 }
 
 void ComputerPlayer::SayComment(int k) {
-    Say(2, s_.Comments[k]);
+    Say(CommentLine, s_.Comments[k]);
 }
 
 void ComputerPlayer::PlayPersonality(int k, SoundPlay how) {
-    if (s_.SoundLevel == 0) p_.Sound.PlayFile(s_.Sounds[k], how);
+    if (s_.SoundLevel == AllSounds) p_.Sound.PlayFile(s_.Sounds[k], how);
 }
 
 int ComputerPlayer::RndInt(int n) {
@@ -64,17 +64,17 @@ void ComputerPlayer::Comp_SideCompare(int slot) {
     if (slot == 1) {
         if (CommentsOn()) SayComment(s_.MsgText.empty() ? 25 : 24);
         p_.Waiter.DoEvents();
-        if (human && s_.SoundLevel == 0) PlayReactionSound();
+        if (human && s_.SoundLevel == AllSounds) PlayReactionSound();
     } else if (!wild) {
         const int k = PickDifferent(10, 11, reactions_.LastCommentPick);
         if (!human) {
             if (!CommentsOn()) return;
-            Say(2, name + ", " + s_.Comments[k]);
+            Say(CommentLine, name + ", " + s_.Comments[k]);
             Pause(2 * s_.MoveDelay);
         } else {
             if (CommentsOn()) SayComment(k);
             p_.Waiter.DoEvents();
-            if (s_.SoundLevel == 0) PlayReactionSound();
+            if (s_.SoundLevel == AllSounds) PlayReactionSound();
         }
     }
     if (CommentsOn()) Pause(3 * s_.MoveDelay);
@@ -83,10 +83,10 @@ void ComputerPlayer::Comp_SideCompare(int slot) {
 void ComputerPlayer::Dumbness() {
     if (!CommentsOn()) return;
     if (s_.MoveCard.Value == WildValue)
-        Say(1, s_.Comments[31] + " " + s_.Comments[32]);
+        Say(StatusLine, s_.Comments[31] + " " + s_.Comments[32]);
     else
-        Say(1, s_.Comments[33]);
-    if (s_.SoundLevel == 0) p_.Sound.PlayResource(105, SoundPlay::Async);
+        Say(StatusLine, s_.Comments[33]);
+    if (s_.SoundLevel == AllSounds) p_.Sound.PlayResource(SoundId::Remark, SoundPlay::Async);
     Pause(0.75f);
 }
 

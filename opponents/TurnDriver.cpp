@@ -44,7 +44,7 @@ void ComputerPlayer::ComputerTurn() {
         SeatRecord& rec = s_.Seat(seat);
         SwapOpponentData(rec, false);
         p_.Window.StatusBar_PlayerCounts(rec);
-        Say(1, s_.WorkName + "'s turn");
+        Say(StatusLine, s_.WorkName + "'s turn");
         if (s_.NetMode != 0) {
             if (EndsTheGame(s_.NetState) || p_.Remote == nullptr) return;
             p_.Remote->Opponent();
@@ -116,7 +116,7 @@ void ComputerPlayer::MissedMoveRemark() {
             if (!holds) continue;
             if (CommentsOn()) SayComment(21);
             s_.MissedMove = PlayerMissedMove(s_);
-            if (s_.SoundLevel == 0) p_.Sound.PlayResource(105, SoundPlay::Async);
+            if (s_.SoundLevel == AllSounds) p_.Sound.PlayResource(SoundId::Remark, SoundPlay::Async);
             if (CommentsOn()) Pause(0.75f);
             return;
         }
@@ -374,17 +374,17 @@ void ComputerPlayer::Discard() {
     } else {
         s_.CenterIdx = 0; // nothing can be discarded
     }
-    Say(2, "  ");
+    Say(CommentLine, "  ");
     Move_End_Turn(MovingPics());
 }
 
 void ComputerPlayer::Move_End_Turn(Pics seatPics) {
     if (s_.NetMode != 0)
-        Say(1, s_.WorkName + "'s turn is over...");
+        Say(StatusLine, s_.WorkName + "'s turn is over...");
     else if (s_.NumPlayers == 2)
-        Say(1, "I'll drop a card now..." + Crlf + "     My Turn is over.");
+        Say(StatusLine, "I'll drop a card now..." + Crlf + "     My Turn is over.");
     else
-        Say(1,
+        Say(StatusLine,
             s_.WorkName + " will drop" + Crlf + " a card now..." + Crlf + s_.WorkName + "'s turn is over.");
     Pause(s_.MoveDelay / 2);
 
@@ -402,11 +402,11 @@ void ComputerPlayer::Move_End_Turn(Pics seatPics) {
         if (p_.Board.IsFormLoaded("frmCounter")) p_.Board.CounterUpdate();
         const ControlId handPicture = PicControl(seatPics, from);
         p_.Board.BringToFront(handPicture);
-        p_.Board.ShowCard(seatPics, from, card.Id, 1);
+        p_.Board.ShowCard(seatPics, from, card.Id, CardSoundFlip);
         Pause(s_.MoveDelay);
         p_.Board.SetVisible(handPicture, false);
         p_.Board.ClearPicture(handPicture);
-        p_.Board.ShowCard(seatPics, slot, 0, 4);
+        p_.Board.ShowCard(seatPics, slot, 0, CardSoundDiscard);
         Pause(s_.MoveDelay);
         p_.Board.ShowCard(seatPics, slot, card.Id, 0);
     }
@@ -416,7 +416,7 @@ void ComputerPlayer::Move_End_Turn(Pics seatPics) {
     } else {
         Pause(s_.MoveDelay);
     }
-    p_.Persistence.StatsCk(3, 4);
+    p_.Persistence.StatsCk(OpponentTurnRow, OpponentGameRow);
     engine_.GoUpdateOpponents();
 
     s_.HandCount = 5;
@@ -425,7 +425,7 @@ void ComputerPlayer::Move_End_Turn(Pics seatPics) {
     // The turn is the player's from here, but his keys and clicks wait until it is handed over with
     // his hand filled again.
     const InputHold handOver(p_.Waiter, s_.PTurn == 1);
-    if (s_.SoundLevel != 2) {
+    if (s_.SoundLevel != NoSounds) {
         p_.Sound.PlayFile(s_.Sounds[2], SoundPlay::Async);
         Pause(0.2f);
     }
@@ -444,7 +444,7 @@ void ComputerPlayer::Move_End_Turn(Pics seatPics) {
 }
 
 void ComputerPlayer::HandOver() {
-    Say(1, Crlf + Crlf + "     It's your turn...");
+    Say(StatusLine, Crlf + Crlf + "     It's your turn...");
     if (s_.OwnTurnSign == 0)
         engine_.Deal_Players(Pics::Picture7, s_.PlayerCards);
     else

@@ -9,7 +9,6 @@ namespace zarle {
 
 namespace {
 
-constexpr int SeatStatsRow = 4; // the opponents' best of the game in the statistics table
 constexpr int LastPersonalLine = 33;
 
 // What a seat's record and the working copy share, one list for both directions:
@@ -26,7 +25,7 @@ template <class Move> void EachWorkField(GameState& s, SeatRecord& rec, Move mov
     }
     move(s.WorkWildHand, rec.WildHand);
     move(s.WorkWildSide, rec.WildSide);
-    move(s.Stats[SeatStatsRow], rec.SeatStats[1]);
+    move(s.Stats[OpponentGameRow], rec.SeatStats[1]);
 }
 
 } // namespace

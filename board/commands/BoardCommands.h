@@ -42,8 +42,6 @@ class BoardCommands {
 
     MenuStrip& Strip() { return *strip_; }
     KeypadMove& Keypad() { return keypad_; }
-    // The web address the Help menu opened last.
-    const std::string& SiteAddress() const { return siteAddress_; }
 
   private:
     void Dispatch(int menu, int item, int choice);
@@ -81,6 +79,7 @@ class BoardCommands {
     std::function<bool(std::string_view)> browser_;
     std::unique_ptr<MenuStrip> strip_;
     KeypadMove keypad_;
+    // The web address the Help menu opened last.
     std::string siteAddress_;
 };
 

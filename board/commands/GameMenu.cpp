@@ -39,7 +39,7 @@ void BoardCommands::NewGame() {
     if (s_.PTurn > 1 && s_.NetMode == 0) {
         s_.NewGameQueued = true;
         // The seat plays its turn to the end first: the player sees at once that the game is coming.
-        w_.Board().SetCaption({Ctl::Label9, 1}, "New game after " + s_.WorkName + "'s turn...");
+        w_.Board().SetCaption({Ctl::Label9, StatusLine}, "New game after " + s_.WorkName + "'s turn...");
         return;
     }
     w_.TheEngine().Game_New();

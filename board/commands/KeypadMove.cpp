@@ -35,7 +35,7 @@ void KeypadMove::Cancel() {
 }
 
 bool KeypadMove::ChoosingTarget() const {
-    return board_.Model().Get(Ctl::Label9, 1).Caption == TargetPrompt;
+    return board_.Model().Get(Ctl::Label9, StatusLine).Caption == TargetPrompt;
 }
 
 void KeypadMove::ChooseSource(int keyCode) {
@@ -102,7 +102,7 @@ void KeypadMove::PutOnHold(int target) {
 }
 
 void KeypadMove::Status(const std::string& text) {
-    board_.SetCaption({Ctl::Label9, 1}, text);
+    board_.SetCaption({Ctl::Label9, StatusLine}, text);
 }
 
 void KeypadMove::Highlight(bool shown) {

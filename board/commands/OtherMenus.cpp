@@ -50,7 +50,7 @@ void BoardCommands::ChangeNoise() {
     std::copy(s_.Sounds.begin(), s_.Sounds.end(), sounds.begin());
     const std::string line =
         zarle::ChangeNoise(out, {s_.AppPath, s_.SoundLevel, w_.Profile().BackgroundIdx}, sounds);
-    w_.Board().SetCaption({Ctl::Label9, 2}, line);
+    w_.Board().SetCaption({Ctl::Label9, CommentLine}, line);
 }
 
 void BoardCommands::DisplaySize(int choice) {
@@ -105,7 +105,7 @@ void BoardCommands::Peek() {
     s_.PeekOn = !s_.PeekOn;
     BoardPresenter& board = w_.Board();
     if (!network) {
-        board.SetCaption({Ctl::Label9, 2},
+        board.SetCaption({Ctl::Label9, CommentLine},
                          s_.PeekOn ? "Some people like to watch..." + Crlf + Crlf + "CHEATER"
                                    : "Going Blind?" + Crlf +
                                          "Why should I bother to keep score if you're going to cheat?");
@@ -113,10 +113,10 @@ void BoardCommands::Peek() {
         board.SetCaption({Ctl::LabelPeek, 0}, Crlf + "You're PEEKING!");
         board.SetVisible({Ctl::LabelPeek, 0}, true);
         internet_->SendPeekNotice("ZARLE: You're being watched.", true);
-        board.SetCaption({Ctl::Label9, 0}, "Opponent" + Crlf + "ALERTED");
+        board.SetCaption({Ctl::Label9, PromptLine}, "Opponent" + Crlf + "ALERTED");
     } else {
         internet_->SendPeekNotice("ZARLE: Nobody's looking now.", false);
-        board.SetCaption({Ctl::Label9, 0}, "Opponent has" + Crlf + "been informed.");
+        board.SetCaption({Ctl::Label9, PromptLine}, "Opponent has" + Crlf + "been informed.");
         board.SetCaption({Ctl::LabelPeek, 0}, Crlf + (s_.OpponentPeeking ? "Opponent is PEEKING!" : ""));
         board.SetVisible({Ctl::LabelPeek, 0}, s_.OpponentPeeking);
     }

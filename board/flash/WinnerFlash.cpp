@@ -119,7 +119,7 @@ void WinnerFlash::Flash(int winner) {
 QPoint WinnerFlash::Place() {
     const BoardModel& model = board_.Model();
     const Control& centers = model.Get(Ctl::Label10);
-    const Control& remark = model.Get(Ctl::Label9, 2);
+    const Control& remark = model.Get(Ctl::Label9, CommentLine);
     if (s_.NumPlayers > 2) {
         board_.SetVisible({Ctl::Picture7, 1}, false);
         return {Pixels(centers.Left + centers.Width), Pixels(remark.Top - RaisedAboveMessage)};

@@ -48,16 +48,16 @@ void BoardInput::Picture7_DblClick(int index) {
     if (s_.AwaitHuman) s_.AwaitHuman = false;
     s_.SrcSlot = static_cast<int16_t>(index);
     if (index == 1 && GameOver()) return;
-    Caption(1, " ");
-    if (s_.NetMode == 0) Caption(2, " ");
+    Caption(StatusLine, " ");
+    if (s_.NetMode == 0) Caption(CommentLine, " ");
     const CardRec card = s_.PlayerCards[index];
     if (card.Value == WildValue) {
         // A wild is never played by a double-click: the personality explains how to place it.
-        const ControlId line{Ctl::Label9, 1};
+        const ControlId line{Ctl::Label9, StatusLine};
         st_.SavedFontSize = static_cast<int16_t>(p_.Board.FontSize(line));
         p_.Board.SetFontSize(line, st_.SavedFontSize - SmallerHint);
-        Caption(1, s_.Comments[WildHintLine1] + std::string(CRLF) + s_.Comments[WildHintLine2]);
-        if (s_.SoundLevel != 2) p_.Sound.PlayResource(WildHintSound, SoundPlay::Async);
+        Caption(StatusLine, s_.Comments[WildHintLine1] + std::string(CRLF) + s_.Comments[WildHintLine2]);
+        if (s_.SoundLevel != NoSounds) p_.Sound.PlayResource(WildHintSound, SoundPlay::Async);
         p_.Board.SetFontSize(line, st_.SavedFontSize);
         return;
     }
@@ -83,9 +83,9 @@ void BoardInput::Picture7_KeyDown(int, int keyCode, int shift) {
     if (shift != CtrlShiftAlt) return;
     if (keyCode == KeyA) {
         const QStringList addresses = LocalIPv4Addresses();
-        Caption(1, addresses.isEmpty() ? "" : addresses.front().toStdString());
+        Caption(StatusLine, addresses.isEmpty() ? "" : addresses.front().toStdString());
     } else if (keyCode == KeyV) {
-        Caption(1, s_.PeerVersion);
+        Caption(StatusLine, s_.PeerVersion);
     }
 }
 
@@ -113,14 +113,14 @@ void BoardInput::ShowSideTip(const SeatRecord& rec, int seat) {
     if (slot != 1) return;
     const int count = live ? s_.WorkSideCount : rec.SideCount;
     if (!s_.DevMode && !GameOver()) {
-        Caption(1, rec.Name + " SIDE : " + Str(count));
+        Caption(StatusLine, rec.Name + " SIDE : " + Str(count));
         return;
     }
     ShowHidden(HoldInfo(live ? s_.WorkSideCards : rec.SideCards, count), 1);
 }
 
 void BoardInput::PicCenter_DblClick(int index) {
-    if (index == 0) Caption(1, "STOCK: " + Str(s_.StockCount));
+    if (index == 0) Caption(StatusLine, "STOCK: " + Str(s_.StockCount));
 }
 
 void BoardInput::PicCenter_MouseDown(int index, int button, int shift) {
@@ -130,7 +130,7 @@ void BoardInput::PicCenter_MouseDown(int index, int button, int shift) {
         ShowHidden(HoldInfo(s_.Deck, s_.StockCount), 0);
         return;
     }
-    Caption(1, "USED: " + Str(s_.UsedCount));
+    Caption(StatusLine, "USED: " + Str(s_.UsedCount));
 }
 
 } // namespace zarle

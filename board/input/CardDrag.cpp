@@ -57,7 +57,7 @@ void BoardInput::RightPressInfo(int index, int shift) {
         ShowHidden(HoldInfo(s_.SideCards, s_.SideCount), 0);
         return;
     }
-    Caption(1, s_.PlayerName + " SIDE : " + Str(s_.SideCount));
+    Caption(StatusLine, s_.PlayerName + " SIDE : " + Str(s_.SideCount));
 }
 
 void BoardInput::StartDrag(int index, float x, float y) {
@@ -68,7 +68,7 @@ void BoardInput::StartDrag(int index, float x, float y) {
     }
     s_.SrcSlot = static_cast<int16_t>(index);
     if (GameOver()) return;
-    Caption(1, "");
+    Caption(StatusLine, "");
     if (s_.PlayerCards[index].Id == 0 && index >= 8) return;
     if (st_.Dragging != 0) return;
     st_.Dragging = 1;
@@ -113,7 +113,7 @@ void BoardInput::Picture7_MouseUp(int index, int, int, float, float) {
     if (VbRound(at.Left) == s_.HomeLeft && VbRound(at.Top) == s_.HomeTop) return;
 
     const DropTarget drop = FindDropTarget(SceneNow(), index);
-    if (drop.SideCardRefused) Caption(1, SideCardOnlyToCenter);
+    if (drop.SideCardRefused) Caption(StatusLine, SideCardOnlyToCenter);
     st_.DropPiles = drop.Piles;
     if (drop.Target == -1) {
         SlideHome(index);
@@ -168,8 +168,8 @@ void BoardInput::DropOnOwnPile(int index, int target) {
 }
 
 bool BoardInput::DropOnCenter(int target) {
-    Caption(1, " ");
-    if (s_.NetMode == 0) Caption(2, " ");
+    Caption(StatusLine, " ");
+    if (s_.NetMode == 0) Caption(CommentLine, " ");
     s_.CenterIdx = static_cast<int16_t>(target);
     // The game ended while the card was carried.
     if (GameOver()) return false;

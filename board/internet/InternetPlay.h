@@ -4,7 +4,7 @@
 // engine, the opponents and the saved games talk to; without a network game every call is the
 // session's quiet one.
 
-#include "network/windows/BoardChatView.h"
+#include "network/chat/BoardChatView.h"
 #include "network/session/EngineSessionGame.h"
 #include "network/session/InternetSession.h"
 #include "network/windows/InternetWindows.h"

@@ -30,7 +30,7 @@ int BoardPreferences::FontSize(ControlId control) {
 // The comment line's size is the message size the layout gives lines it creates later.
 void BoardPreferences::SetFontSize(ControlId control, int points) {
     board_.SetFontSize(control, points);
-    if (control == ControlId{Ctl::Label9, 2}) board_.Layout().State().LabelFontSize = points;
+    if (control == ControlId{Ctl::Label9, CommentLine}) board_.Layout().State().LabelFontSize = points;
 }
 
 void BoardPreferences::SetForeColor(ControlId control, uint32_t color) {

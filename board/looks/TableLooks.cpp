@@ -32,7 +32,7 @@ void TableLooks::ShowPreferences() {
     }
     ShowPreferencesDialog(g, p_.Profile, preferences_, p_.Help, p_.LargeFonts, &p_.Form);
     // The comment line's size is the message size from now on.
-    p_.Profile.MsgFontSize = static_cast<int16_t>(p_.Board.FontSize({Ctl::Label9, 2}));
+    p_.Profile.MsgFontSize = static_cast<int16_t>(p_.Board.FontSize({Ctl::Label9, CommentLine}));
 }
 
 } // namespace zarle

@@ -39,7 +39,7 @@ void BoardProfileView::SetForeColor(ControlId control, int32_t color) {
 
 void BoardProfileView::SetFontSize(ControlId control, int points) {
     board_.SetFontSize(control, points);
-    if (control == ControlId{Ctl::Label9, 2}) board_.Layout().State().LabelFontSize = points;
+    if (control == ControlId{Ctl::Label9, CommentLine}) board_.Layout().State().LabelFontSize = points;
 }
 
 double BoardProfileView::FontSize(ControlId control) {

@@ -122,7 +122,7 @@ void StartUp::KeepOnScreen() {
 }
 
 void StartUp::Greet() {
-    p_.Board.SetCaption({Ctl::Label9, 2},
+    p_.Board.SetCaption({Ctl::Label9, CommentLine},
                         std::string(CRLF) + "Welcome " + p_.Game.PlayerName + " to Zarle's World");
 }
 

@@ -45,7 +45,7 @@ void InternetSession::SendRecover() {
     s_.AckCount = 1;
     acked_ = {};
     NetBroadcast(s_.RecoverText, 0);
-    Label(0, "WAITING for Opponent");
+    Label(PromptLine, "WAITING for Opponent");
     while (!(s_.NetState == NetGameState && s_.AckCount == s_.NumPlayers)) {
         if (broken()) return;
         NetWaitReply(0);
@@ -53,10 +53,10 @@ void InternetSession::SendRecover() {
     NetBroadcast(ResumeTag, 0);
     p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
     p_.Board.ShowFrames(true);
-    p_.Sound.PlayCardSound(1);
+    p_.Sound.PlayCardSound(CardSoundFlip);
     p_.Board.Redraw();
     s_.RecoverText.clear();
-    Label(0, "");
+    Label(PromptLine, "");
     if (s_.PTurn >= 2)
         p_.Game.ComputerTurn();
     else if (s_.PTurn == 1)

@@ -24,13 +24,13 @@ bool InternetSession::HostSwitch(int index, const WireLine& w) {
     case NetName: return HostName(index, w);
     case NetNewGame:
         CountAck(index);
-        Label(0, "");
+        Label(PromptLine, "");
         s_.ReplyFlag = true;
         return true;
     case NetDeck: CountAck(index); return true;
     case NetFirstTurn:
         CountAck(index);
-        Label(0, " ");
+        Label(PromptLine, " ");
         return true;
     case NetGoodbye: HostLost(index); return true;
     case NetGameState:
@@ -67,8 +67,8 @@ bool InternetSession::HostName(int index, const WireLine& w) {
     }
     // The joiner may have gone while the question was open.
     if (players_[index].Phase != JoinPhase::HelloAnswered) return false;
-    if (s_.NetMode <= 1) p_.Sound.PlayResource(108, SoundPlay::Async);
-    Label(2, name + " has joined the game.");
+    if (s_.NetMode <= 1) p_.Sound.PlayResource(SoundId::Notice, SoundPlay::Async);
+    Label(CommentLine, name + " has joined the game.");
     chat_->SystemLine(name + " has joined the game.");
     int seat = players_[index].Seat;
     if (s_.NetMode == index) {
@@ -130,7 +130,7 @@ void InternetSession::HostLost(int index, const std::string& why) {
     else
         s_.NetMode = static_cast<int16_t>(Joined(JoinPhase::HelloAnswered));
     const std::string text = why.empty() ? name + " quit the game." : why;
-    Label(1, text);
+    Label(StatusLine, text);
     chat_->SystemLine(text);
     if (last) TurnAwayJoiners();
     if (s_.PTurn == 0) Box(text, MbCritical, "ZarleNET");
@@ -141,7 +141,7 @@ void InternetSession::HostLost(int index, const std::string& why) {
         NetCleanUp();
         s_.IsHost = 0;
         s_.ReplyFlag = true;
-        if (!why.empty()) Label(1, text);
+        if (!why.empty()) Label(StatusLine, text);
     } else {
         p_.Game.ClearBoard();
         NetBroadcast("EG", index);

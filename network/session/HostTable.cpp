@@ -3,7 +3,7 @@
 #include "network/session/InternetSession.h"
 
 #include "network/protocol/Messages.h"
-#include "network/windows/AvatarFile.h"
+#include "network/chat/AvatarFile.h"
 
 #include "base/text/VbText.h"
 #include "platform/net/Winsock.h"

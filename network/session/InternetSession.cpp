@@ -90,7 +90,7 @@ void InternetSession::PrepareConnection(int isHost) {
     s_.GameStarted = false;
     s_.PeekOn = false;
     p_.Board.SetVisible({Ctl::Command2, 0}, false);
-    Label(2, "");
+    Label(CommentLine, "");
 }
 
 bool InternetSession::BeginHost(int port) {
@@ -109,8 +109,8 @@ bool InternetSession::BeginHost(int port) {
         s_.IsHost = 0;
         return false;
     }
-    Label(1, "");
-    Label(2, "");
+    Label(StatusLine, "");
+    Label(CommentLine, "");
     Status("Give your IP address to the player(s)" + Crlf + "waiting to connect to your game.");
     for (int seat = 2; seat <= MaxPlayers; ++seat) s_.Seat(seat).Name.clear();
     p_.Game.RulesRefresh();
@@ -238,7 +238,7 @@ void InternetSession::NetCleanUp() {
     s_.PTurn = 0;
     s_.TurnCounter = 0;
     p_.Board.EnablePic(Pics::Picture7, false, 1, SlotCount);
-    Label(2, "Select NEW from the Game Menu to start a new game.");
+    Label(CommentLine, "Select NEW from the Game Menu to start a new game.");
 }
 
 void InternetSession::AskSaveEndedGame() {

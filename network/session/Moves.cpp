@@ -42,8 +42,8 @@ void InternetSession::SendToPeers(const std::string& line) {
 
 void InternetSession::Move_Transmit_PlayCard() {
     EnableChatSend(false);
-    Label(0, WaitText);
-    p_.Board.SetVisible({Ctl::Label9, 0}, true);
+    Label(PromptLine, WaitText);
+    p_.Board.SetVisible({Ctl::Label9, PromptLine}, true);
     s_.OutMsg = PlayLine(s_.LastFrom, s_.LastTo);
     SendToPeers(s_.OutMsg);
     s_.AckCount = 1;
@@ -58,8 +58,8 @@ void InternetSession::Move_Transmit() {
         s_.AckCount = 1;
         if (!WaitFor(NetStep, s_.NumPlayers)) return;
     }
-    Label(0, "");
-    p_.Board.SetVisible({Ctl::Label9, 0}, false);
+    Label(PromptLine, "");
+    p_.Board.SetVisible({Ctl::Label9, PromptLine}, false);
     EnableChatSend(true);
 }
 
@@ -71,8 +71,8 @@ void InternetSession::Move_Transmit_Done() {
         s_.AckCount = 1;
         WaitFor(NetTurnOver, s_.NumPlayers);
     }
-    Label(0, "");
-    p_.Board.SetVisible({Ctl::Label9, 0}, false);
+    Label(PromptLine, "");
+    p_.Board.SetVisible({Ctl::Label9, PromptLine}, false);
     EnableChatSend(true);
 }
 

@@ -22,7 +22,7 @@ bool InternetSession::RemoteSwitch(const WireLine& w) {
         s_.DealerName = s_.OppName1;
         s_.SeatRec1.Name = s_.OppName1;
         NetSend(NameLine(s_.PlayerName), 0);
-        Label(2, "You are connected to Host: " + s_.OppName1);
+        Label(CommentLine, "You are connected to Host: " + s_.OppName1);
         chat_->SystemLine("You are connected to Host: " + s_.OppName1);
         LookUpAvatar(s_.SeatRec1);
         p_.Game.NameCaptions();
@@ -32,8 +32,8 @@ bool InternetSession::RemoteSwitch(const WireLine& w) {
             p_.Game.ClearBoard();
             Status("Click the DEAL button to begin.");
             p_.Board.EnablePic(Pics::Picture7, false, 1, SlotCount);
-            Label(2, "Click the DEAL button to begin:");
-            Label(1, std::string(CRLF) + "HOST began a NEW GAME!");
+            Label(CommentLine, "Click the DEAL button to begin:");
+            Label(StatusLine, std::string(CRLF) + "HOST began a NEW GAME!");
             p_.Game.Beep();
             p_.Board.SetVisible({Ctl::Command2, 0}, true);
         } else {
@@ -41,7 +41,7 @@ bool InternetSession::RemoteSwitch(const WireLine& w) {
             s_.ReplyFlag = true;
             p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
         }
-        Label(0, "");
+        Label(PromptLine, "");
         return true;
     case NetDeck: s_.RecoverText = w.Arg; return true;
     case NetFirstTurn:
@@ -49,7 +49,7 @@ bool InternetSession::RemoteSwitch(const WireLine& w) {
         s_.FirstTurnSeat = static_cast<int16_t>(w.Num1);
         if (!MultiplayerPeer(s_.PeerVersion))
             s_.FirstTurnSeat = static_cast<int16_t>(s_.FirstTurnSeat == 1 ? 2 : 1);
-        Label(0, " ");
+        Label(PromptLine, " ");
         s_.AckCount = s_.NumPlayers;
         return true;
     case NetGoodbye:
@@ -60,7 +60,7 @@ bool InternetSession::RemoteSwitch(const WireLine& w) {
     case NetLayout: RemoteLayout(w); return true;
     case NetEndGame:
         p_.Game.ClearBoard();
-        Label(1, "Host has ended this game. Wait for the start of a new game.");
+        Label(StatusLine, "Host has ended this game. Wait for the start of a new game.");
         return true;
     default: return true;
     }
@@ -68,7 +68,7 @@ bool InternetSession::RemoteSwitch(const WireLine& w) {
 
 void InternetSession::HostGone(const std::string& why) {
     sockets_.Close(0);
-    Label(1, why);
+    Label(StatusLine, why);
     chat_->SystemLine(why);
     Box(why, MbCritical, "ZarleNET");
     AskSaveEndedGame();
@@ -141,7 +141,7 @@ void InternetSession::RemoteGameState(const WireLine& w) {
     p_.Game.RulesRefresh();
     p_.Board.SetVisible({Ctl::ImgHold, 0}, true);
     Status("Click the Deal button to resume this game.");
-    Label(1, std::string(CRLF) + "HOST resumed a saved game.");
+    Label(StatusLine, std::string(CRLF) + "HOST resumed a saved game.");
     if (s_.PeerVersion < FirstSecureSaveVersion) {
         p_.Board.SetCaption({Ctl::LabelPeek, 0}, "This is NOT a secure saved game.");
         p_.Board.SetVisible({Ctl::LabelPeek, 0}, true);

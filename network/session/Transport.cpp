@@ -35,7 +35,7 @@ void InternetSession::NetSend(std::string_view msg, int index) {
     if (state == Winsock::StateClosing) {
         s_.NetState = NetGoodbye;
         if (!s_.StopWait) OnLost(index);
-        Label(0, "");
+        Label(PromptLine, "");
         return;
     }
     if (state == Winsock::StateClosed) return;
@@ -103,10 +103,10 @@ void InternetSession::WaitForOpponent() {
     s_.ReplyFlag = false;
     while (!s_.ReplyFlag) {
         if (s_.NetMode == 0 || s_.StopWait) return;
-        Label(0, "WAITING for Opponent");
+        Label(PromptLine, "WAITING for Opponent");
         PullOneLine();
     }
-    if (!s_.StopWait) Label(0, " ");
+    if (!s_.StopWait) Label(PromptLine, " ");
 }
 
 void InternetSession::ConnectionLost() {
@@ -121,7 +121,7 @@ void InternetSession::ProtocolError(int index, std::string_view what) {
         sockets_.Send(index, std::string(GoodbyeTag) + "\n");
     if (s_.IsHost == 0) {
         HostGone("The network game has ended: " + reason + ".");
-        Label(1, "The network game has ended: " + reason + ".");
+        Label(StatusLine, "The network game has ended: " + reason + ".");
         s_.NetState = NetGoodbye;
         return;
     }

@@ -1,6 +1,6 @@
 #include "network/windows/InternetWindows.h"
 
-#include "network/scores/frmScoresNet.h"
+#include "network/scoreswindow/frmScoresNet.h"
 #include "network/windows/frmChat.h"
 
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 
 #include "base/records/ProfileState.h"
 #include "network/scores/NetScoreFiles.h"
-#include "network/windows/ChatReceiver.h"
+#include "network/chat/ChatReceiver.h"
 #include "network/windows/InternetChoices.h"
 #include "network/windows/frmMultiNET.h"
 #include "network/windows/frmPlayers.h"

@@ -2,7 +2,7 @@
 // The chat's link to the network session: lines go out through the session, versions and names
 // come from the game state.
 
-#include "network/windows/ChatLink.h"
+#include "network/chat/ChatLink.h"
 #include "network/session/InternetSession.h"
 
 namespace zarle {

@@ -2,8 +2,8 @@
 
 #include "base/text/VbText.h"
 #include "engine/Utilities.h"
-#include "network/scores/QtText.h"
-#include "network/windows/ConnectChecks.h"
+#include "network/scoreswindow/QtText.h"
+#include "network/chat/ConnectChecks.h"
 #include "opponents/dialogs/DialogLook.h"
 #include "platform/net/HostAddresses.h"
 

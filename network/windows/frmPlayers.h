@@ -3,7 +3,7 @@
 // and the port. Leaving it with NetMode 99 means connect; with 0 it was cancelled and the local
 // opponents are back.
 
-#include "network/windows/ChatLog.h"
+#include "network/chat/ChatLog.h"
 #include "engine/GameState.h"
 #include "network/windows/InternetChoices.h"
 #include "engine/ServicePorts.h"

@@ -1,8 +1,8 @@
 #include "network/windows/frmSounds.h"
 
-#include "network/windows/ChatSounds.h"
+#include "network/chat/ChatSounds.h"
 #include "opponents/dialogs/DialogLook.h"
-#include "network/scores/QtText.h"
+#include "network/scoreswindow/QtText.h"
 #include "base/text/VbText.h"
 
 #include <QHBoxLayout>

@@ -20,7 +20,7 @@ void OpponentsSetup::SetupOpponents() {
         } else {
             frmMulti window(session, ports_.Board);
             window_ = &window;
-            if (s.SoundLevel != 0) window.MarkSoundsOff();
+            if (s.SoundLevel != AllSounds) window.MarkSoundsOff();
             FillOpponentLists(window, s, ports_.Profile());
             window.exec();
             window_ = nullptr;

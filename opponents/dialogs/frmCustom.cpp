@@ -243,7 +243,7 @@ void frmCustom::SaveSet() {
     }
     if (name == s_.SeatRec1.CommentSet) UseCommentsNow();
     ports_.Players.ReadComments();
-    if (s_.SoundLevel != 2) ports_.Ports().Sound.PlayFile(s_.Sounds[12], SoundPlay::Async);
+    if (s_.SoundLevel != NoSounds) ports_.Ports().Sound.PlayFile(s_.Sounds[12], SoundPlay::Async);
     Label4->setText(Q(std::string(CRLF) + "Custom Comments Saved!"));
     Check1->setEnabled(true);
     commentsChanged_ = false;

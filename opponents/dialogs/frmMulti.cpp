@@ -453,7 +453,7 @@ void frmMulti::Check1_Click() {
     s_.NoWinAnimation = Check1[0]->isChecked();
     s_.NoLoseAnimation = Check1[1]->isChecked();
     if (Check1[2]->isChecked()) {
-        if (s_.SoundLevel == 0) s_.SoundLevel = 1;
+        if (s_.SoundLevel == AllSounds) s_.SoundLevel = FewerSounds;
         OptWav[0]->setChecked(true);
         OptWav_Click(0);
         for (QRadioButton* option : OptWav) option->setEnabled(false);
@@ -461,7 +461,7 @@ void frmMulti::Check1_Click() {
         lblNoSoundNow->setVisible(currentSlot_ != PlayerSlot);
         SetWide(false);
     } else {
-        if (s_.SoundLevel != 0) s_.SoundLevel = 0;
+        if (s_.SoundLevel != AllSounds) s_.SoundLevel = AllSounds;
         for (QRadioButton* option : OptWav) option->setEnabled(true);
         lblNoSoundNow->clear();
         lblNoSoundNow->hide();

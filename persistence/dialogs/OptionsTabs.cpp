@@ -126,7 +126,7 @@ void frmOptions::PrepareFontTab() {
     ImgBackFnt->SetBackColor(VbColor(profile_.MatColor));
     ImgBackFnt->SetPicture(QPixmap::fromImage(board_.TablePicture(ImgBackFnt->size())));
     Frame3->SetBackColor(VbColor(profile_.MatColor));
-    SetSampleFont(board_.FontSize({Ctl::Label9, 2}), static_cast<uint32_t>(profile_.FontColor));
+    SetSampleFont(board_.FontSize({Ctl::Label9, CommentLine}), static_cast<uint32_t>(profile_.FontColor));
     CKFnt->setChecked(profile_.FontBackdrop != 0);
     ShowFontBackdrop(CKFnt->isChecked());
     LblFont[0]->SetCaption("This is how the font size and color appears on the matt background.");
@@ -346,7 +346,7 @@ void frmOptions::ApplyCardTab() {
 // Each whole-face style comes with its own table, when the backgrounds folder has it.
 void frmOptions::ShowTableBackground(const std::string& tile) {
     s_.MsgText = tile;
-    board_.SetCaption({Ctl::Label9, 2}, "To change backgrounds, use the Up/Down Arrow keys.");
+    board_.SetCaption({Ctl::Label9, CommentLine}, "To change backgrounds, use the Up/Down Arrow keys.");
     const auto& list = profile_.BackList;
     const int count = std::min<int>(profile_.BackCount, static_cast<int>(list.size()));
     for (int p = 1; p <= count; ++p) {
@@ -378,7 +378,7 @@ void frmOptions::ApplyFontTab() {
     profile_.FontColor = static_cast<int32_t>(VbColorValue(LblFont[0]->ForeColor()));
     const int points = LblFont[0]->font().pointSize();
     profile_.MsgFontSize = static_cast<int16_t>(points);
-    const ControlId comments{Ctl::Label9, 2};
+    const ControlId comments{Ctl::Label9, CommentLine};
     board_.SetFontSize(comments, points);
     profile_.FontBackdrop = ToVbBool(CKFnt->isChecked());
     board_.SetBackdrop(comments, CKFnt->isChecked(), profile_.MatColor);

@@ -210,7 +210,7 @@ void frmRules::cmdSave_Click() {
         s_.RulesChanged = true;
     if (s_.NetMode != 0) {
         s_.RulesChanged = true;
-        ports_.View.SetCaption({Ctl::Label9, 2}, "Start a New game." + std::string(CRLF));
+        ports_.View.SetCaption({Ctl::Label9, CommentLine}, "Start a New game." + std::string(CRLF));
     }
     if (s_.RulesChanged) {
         if (s_.NetMode == Connecting) {

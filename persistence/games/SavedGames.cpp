@@ -231,9 +231,9 @@ void SavedGames::TakeUpRecord(Source from) {
     profiles_.Profile().PrevNumPlayers = prevPlayers;
     profiles_.Profile().PrevNumCenters = prevCenters;
     if (!turnRestart) p_.GameEngine.StatusBar_Clear();
-    p_.Board.SetCaption({Ctl::Label9, 1}, Crlf);
-    p_.Board.SetCaption({Ctl::Label9, 2}, "");
-    if (s_.SoundLevel != 2) {
+    p_.Board.SetCaption({Ctl::Label9, StatusLine}, Crlf);
+    p_.Board.SetCaption({Ctl::Label9, CommentLine}, "");
+    if (s_.SoundLevel != NoSounds) {
         const bool wholeGame = from == Source::SaveFile && !s_.RestartMode;
         p_.Sound.PlayResource(wholeGame ? SoundRestored : SoundTurnBack, SoundPlay::Async);
     }
@@ -258,10 +258,10 @@ void SavedGames::TakeUpRecord(Source from) {
     if (s_.UndoMode) {
         for (int slot = 2; slot <= 6; ++slot)
             if (s_.PlayerCards[slot].Value == 0) p_.Board.SetVisible({Ctl::Picture7, slot}, false);
-        s_.Stats[1] = RunCountsOf(r.Name);
+        s_.Stats[HumanTurnRow] = RunCountsOf(r.Name);
     }
     // The run panel shows the turn's run as it stands once plays were taken back.
-    if (s_.UndoMode || s_.RestartMode) p_.Board.SetPanelText(HumanRunPanel, RunText(s_.Stats[1]));
+    if (s_.UndoMode || s_.RestartMode) p_.Board.SetPanelText(HumanRunPanel, RunText(s_.Stats[HumanTurnRow]));
     if (s_.PrevTurnMode) {
         p_.Board.SetPanelText(HumanRunPanel, "");
         p_.Board.SetPanelText(OpponentRunPanel, "");
@@ -293,7 +293,7 @@ void SavedGames::ResumePlay() {
     if (!turnRestart) WriteUndoStart();
 
     const bool humanMoves = s_.PTurn == 1;
-    p_.Board.SetCaption({Ctl::Label9, 1},
+    p_.Board.SetCaption({Ctl::Label9, StatusLine},
                         Crlf + (humanMoves ? "It's still your turn." : "It's NOT your turn."));
     p_.Board.SetVisible({Ctl::ImgTurn1, 0}, humanMoves);
     p_.Board.SetVisible({Ctl::ImgTurn2, 0}, !humanMoves);

@@ -72,8 +72,8 @@ void Scoreboard::ForgetInMemory(int recNo, bool keepGames) {
     if (recNo != profile_.PlayerRecNo) return;
     // The records come back at the end of the next game unless the copy in memory goes too.
     profile_.PlayerRec.BestRuns = {};
-    s_.Stats[0] = {};
-    s_.Stats[5] = {};
+    s_.Stats[PlayerRecordsRow] = {};
+    s_.Stats[ComputerRecordsRow] = {};
     if (keepGames) return;
     profile_.PlayerRec.Games = {};
     profile_.PlayerRec.Wins = {};
@@ -244,8 +244,8 @@ bool Scoreboard::ClearRunStats(int recNo, const std::string& caption) {
         return false;
     ClearPlayerValues(recNo, true);
     // The game's best runs go as well, with the copies the opponent seats keep of theirs.
-    s_.Stats[2] = {};
-    s_.Stats[4] = {};
+    s_.Stats[HumanGameRow] = {};
+    s_.Stats[OpponentGameRow] = {};
     for (int seat = 2; seat <= MaxPlayers; ++seat) s_.Seat(seat).SeatStats[1] = {};
     return true;
 }

@@ -49,7 +49,7 @@ void Statistics::StatsAdd(int fromSlot, int row) {
         AddSaturating(counts[column], 1);
         AddSaturating(counts[column + 3], 1);
     }
-    board_.SetPanelText(row == 1 ? HumanRunPanel : OpponentRunPanel, RunText(counts));
+    board_.SetPanelText(row == HumanTurnRow ? HumanRunPanel : OpponentRunPanel, RunText(counts));
 }
 
 void Statistics::StatsCk(int row, int best) {

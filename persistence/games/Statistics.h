@@ -16,11 +16,6 @@ namespace zarle {
 
 using StatsRow = std::array<int16_t, 6>;
 
-// Rows of the table: 0 the player's records, 1 the human's turn, 2 the human's best of the game,
-// 3 the computer seats' turn, 4 their best of the game, 5 the computer's records.
-inline constexpr int PlayerRecordsRow = 0;
-inline constexpr int ComputerRecordsRow = 5;
-
 // " 2- 3- 1- [ 6 ]": the side, hand and hold counts of the best run and their sum.
 std::string RunText(const StatsRow& row);
 

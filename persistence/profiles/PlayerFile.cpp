@@ -1,6 +1,7 @@
 // The player file: the list of players, saving the profile and the opponent's name on the board.
 
 #include "base/records/DamagedFile.h"
+#include "persistence/profiles/PlayerSettings.h"
 #include "persistence/profiles/Profiles.h"
 #include "base/text/VbText.h"
 
@@ -99,28 +100,8 @@ void Profiles::SavePlayer(bool reload) {
         rec = ReadRecord<PlayerRecord>(players, recNo);
         rec.Seats[0].Avatar = s_.AvatarFile;
         rec.Seats[0].Name = profile_.LastPlayerName;
-        rec.FontColor = profile_.FontColor;
-        rec.MatColor = static_cast<int32_t>(profile_.MatColor);
+        SettingsToRecord(s_, profile_, rec);
         rec.DeckColor = static_cast<int32_t>(s_.DeckColor);
-        rec.MsgFontSize = profile_.MsgFontSize;
-        rec.TableBack = profile_.TableBack;
-        rec.SpeedLevel = profile_.SpeedLevel;
-        rec.AnimSpeed = profile_.AnimSpeed;
-        rec.SoundLevel = s_.SoundLevel;
-        rec.BackgroundIdx = profile_.BackgroundIdx;
-        rec.CardStyle = s_.CardStyle;
-        rec.BackDesign = profile_.BackDesign;
-        rec.HoldWinLeft = profile_.HoldWinLeft;
-        rec.HoldWinTop = profile_.HoldWinTop;
-        rec.FontBackdrop = profile_.FontBackdrop;
-        rec.NoLoseAnimation = ToVbBool(s_.NoLoseAnimation);
-        rec.NoWinAnimation = ToVbBool(s_.NoWinAnimation);
-        rec.NumPlayers = s_.NumPlayers;
-        rec.NumCenters = s_.NumCenters;
-        rec.SideSizeM1 = s_.SideSizeM1;
-        rec.ForcedMask = s_.ForcedMask;
-        rec.ShuffleApart = ToVbBool(s_.ShuffleApart);
-        rec.NoWildAce = ToVbBool(s_.NoWildAce);
         rec.StatusBarOn = ToVbBool(ports_.View.IsVisible({Ctl::StatusBar1}));
         rec.AvatarOn = ToVbBool(ports_.View.IsVisible({Ctl::ImgAvatar}));
         rec.AutoSave = ToVbBool(s_.TempMovesOpen);

@@ -1,5 +1,6 @@
 // Applying a profile to the running game and the board, and re-applying its visible parts.
 
+#include "persistence/profiles/PlayerSettings.h"
 #include "persistence/profiles/ProfileDefaults.h"
 #include "persistence/profiles/Profiles.h"
 #include "engine/Utilities.h"
@@ -32,7 +33,7 @@ void Profiles::Get_Preferences(RecordFile& players, int recNo) {
     const PlayerRecord stored = profile_.PlayerRec;
     RepairAndApply(ports_.View.GetBacksQuantity());
     CheckPlayerFiles();
-    if (s_.StartingUp && s_.SoundLevel == 0) {
+    if (s_.StartingUp && s_.SoundLevel == AllSounds) {
         ports_.Sound.PlayFile(DataPath("Sounds/IntroB.wav").string(), SoundPlay::Async);
         ports_.Waiter.Wait(0.75f);
     }
@@ -59,27 +60,7 @@ void Profiles::RepairAndApply(int backsQuantity) {
     RepairProfile(rec, backsQuantity);
     s_.PlayerName = rec.Seats[0].Name;
     s_.AvatarFile = rec.Seats[0].Avatar;
-    profile_.FontColor = rec.FontColor;
-    profile_.MatColor = static_cast<uint32_t>(rec.MatColor);
-    profile_.MsgFontSize = rec.MsgFontSize;
-    profile_.TableBack = rec.TableBack;
-    profile_.FontBackdrop = rec.FontBackdrop;
-    profile_.SpeedLevel = rec.SpeedLevel;
-    profile_.AnimSpeed = rec.AnimSpeed;
-    s_.SoundLevel = rec.SoundLevel;
-    profile_.BackgroundIdx = rec.BackgroundIdx;
-    s_.CardStyle = rec.CardStyle;
-    profile_.BackDesign = rec.BackDesign;
-    profile_.HoldWinLeft = rec.HoldWinLeft;
-    profile_.HoldWinTop = rec.HoldWinTop;
-    s_.NumPlayers = rec.NumPlayers;
-    s_.NumCenters = rec.NumCenters;
-    s_.NoLoseAnimation = FromVbBool(rec.NoLoseAnimation);
-    s_.NoWinAnimation = FromVbBool(rec.NoWinAnimation);
-    s_.SideSizeM1 = rec.SideSizeM1;
-    s_.ForcedMask = rec.ForcedMask;
-    s_.ShuffleApart = FromVbBool(rec.ShuffleApart);
-    s_.NoWildAce = FromVbBool(rec.NoWildAce);
+    SettingsFromRecord(rec, s_, profile_);
 }
 
 // A comment set or avatar whose file is gone (or whose name is no plain file name) is dropped.

@@ -52,7 +52,7 @@ std::string Profiles::SaveSettings(RecordFile& scores) {
     write(16, rec);
 
     rec.Name = Str(profile_.MatColor);
-    rec.Value0 = static_cast<int16_t>(std::lrint(view.FontSize({Ctl::Label9, 2})));
+    rec.Value0 = static_cast<int16_t>(std::lrint(view.FontSize({Ctl::Label9, CommentLine})));
     rec.Value1 = ToVbBool(s_.NoWinAnimation);
     rec.Value3 = profile_.PersonalityIdx;
     write(17, rec);

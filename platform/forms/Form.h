@@ -42,7 +42,6 @@ class Form : public VbControl<QWidget> {
     void SetBackColor(const QColor& color);
 
     // Keys reach this window's KeyDown, KeyPress and KeyUp before any of its controls.
-    bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool preview);
 
     // No title bar or border; the window is moved by holding the left button down on it,

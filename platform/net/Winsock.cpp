@@ -1,7 +1,5 @@
 #include "platform/net/Winsock.h"
 
-#include "platform/net/HostAddresses.h"
-
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -85,21 +83,8 @@ void Winsock::SetLocalPort(int port) {
     if (ValidPort(port)) localPort_ = port;
 }
 
-int Winsock::RemotePort() const {
-    if (socket_ && socket_->peerPort()) return socket_->peerPort();
-    return remotePort_;
-}
-
-void Winsock::SetRemotePort(int port) {
-    if (ValidPort(port)) remotePort_ = port;
-}
-
 QString Winsock::RemoteHostIP() const {
     return socket_ ? PlainAddress(socket_->peerAddress()) : QString();
-}
-
-QString Winsock::LocalIP() const {
-    return LocalIPv4Addresses().value(0);
 }
 
 int Winsock::Listen() {
@@ -136,15 +121,9 @@ int Winsock::Accept(qintptr requestID) {
     return 0;
 }
 
-int Winsock::Connect() {
-    return Connect(remoteHost_, remotePort_);
-}
-
 int Winsock::Connect(const QString& host, int port) {
     if (state_ != StateClosed) return ErrInvalidOperation;
     if (host.trimmed().isEmpty() || port < 1 || port > 65535) return ErrAddressNotAvailable;
-    remoteHost_ = host;
-    remotePort_ = port;
     auto* socket = new QTcpSocket(this);
     if (localPort_ != 0 && !socket->bind(QHostAddress::AnyIPv4, quint16(localPort_))) {
         const int number = ErrorNumber(socket->error());

@@ -57,19 +57,12 @@ class Winsock : public QObject {
     // Port to listen on, or to connect from (0 = any). Set while closed.
     int LocalPort() const;
     void SetLocalPort(int port);
-    QString RemoteHost() const { return remoteHost_; }
-    void SetRemoteHost(const QString& host) { remoteHost_ = host; }
-    int RemotePort() const;
-    void SetRemotePort(int port);
     // The peer's address while connected.
     QString RemoteHostIP() const;
-    // This machine's address, as others reach it.
-    QString LocalIP() const;
 
     // The calls answer 0, or an error number when the call itself is refused; failures
     // found later come as the Error event.
     int Listen();
-    int Connect();
     int Connect(const QString& host, int port);
     // Takes over a connection offered by a listening socket's ConnectionRequest; only
     // during that event.
@@ -97,8 +90,6 @@ class Winsock : public QObject {
 
     int state_ = StateClosed;
     int localPort_ = 0;
-    QString remoteHost_;
-    int remotePort_ = 0;
     QTcpServer* server_ = nullptr;
     QTcpSocket* socket_ = nullptr;
 };

@@ -30,11 +30,6 @@ double TwipsPerPixelX() {
     return TwipsPerPixelAt(screen ? screen->logicalDotsPerInchX() : StandardDpi);
 }
 
-double TwipsPerPixelY() {
-    const QScreen* screen = PrimaryScreen();
-    return TwipsPerPixelAt(screen ? screen->logicalDotsPerInchY() : StandardDpi);
-}
-
 int PixelsToTwips(double pixels, double twipsPerPixel) {
     return RoundHalfEven(pixels * twipsPerPixel);
 }

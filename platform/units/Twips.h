@@ -14,9 +14,8 @@ inline constexpr double StandardDpi = 96.0;
 // Twips per pixel at a logical resolution: 15 at 96 dpi, 12 at 120 dpi.
 double TwipsPerPixelAt(double logicalDpi);
 
-// Twips per pixel of the primary screen, horizontally and vertically (15 when there is none).
+// Twips per pixel of the primary screen, horizontally (15 when there is none).
 double TwipsPerPixelX();
-double TwipsPerPixelY();
 
 // Whole twips or pixels: the nearest, a half going to the even neighbour (22.5 twips are
 // 1.5 pixels, which make 2; 7.5 twips make 0).

@@ -1,5 +1,6 @@
 #include "rendering/cards/ShowCardChoice.h"
 
+#include "engine/Sounds.h"
 #include "rendering/cards/CardSheet.h"
 #include "base/text/VbText.h"
 
@@ -65,7 +66,7 @@ CardShown ShowCardChoice(Pics pics, int index, int card, int mode, const CardLoo
         ChooseFace(shown, pics, index, card, look);
     else
         ChooseEmptyOrBack(shown, pics, mode, look);
-    if (mode >= 1 && mode <= 5 && look.SoundLevel != 2) shown.cardSound = mode;
+    if (mode >= 1 && mode <= 5 && look.SoundLevel != NoSounds) shown.cardSound = mode;
     return shown;
 }
 

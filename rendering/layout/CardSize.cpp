@@ -31,7 +31,8 @@ void BoardLayout::GetSize() {
     SetCardSize(gs_.DisplaySize >= 2);
     st_.RowTop1 = VbRound(TopPx(Ctl::Picture7, 7));
     st_.HoldLeft = VbRound(LeftPx(Ctl::Picture7, 7));
-    if (gs_.ScreenTwips < SmallScreenTwips) SetHeightPx(Ctl::Label9, 1, HeightPx(Ctl::Label3, 0) + st_.CardH);
+    if (gs_.ScreenTwips < SmallScreenTwips)
+        SetHeightPx(Ctl::Label9, StatusLine, HeightPx(Ctl::Label3, 0) + st_.CardH);
 }
 
 void BoardLayout::GetCardSize() {
@@ -87,7 +88,7 @@ void BoardLayout::ChangeDisplay(int action) {
             if (gs_.NumPlayers > 2) ReSizePlayerAndCenters(false);
         }
         if (twoPlayers) LayoutAvatarAndTurn();
-        m_.Edit(Ctl::Label9, 2).FontSize = st_.LabelFontSize;
+        m_.Edit(Ctl::Label9, CommentLine).FontSize = st_.LabelFontSize;
         if (gs_.ScreenTwips <= WideScreenTwips) host_.RulesRefresh();
         if (twoPlayers) {
             GetSize();

@@ -99,10 +99,10 @@ void BoardLayout::LayoutRows(bool movedUp) {
     if (!movedUp) {
         LayoutMessages();
     } else if (gs_.NumPlayers == 2 && gs_.NumCenters == 4) {
-        SetTopPx(Ctl::Label9, 1, TopPx(Ctl::Picture7, 1) + 10);
+        SetTopPx(Ctl::Label9, StatusLine, TopPx(Ctl::Picture7, 1) + 10);
     } else if (gs_.NumPlayers > 2) {
-        SetLeftPx(Ctl::Label9, 2, LeftPx(Ctl::Label10) + WidthPx(Ctl::Label10));
-        SetWidthPx(Ctl::Label9, 2, 2 * st_.CardW);
+        SetLeftPx(Ctl::Label9, CommentLine, LeftPx(Ctl::Label10) + WidthPx(Ctl::Label10));
+        SetWidthPx(Ctl::Label9, CommentLine, 2 * st_.CardW);
     }
     KeepBoardWhole();
 }

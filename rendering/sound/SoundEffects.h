@@ -7,6 +7,7 @@
 // sounds are left out; at 0 everything plays. A file that is missing or cannot be read plays
 // nothing, not even the platform's error beep.
 
+#include "engine/Sounds.h"
 #include "rendering/sound/SoundOutput.h"
 
 #include <array>
@@ -14,10 +15,6 @@
 #include <string>
 
 namespace zarle {
-
-inline constexpr int16_t AllSounds = 0;
-inline constexpr int16_t FewerSounds = 1;
-inline constexpr int16_t NoSounds = 2;
 
 // The game-state values the effects depend on.
 struct SoundSettings {

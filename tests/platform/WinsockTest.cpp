@@ -53,9 +53,7 @@ TEST(Winsock, ListenAcceptTalkBothWaysAndClose) {
 
     Winsock remote;
     QSignalSpy connected(&remote, &Winsock::Connected);
-    remote.SetRemoteHost(QStringLiteral("127.0.0.1"));
-    remote.SetRemotePort(port);
-    ASSERT_EQ(remote.Connect(), 0);
+    ASSERT_EQ(remote.Connect(QStringLiteral("127.0.0.1"), port), 0);
     EXPECT_EQ(remote.State(), Winsock::StateConnecting);
     ASSERT_TRUE(QTest::qWaitFor([&] { return host.Has(1) && connected.size() == 1; }, PatienceMs));
     EXPECT_EQ(host.acceptResult, 0);

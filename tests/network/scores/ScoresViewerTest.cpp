@@ -6,7 +6,7 @@
 #include "network/scores/NetScoreLists.h"
 #include "base/records/RecordFile.h"
 #include "tests/support/TempFolder.h"
-#include "network/scores/frmScoresNet.h"
+#include "network/scoreswindow/frmScoresNet.h"
 
 #include <QComboBox>
 #include <QLabel>

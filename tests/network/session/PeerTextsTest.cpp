@@ -8,7 +8,7 @@
 
 #include "network/protocol/LineFramer.h"
 #include "network/protocol/Messages.h"
-#include "network/windows/AvatarFile.h"
+#include "network/chat/AvatarFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // users/<player>.avt: an opponent's avatar remembered by name, byte by byte.
 
-#include "network/windows/AvatarFile.h"
+#include "network/chat/AvatarFile.h"
 #include "base/records/OpponentSlot.h"
 #include "tests/support/TempFolder.h"
 

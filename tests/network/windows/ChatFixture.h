@@ -1,9 +1,9 @@
 #pragma once
 // The chat with a fake session and a fake board: what is sent, logged, shown and heard.
 
-#include "network/windows/ChatLink.h"
-#include "network/windows/ChatOutbox.h"
-#include "network/windows/ChatReceiver.h"
+#include "network/chat/ChatLink.h"
+#include "network/chat/ChatOutbox.h"
+#include "network/chat/ChatReceiver.h"
 #include "tests/support/engine/FakeServices.h"
 #include "base/records/ProfileState.h"
 #include "tests/support/TempFolder.h"

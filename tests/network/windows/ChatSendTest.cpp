@@ -2,7 +2,7 @@
 // text that cannot break out of its line.
 
 #include "tests/network/windows/ChatFixture.h"
-#include "network/windows/ChatText.h"
+#include "network/chat/ChatText.h"
 
 namespace zarle::testing {
 namespace {

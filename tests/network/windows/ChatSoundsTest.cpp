@@ -1,7 +1,7 @@
 // The chat's personality sounds: installed from each pack, removed when untucked, and left
 // alone when the choice stays the same.
 
-#include "network/windows/ChatSounds.h"
+#include "network/chat/ChatSounds.h"
 #include "tests/support/engine/FakeServices.h"
 #include "tests/support/TempFolder.h"
 

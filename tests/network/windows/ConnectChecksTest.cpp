@@ -1,6 +1,6 @@
 // The connect dialog's checks of the host's address and of the port.
 
-#include "network/windows/ConnectChecks.h"
+#include "network/chat/ConnectChecks.h"
 
 #include <gtest/gtest.h>
 

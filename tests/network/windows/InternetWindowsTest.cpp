@@ -2,7 +2,7 @@
 // chat window once it opens; a network game's end writes the chosen score file.
 
 #include "network/windows/InternetWindows.h"
-#include "network/windows/BoardChatView.h"
+#include "network/chat/BoardChatView.h"
 #include "tests/network/windows/ChatFixture.h"
 #include "tests/support/engine/FakeBoard.h"
 #include "network/scores/NetScoreLists.h"

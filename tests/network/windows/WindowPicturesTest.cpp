@@ -5,7 +5,7 @@
 #include "tests/support/PicturesFolder.h"
 #include "network/windows/frmChat.h"
 #include "network/windows/frmPlayers.h"
-#include "network/scores/frmScoresNet.h"
+#include "network/scoreswindow/frmScoresNet.h"
 #include "network/windows/frmSounds.h"
 
 #include <QPixmap>

@@ -99,6 +99,59 @@ TEST_F(ProfilesTest, ExitStoresThePreferencesInThePlayersOwnRecord) {
     EXPECT_EQ(StoredPlayer(1), header) << "the header took a player's profile";
 }
 
+TEST_F(ProfilesTest, EverySettingSavedComesBackAtTheNextStart) {
+    WritePlayers({Header("Ann"), Player("Ann")});
+    profiles.Get_Players();
+    profile.SavePrefs = true;
+    profile.FontColor = 0x123456;
+    profile.MatColor = 0x654321;
+    profile.MsgFontSize = 14;
+    profile.TableBack = 2;
+    profile.SpeedLevel = 4;
+    profile.AnimSpeed = 150;
+    profile.BackgroundIdx = 1;
+    profile.BackDesign = 5;
+    profile.HoldWinLeft = 500;
+    profile.HoldWinTop = 400;
+    profile.FontBackdrop = 1;
+    state.SoundLevel = 1;
+    state.CardStyle = 2;
+    state.NoLoseAnimation = true;
+    state.NoWinAnimation = true;
+    state.NumPlayers = 3;
+    state.NumCenters = 4;
+    state.SideSizeM1 = 25;
+    state.ForcedMask = 3;
+    state.ShuffleApart = true;
+    state.NoWildAce = true;
+
+    profiles.SavePlayer(false);
+    FreshState();
+    profiles.Get_Players();
+
+    EXPECT_EQ(profile.FontColor, 0x123456);
+    EXPECT_EQ(profile.MatColor, 0x654321u);
+    EXPECT_EQ(profile.MsgFontSize, 14);
+    EXPECT_EQ(profile.TableBack, 2);
+    EXPECT_EQ(profile.SpeedLevel, 4);
+    EXPECT_EQ(profile.AnimSpeed, 150);
+    EXPECT_EQ(profile.BackgroundIdx, 1);
+    EXPECT_EQ(profile.BackDesign, 5);
+    EXPECT_EQ(profile.HoldWinLeft, 500);
+    EXPECT_EQ(profile.HoldWinTop, 400);
+    EXPECT_EQ(profile.FontBackdrop, 1);
+    EXPECT_EQ(state.SoundLevel, 1);
+    EXPECT_EQ(state.CardStyle, 2);
+    EXPECT_TRUE(state.NoLoseAnimation);
+    EXPECT_TRUE(state.NoWinAnimation);
+    EXPECT_EQ(state.NumPlayers, 3);
+    EXPECT_EQ(state.NumCenters, 4);
+    EXPECT_EQ(state.SideSizeM1, 25);
+    EXPECT_EQ(state.ForcedMask, 3);
+    EXPECT_TRUE(state.ShuffleApart);
+    EXPECT_TRUE(state.NoWildAce);
+}
+
 TEST_F(ProfilesTest, ScoresBelongToThePlayersRecordAndNeverToTheHeader) {
     WritePlayers({Header("Ann"), Player("Ann")});
     profiles.Get_Players();

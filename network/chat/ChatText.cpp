@@ -1,4 +1,4 @@
-#include "network/windows/ChatText.h"
+#include "network/chat/ChatText.h"
 
 #include "base/text/VbText.h"
 

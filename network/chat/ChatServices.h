@@ -1,9 +1,9 @@
 #pragma once
 // What the chat's sending and receiving sides work with.
 
-#include "network/windows/ChatBoardPort.h"
-#include "network/windows/ChatLink.h"
-#include "network/windows/ChatLog.h"
+#include "network/chat/ChatBoardPort.h"
+#include "network/chat/ChatLink.h"
+#include "network/chat/ChatLog.h"
 #include "engine/GameState.h"
 #include "engine/ServicePorts.h"
 

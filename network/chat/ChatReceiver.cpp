@@ -1,9 +1,9 @@
-#include "network/windows/ChatReceiver.h"
+#include "network/chat/ChatReceiver.h"
 
 #include "base/text/VbText.h"
 #include "engine/Saturating.h"
 #include "network/scores/PeerName.h"
-#include "network/windows/ChatText.h"
+#include "network/chat/ChatText.h"
 
 #include <filesystem>
 

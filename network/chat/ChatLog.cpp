@@ -1,4 +1,4 @@
-#include "network/windows/ChatLog.h"
+#include "network/chat/ChatLog.h"
 
 namespace zarle {
 

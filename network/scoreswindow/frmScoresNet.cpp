@@ -1,9 +1,9 @@
-#include "network/scores/frmScoresNet.h"
+#include "network/scoreswindow/frmScoresNet.h"
 
 #include "network/scores/NetScoreFiles.h"
 #include "network/scores/NetScoreLists.h"
 #include "persistence/profiles/ProfileText.h"
-#include "network/scores/QtText.h"
+#include "network/scoreswindow/QtText.h"
 #include "base/text/VbText.h"
 
 #include <QApplication>

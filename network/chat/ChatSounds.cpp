@@ -1,4 +1,4 @@
-#include "network/windows/ChatSounds.h"
+#include "network/chat/ChatSounds.h"
 
 #include "opponents/PersonalityPacks.h"
 

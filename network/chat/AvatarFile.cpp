@@ -1,4 +1,4 @@
-#include "network/windows/AvatarFile.h"
+#include "network/chat/AvatarFile.h"
 
 #include "base/records/OpponentSlot.h"
 #include "network/scores/PeerName.h"

@@ -4,7 +4,7 @@
 // join, and a host with two or more remote players passes every chat line on to the others.
 
 #include "network/protocol/ChatPort.h"
-#include "network/windows/ChatServices.h"
+#include "network/chat/ChatServices.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
-#include "network/windows/BoardChatView.h"
+#include "network/chat/BoardChatView.h"
 
 namespace zarle {
 
 void BoardChatView::ShowChatText(std::string_view text) {
-    board_.SetCaption({Ctl::Label9, 2}, text);
+    board_.SetCaption({Ctl::Label9, CommentLine}, text);
 }
 
 bool BoardChatView::ShowChatPicture(std::string_view path) {

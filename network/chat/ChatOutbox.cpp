@@ -1,6 +1,6 @@
-#include "network/windows/ChatOutbox.h"
+#include "network/chat/ChatOutbox.h"
 
-#include "network/windows/ChatText.h"
+#include "network/chat/ChatText.h"
 #include "engine/Saturating.h"
 #include "base/text/VbText.h"
 

@@ -3,7 +3,7 @@
 // and the peek notice; what the port has no call for comes from the board window as hooks.
 
 #include "engine/BoardPort.h"
-#include "network/windows/ChatBoardPort.h"
+#include "network/chat/ChatBoardPort.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "network/windows/ConnectChecks.h"
+#include "network/chat/ConnectChecks.h"
 
 #include "base/text/VbText.h"
 
