@@ -2,7 +2,7 @@
 // same window again after an exit and a new start; never smaller than the board it shows.
 
 #include "tests/support/board/ProgramFolderFixture.h"
-#include "tests/board/windowmanager/VirtualScreen.h"
+#include "tests/support/xscreen/PlayerSteps.h"
 
 #include "board/FrmZarle.h"
 
@@ -16,56 +16,19 @@
 namespace zarle::test {
 namespace {
 
-// The screen and its window manager start before the application, which then opens on them.
-class ScreenAndApp : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        screen_ = new VirtualScreen;
-        if (screen_->Failure().isEmpty()) {
-            qputenv("QT_QPA_PLATFORM", "xcb");
-            qputenv("DISPLAY", screen_->Display().toLocal8Bit());
-        }
-        app_ = new QApplication(argc_, argv_);
-    }
-    void TearDown() override {
-        delete app_;
-        delete screen_;
-    }
-    static const VirtualScreen& Screen() { return *screen_; }
-
-  private:
-    int argc_ = 1;
-    char name_[24] = "window_manager_tests";
-    char* argv_[2] = {name_, nullptr};
-    QApplication* app_ = nullptr;
-    static inline VirtualScreen* screen_ = nullptr;
-};
-
-[[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new ScreenAndApp);
+[[maybe_unused]] const auto* const environment =
+    ::testing::AddGlobalTestEnvironment(new PlayerStepsEnvironment);
 
 class UnderWindowManager : public ProgramFolderTest {
   protected:
     void SetUp() override {
-        if (!ScreenAndApp::Screen().Failure().isEmpty())
-            GTEST_SKIP() << "No virtual screen with a window manager: "
-                         << ScreenAndApp::Screen().Failure().toStdString();
+        ZARLE_NEED_PLAYER_SCREEN();
         ProgramFolderTest::SetUp();
     }
 
     QWidget& Board() { return Window->Window(); }
 
-    // The window's frame once the window manager has put one around it and left it in place.
-    QRect Framed() {
-        QWidget& w = Board();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w.isVisible() && w.frameGeometry() != w.geometry(); }, 5000))
-            << "the window manager put no frame around the window";
-        for (int settle = 0; settle < 10; ++settle) {
-            const QRect seen = w.frameGeometry();
-            QTest::qWait(150);
-            if (seen == w.frameGeometry()) break;
-        }
-        return w.frameGeometry();
-    }
+    QRect Framed() { return FramedAndSettled(Board()); }
 };
 
 TEST_F(UnderWindowManager, TheTitleBarIsOnScreenAndARestartGivesTheSameWindow) {

@@ -1,4 +1,4 @@
-#include "tests/board/windowmanager/VirtualScreen.h"
+#include "tests/support/xscreen/VirtualScreen.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

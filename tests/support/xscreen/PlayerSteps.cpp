@@ -1,0 +1,105 @@
+#include "tests/support/xscreen/PlayerSteps.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWidget>
+
+namespace zarle::test {
+
+namespace {
+
+VirtualScreen* screen = nullptr;
+
+// Runs xdotool on the test's screen and waits for it: the X server queues what it sends, and
+// the caller's wait then lets the application take it.
+bool XDo(const QStringList& arguments) {
+    QProcess xdotool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), screen->Display());
+    xdotool.setProcessEnvironment(env);
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    const bool done = xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+    EXPECT_TRUE(done) << "xdotool " << arguments.join(' ').toStdString() << ": "
+                      << xdotool.readAllStandardError().toStdString();
+    return done;
+}
+
+QPoint ScreenPoint(QWidget& widget, QPoint at) {
+    if (at.x() < 0) at = widget.rect().center();
+    return widget.mapToGlobal(at);
+}
+
+} // namespace
+
+void PlayerStepsEnvironment::SetUp() {
+    screen = new VirtualScreen;
+    if (screen->Failure().isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("DISPLAY", screen->Display().toLocal8Bit());
+    }
+    app_ = new QApplication(argc_, argv_);
+}
+
+void PlayerStepsEnvironment::TearDown() {
+    delete app_;
+    delete screen;
+    screen = nullptr;
+}
+
+QString PlayerStepsEnvironment::Failure() {
+    if (!screen) return QStringLiteral("the environment is not registered");
+    if (!screen->Failure().isEmpty()) return screen->Failure();
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        return QStringLiteral("xdotool is not installed");
+    return {};
+}
+
+const QString& PlayerStepsEnvironment::Display() { return screen->Display(); }
+
+void XKeys(const QStringList& keys, int settleMs) {
+    QStringList arguments{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")};
+    XDo(arguments + keys);
+    QTest::qWait(settleMs);
+}
+
+void XType(const QString& text, int settleMs) {
+    XDo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+    QTest::qWait(settleMs);
+}
+
+void XClick(QWidget& widget, QPoint at, int button, int settleMs) {
+    const QPoint p = ScreenPoint(widget, at);
+    XDo({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()), QStringLiteral("click"),
+         QString::number(button)});
+    QTest::qWait(settleMs);
+}
+
+void XDoubleClick(QWidget& widget, QPoint at, int settleMs) {
+    const QPoint p = ScreenPoint(widget, at);
+    XDo({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()), QStringLiteral("click"),
+         QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
+         QStringLiteral("1")});
+    QTest::qWait(settleMs);
+}
+
+QWidget* XFocusedWindow() {
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isActiveWindow() ? active : nullptr;
+}
+
+QRect FramedAndSettled(QWidget& window, int timeoutMs) {
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window.isVisible() && window.frameGeometry() != window.geometry(); }, timeoutMs))
+        << "the window manager put no frame around " << window.objectName().toStdString();
+    for (int settle = 0; settle < 10; ++settle) {
+        const QRect seen = window.frameGeometry();
+        QTest::qWait(150);
+        if (seen == window.frameGeometry()) break;
+    }
+    return window.frameGeometry();
+}
+
+} // namespace zarle::test

@@ -1,0 +1,56 @@
+#pragma once
+// A test program whose windows open on a virtual X screen with a window manager, driven by real X
+// keys and clicks (xdotool), as a player's would be: the window manager decides focus and frames.
+// Register the environment once per test program; cases skip with the reason where the screen or
+// xdotool cannot run.
+
+#include "tests/support/xscreen/VirtualScreen.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+class QApplication;
+class QWidget;
+
+namespace zarle::test {
+
+// Starts the screen before the application, which then opens on it.
+class PlayerStepsEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override;
+    void TearDown() override;
+    // Empty when the screen, its window manager and xdotool are there; otherwise why not.
+    static QString Failure();
+    static const QString& Display();
+
+  private:
+    int argc_ = 1;
+    char name_[16] = "player_steps";
+    char* argv_[2] = {name_, nullptr};
+    QApplication* app_ = nullptr;
+};
+
+// In a case's SetUp: GTEST_SKIP()s where the screen cannot be had.
+#define ZARLE_NEED_PLAYER_SCREEN()                                                                    \
+    if (!::zarle::test::PlayerStepsEnvironment::Failure().isEmpty())                                  \
+    GTEST_SKIP() << "No virtual screen with a window manager: "                                      \
+                 << ::zarle::test::PlayerStepsEnvironment::Failure().toStdString()
+
+// Real X input, sent by xdotool to whatever window has the X focus (keys) or lies under the
+// pointer (clicks), then the application's events run for `settleMs`.
+// Keys are xdotool key names: "Return", "Escape", "F2", "ctrl+s", "KP_Add".
+void XKeys(const QStringList& keys, int settleMs = 150);
+void XType(const QString& text, int settleMs = 150);
+// A click at a point of `widget` (its centre unless given), in screen coordinates.
+void XClick(QWidget& widget, QPoint at = QPoint(-1, -1), int button = 1, int settleMs = 150);
+void XDoubleClick(QWidget& widget, QPoint at = QPoint(-1, -1), int settleMs = 150);
+// The window that has the X input focus now, as the window manager gave it; nullptr when it is
+// none of the application's.
+QWidget* XFocusedWindow();
+// Waits until the window manager has framed `window` and left it in place; its frame then.
+QRect FramedAndSettled(QWidget& window, int timeoutMs = 8000);
+
+} // namespace zarle::test
