@@ -3,6 +3,7 @@
 
 #include "tests/support/board/BoardTable.h"
 #include "platform/controls/Label.h"
+#include "base/text/VbText.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,6 @@
 namespace zarle::test {
 namespace {
 
-const std::string Crlf = "\r\n";
 
 struct CaptionBoard {
     const char* name;
