@@ -28,10 +28,6 @@ constexpr int FrameWatchTries = 100;
 // What a window manager's frame usually takes, until the real one is known.
 constexpr QSize UsualFrame(12, 40);
 
-bool IsMenuStripCaption(Ctl family) {
-    return family == Ctl::lblRules || family == Ctl::lblLevel;
-}
-
 ControlId IdOfKey(int key) {
     return ControlId{static_cast<Ctl>(key / 1024), key % 1024};
 }
@@ -59,6 +55,10 @@ int FrmZarle::ControlKey(ControlId id) {
 
 std::unique_ptr<BoardSurface> CreateFrmZarle(CardPictureBank& pictures) {
     return std::make_unique<FrmZarle>(pictures);
+}
+
+bool IsMenuStripCaption(Ctl family) {
+    return family == Ctl::lblRules || family == Ctl::lblLevel;
 }
 
 FrmZarle::FrmZarle(CardPictureBank& pictures)

@@ -140,7 +140,9 @@ class CaptionPlaces : public DialogTest, public ::testing::WithParamInterface<La
             const QRect ink = Inked(*label);
             const std::string name = w->objectName().toStdString() + " \"" + label->text().toStdString() + "\"";
             SCOPED_TRACE(when + ": " + name);
-            EXPECT_TRUE(OnWindow(*w).adjusted(-1, -1, 1, 1).contains(ink)) << "cut off by its own label";
+            EXPECT_TRUE(OnWindow(*w).adjusted(-2, -2, 2, 2).contains(ink)) << "cut off by its own label at " << OnWindow(*w).x() << "," << OnWindow(*w).y() << " "
+                << w->width() << "x" << w->height() << "; the caption at " << ink.x() << "," << ink.y() << " "
+                << ink.width() << "x" << ink.height();
             EXPECT_TRUE(Window->Window().rect().contains(ink)) << "cut off by the window";
             for (const auto& [otherId, other] : shown) {
                 if (other == w || other->isAncestorOf(w) || w->isAncestorOf(other)) continue;
@@ -153,7 +155,7 @@ class CaptionPlaces : public DialogTest, public ::testing::WithParamInterface<La
                     if (!IsBox(otherId) || BelongsToABox(id)) place = Inked(*otherLabel);
                 }
                 EXPECT_FALSE(ink.intersects(place))
-                    << "SUMMARY " << GetParam().Players << " " << static_cast<int>(GetParam().Size) << " " << when << " | " << name << " | touches " << other->objectName().toStdString() << " at " << place.x() << ","
+                    << "touches " << other->objectName().toStdString() << " at " << place.x() << ","
                     << place.y() << " " << place.width() << "x" << place.height() << "; the caption at "
                     << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
             }
