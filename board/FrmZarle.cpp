@@ -232,7 +232,8 @@ void FrmZarle::BringToFront(ControlId id) {
     }
     w->raise();
     if (BoardControlArrays::Overlay(id.family)) return;
-    for (const Ctl overlay : {Ctl::StatusMsg, Ctl::lblHighlight})
+    // The menu strip, while it shows, stays in front of a card brought forward (a flying card).
+    for (const Ctl overlay : {Ctl::StatusMsg, Ctl::lblHighlight, Ctl::picPanel})
         if (QWidget* o = arrays_.At({overlay, 0}); o && !o->isHidden()) o->raise();
 }
 
