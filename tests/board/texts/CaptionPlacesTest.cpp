@@ -21,9 +21,6 @@
 namespace zarle::test {
 namespace {
 
-[[maybe_unused]] const auto* const environment =
-    ::testing::AddGlobalTestEnvironment(new PlayerStepsEnvironment);
-
 const std::string Crlf = "\r\n";
 
 enum class Display { Large, SmallFromTheMenu, SmallAfterANewStart };

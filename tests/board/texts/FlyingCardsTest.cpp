@@ -11,9 +11,6 @@
 namespace zarle::test {
 namespace {
 
-[[maybe_unused]] const auto* const environment =
-    ::testing::AddGlobalTestEnvironment(new PlayerStepsEnvironment);
-
 class FlyingCards : public ProgramFolderTest {
   protected:
     void SetUp() override {
@@ -23,7 +20,7 @@ class FlyingCards : public ProgramFolderTest {
 };
 
 // Whether `above` is painted over `below`: later siblings lie in front.
-bool InFront(const QWidget* above, const QWidget* below) {
+bool StripInFront(const QWidget* above, const QWidget* below) {
     const QObjectList& order = above->parentWidget()->children();
     return order.indexOf(const_cast<QWidget*>(above)) > order.indexOf(const_cast<QWidget*>(below));
 }
@@ -46,7 +43,7 @@ TEST_F(FlyingCards, PassUnderTheMenuStripWhileItShows) {
     Waiter.OnWait = [&] {
         if (!card->isVisible() || !strip->isVisible()) return;
         ++frames;
-        EXPECT_TRUE(InFront(strip, card)) << "the flying card over the strip";
+        EXPECT_TRUE(StripInFront(strip, card)) << "the flying card over the strip";
     };
     Window->Board().AnimateCard(Pics::Picture1, 2, Pics::PicCenter, 1);
     Waiter.OnWait = nullptr;
