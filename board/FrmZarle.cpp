@@ -27,10 +27,6 @@ constexpr int FrameWatchTries = 100;
 // What a window manager's frame usually takes, until the real one is known.
 constexpr QSize UsualFrame(12, 40);
 
-bool IsMenuStripCaption(Ctl family) {
-    return family == Ctl::lblRules || family == Ctl::lblLevel;
-}
-
 ControlId IdOfKey(int key) {
     return ControlId{static_cast<Ctl>(key / 1024), key % 1024};
 }
@@ -58,6 +54,10 @@ int FrmZarle::ControlKey(ControlId id) {
 
 std::unique_ptr<BoardSurface> CreateFrmZarle(CardPictureBank& pictures) {
     return std::make_unique<FrmZarle>(pictures);
+}
+
+bool IsMenuStripCaption(Ctl family) {
+    return family == Ctl::lblRules || family == Ctl::lblLevel;
 }
 
 FrmZarle::FrmZarle(CardPictureBank& pictures)
@@ -231,7 +231,8 @@ void FrmZarle::BringToFront(ControlId id) {
     }
     w->raise();
     if (BoardControlArrays::Overlay(id.family)) return;
-    for (const Ctl overlay : {Ctl::StatusMsg, Ctl::lblHighlight})
+    // The menu strip, while it shows, stays in front of a card brought forward (a flying card).
+    for (const Ctl overlay : {Ctl::StatusMsg, Ctl::lblHighlight, Ctl::picPanel})
         if (QWidget* o = arrays_.At({overlay, 0}); o && !o->isHidden()) o->raise();
 }
 
