@@ -1,4 +1,5 @@
 #include "board/FrmZarle.h"
+#include "engine/BoardPort.h"
 
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/ImageBox.h"
@@ -19,8 +20,6 @@ namespace zarle {
 namespace {
 
 constexpr int StatusPanels = 8;
-constexpr int UndoPanel = 3;
-constexpr int OpponentNamePanel = 5;
 const QColor CardEdgeColor(0x55, 0x55, 0x55);
 // How often, and how many times, a shown window looks whether the window manager framed it.
 constexpr int FrameWatchMs = 20;

@@ -2,7 +2,7 @@
 
 #include "base/text/VbText.h"
 #include "network/scores/FolderFiles.h"
-#include "network/scoreswindow/QtText.h"
+#include "platform/units/QtText.h"
 #include "opponents/dialogs/DialogLook.h"
 #include "platform/forms/Class1.h"
 #include "platform/forms/EdgeLines.h"

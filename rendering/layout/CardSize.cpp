@@ -3,13 +3,13 @@
 
 #include "rendering/layout/BoardLayout.h"
 #include "rendering/model/VbRound.h"
+#include "rendering/layout/LayoutMeasures.h"
 
 namespace zarle {
 
 namespace {
 
 constexpr int32_t SmallScreenTwips = 10000;
-constexpr int32_t WideScreenTwips = 12000;
 constexpr int EnlargeStep = 2;
 constexpr int ShrinkStep = 3;
 constexpr double HoldCaptionGapTw = 100;

@@ -1,14 +1,9 @@
 // The message lines, the peek notice, the Deal button and the icon around the placed piles.
 
 #include "rendering/layout/BoardLayout.h"
+#include "rendering/layout/LayoutMeasures.h"
 
 namespace zarle {
-
-namespace {
-
-constexpr int32_t WideScreenTwips = 12000;
-
-} // namespace
 
 void BoardLayout::LayoutMessages() {
     SetScale(ScaleMode::Pixels);

@@ -3,6 +3,7 @@
 
 #include "tests/support/board/BoardTable.h"
 #include "platform/controls/Label.h"
+#include "base/text/VbText.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,14 +19,13 @@
 namespace zarle::test {
 namespace {
 
-const std::string Crlf = "\r\n";
 
-struct Board {
+struct CaptionBoard {
     const char* name;
     TableSetting table;
 };
 
-const Board Boards[] = {
+const CaptionBoard CaptionBoards[] = {
     {"2 players, 3 centers", {2, 3}},  {"2 players, 4 centers", {2, 4}},
     {"2 players, small", {2, 3, 2}},   {"2 players, 4 centers, small", {2, 4, 2}},
     {"2 players, rows up", {2, 3, 1}}, {"3 players", {3}},
@@ -61,7 +61,7 @@ int NeededHeight(const QLabel& label) {
 }
 
 TEST(BoardTexts, EveryMessageLineShowsItsWholeCaption) {
-    for (const Board& b : Boards) {
+    for (const CaptionBoard& b : CaptionBoards) {
         BoardTable t(b.table);
         t.Window->Deal();
         for (const Message& m : Messages()) {
@@ -85,7 +85,7 @@ TEST(BoardTexts, TheNetworkStatusLiesInFrontClearOfTheDealButtonAndInsideTheWind
     const std::string gameInfo = "Number of players is 4" + Crlf +
                                  "To change number of players or centers, go to Player Setup." + Crlf +
                                  "Press F2 or choose New to start the game.";
-    for (const Board& b : Boards) {
+    for (const CaptionBoard& b : CaptionBoards) {
         SCOPED_TRACE(b.name);
         BoardTable t(b.table);
         t.Board().SetVisible({Ctl::Command2, 0}, true);
@@ -131,7 +131,7 @@ std::string CardName(const QWidget* card) {
 }
 
 TEST(BoardTexts, TagsAndNamesKeepClearOfTheBoxCaptions) {
-    for (const Board& b : Boards) {
+    for (const CaptionBoard& b : CaptionBoards) {
         SCOPED_TRACE(b.name);
         BoardTable t(b.table);
         // A King on every center shows every center's tag.
