@@ -214,7 +214,7 @@ void FrmZarle::SetPicture(ControlId id, const std::string& key) {
     if (!w) return;
     pictureKeys_[ControlKey(id)] = key;
     // A picture that cannot be read leaves the control showing what it had.
-    if (const auto picture = pictures_.Resolve(key)) ShowPicture(*w, *picture);
+    if (const auto picture = pictures_.Resolve(key, size())) ShowPicture(*w, *picture);
 }
 
 void FrmZarle::ShowPicture(QWidget& widget, const QPixmap& picture) {
@@ -310,7 +310,7 @@ void FrmZarle::PicturesChanged() {
     pictures_.Clear();
     for (const auto& [key, picture] : pictureKeys_)
         if (QWidget* w = arrays_.At(IdOfKey(key)))
-            if (const auto resolved = pictures_.Resolve(picture)) ShowPicture(*w, *resolved);
+            if (const auto resolved = pictures_.Resolve(picture, size())) ShowPicture(*w, *resolved);
 }
 
 void FrmZarle::PreparePictures(const std::vector<std::string>& keys) {

@@ -71,7 +71,7 @@ void SaveOpponentChoice(OpponentChoiceForm& frm, SetupSession& session, int seat
 void ShowSeatAvatar(QLabel& box, const std::string& appPath, const std::string& file) {
     const auto path =
         file.empty() ? std::nullopt : FindDataFile(std::filesystem::path(appPath) / "Avatars", file);
-    const QPixmap picture = path ? LoadPicture(QString::fromStdString(path->string())) : QPixmap();
+    const QPixmap picture = path ? LoadPicture(QString::fromStdString(path->string()), box.size()) : QPixmap();
     if (picture.isNull()) {
         box.clear();
         return;
