@@ -9,6 +9,9 @@
 
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
+
 namespace zarle::test {
 namespace {
 
@@ -68,6 +71,65 @@ TEST_F(HeldInputTest, ADoubleClickDuringTheOwnFlightPlaysItsCardAfterTheMove) {
     EXPECT_EQ(Game->PlayerCards[3].Value, 0);
     EXPECT_TRUE(testing::RunUntil([&] { return host.Lines.size() >= before + 4; }));
     EXPECT_EQ(LinesFrom(host, before), "PC  2# 1|WT|PC  3# 1|WT|");
+}
+
+// The program hosts a scripted joiner, deals with F2, and sends the game over again (the Game
+// menu's restart); the player presses F2 while the joiner is still taking the layout. The game
+// reaches the joiner whole and resumed before the new game begins.
+TEST_F(HeldInputTest, F2WhileTheGameIsSentDealsOnlyAfterTheTransfer) {
+    StartOnRealWaits();
+    std::unique_ptr<testing::ScriptedPeer> joiner;
+    bool transferring = false;
+    const auto answer = [&](const std::string& line) {
+        const std::string tag = line.substr(0, 2);
+        if (tag == "IP") joiner->Send("IP ^ 8. 2. 0\n");
+        if (tag == "NM") joiner->Send("NM Ann\n");
+        if (tag == "GS" || tag == "DK" || tag == "TR" || tag == "RC") joiner->Send(tag + "\n");
+        // Ann moves first: she discards, and ends her turn once the host has taken it.
+        if (line == "TR  1") Later(100, [&] { joiner->Send("PC  2# 7\n"); });
+        if (line == "PC") joiner->Send("OK\n");
+        if (tag != "LO") return;
+        if (!transferring) {
+            joiner->Send("LO\n");
+            return;
+        }
+        // The layout of the game being sent: the player presses F2 while Ann takes it.
+        Later(100, [] { XKeys({"F2"}, 0); });
+        Later(1500, [&] { joiner->Send("LO\n"); });
+    };
+    QTimer joinWhenListening;
+    QObject::connect(&joinWhenListening, &QTimer::timeout, [&] {
+        if (Game->IsHost != 1) return;
+        joinWhenListening.stop();
+        joiner = std::make_unique<testing::ScriptedPeer>();
+        joiner->OnLine = answer;
+        joiner->ConnectTo(HostPort());
+    });
+    joinWhenListening.start(20);
+    Host();
+    ASSERT_TRUE(joiner);
+    ASSERT_TRUE(testing::RunUntil([&] { return Game->NetMode == 1; })) << LinesFrom(*joiner);
+
+    testing::Settle();
+    XKeys({"F2"});
+    ASSERT_TRUE(testing::RunUntil([&] { return Game->PTurn == 1 && Game->HandCount == 5; }, 30000))
+        << LinesFrom(*joiner);
+    testing::Settle();
+
+    const size_t before = joiner->Lines.size();
+    transferring = true;
+    Later(0, [&] { Window->Commands().MenuGame(8); });
+    ASSERT_TRUE(testing::RunUntil(
+        [&] {
+            return std::ranges::count(joiner->Lines, std::string("TR  1")) +
+                       std::ranges::count(joiner->Lines, std::string("TR  2")) >= 2;
+        },
+        30000))
+        << LinesFrom(*joiner, before);
+    std::string tags;
+    for (size_t i = before; i < joiner->Lines.size(); ++i)
+        if (!joiner->Lines[i].starts_with("SY")) tags += joiner->Lines[i].substr(0, 2) + " ";
+    EXPECT_TRUE(tags.starts_with("LO RC RS GS DK TR")) << tags;
 }
 
 } // namespace
