@@ -37,13 +37,7 @@ TEST_F(HeldInputTest, ADoubleClickDuringTheOwnFlightPlaysItsCardAfterTheMove) {
         if (line.starts_with("PC")) Later(LinkMs, [&] { host.Send("PC\n"); });
         if (line == "WT") Later(LinkMs, [&] { host.Send("WT\n"); });
     };
-    QTimer hello;
-    QObject::connect(&hello, &QTimer::timeout, [&] {
-        if (!host.Connected()) return;
-        hello.stop();
-        host.Send("IP ^ 8. 2. 0^ 1\n");
-    });
-    hello.start(5);
+    SayHelloOnceConnected(host);
     Join(port);
     ASSERT_EQ(Game->NetMode, 1) << LinesFrom(host);
 

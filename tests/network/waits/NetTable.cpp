@@ -105,6 +105,11 @@ std::string AcesAndTwosDeck(const GameState& remote) {
     return DeckMessage(g, g.DeckSize, true);
 }
 
+void SayHelloOnceConnected(testing::ScriptedPeer& host) {
+    if (!host.Connected()) return Later(5, [&host] { SayHelloOnceConnected(host); });
+    host.Send("IP ^ 8. 2. 0^ 1\n");
+}
+
 void Later(int delayMs, std::function<void()> act) {
     QTimer::singleShot(delayMs, std::move(act));
 }

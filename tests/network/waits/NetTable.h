@@ -37,6 +37,9 @@ class NetTableTest : public ProgramFolderTest {
 // A "DK" line whose stock deals each side an Ace in hand slot 2 and a Two in slot 3.
 std::string AcesAndTwosDeck(const GameState& remote);
 
+// The host's hello, as soon as the program has connected to it.
+void SayHelloOnceConnected(testing::ScriptedPeer& host);
+
 // Runs `act` `delayMs` from now, as a peer over a slow link answers.
 void Later(int delayMs, std::function<void()> act);
 
