@@ -1,6 +1,7 @@
 // Keys and clicks the player makes while a network exchange is under way wait for the exchange and
-// are handled after it: a double-click during the player's own card's flight plays that card once
-// the move has been acknowledged.
+// are handled after it: F2 while a game is being sent deals only once the game has arrived, and a
+// double-click during the player's own card's flight plays that card once the move has been
+// acknowledged.
 
 #include "tests/network/waits/NetTable.h"
 #include "tests/support/xscreen/PlayerSteps.h"
