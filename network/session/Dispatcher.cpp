@@ -121,25 +121,27 @@ void InternetSession::GetMessage(int index, const WireLine& w) {
     lastSocket_ = index;
 
     const bool host = s_.IsHost != 0;
-    if (s_.NetState == NetPlay || s_.NetState == NetStep || s_.NetState == NetTurnOver) {
-        if (s_.NetState == NetPlay && !w.Arg.empty()) {
-            moveFrom_ = w.Num1;
-            moveTo_ = ValInt16(w.Arg);
-            pendingMove_ = true;
-            pendingMoveSocket_ = index;
-        } else if (s_.NetState == NetPlay && awaitingMove_) {
-            barePlay_ = true;
-        }
-        // A peer's own move is news, not an answer: it must not stand in for an acknowledgement
-        // of another exchange (a reshuffle's deck, say) that is still awaited.
-        const bool move = s_.NetState == NetPlay && !w.Arg.empty();
-        if (host && s_.NumPlayers > 2) {
-            if (!move) CountAck(index);
-        } else {
-            s_.AckCount = s_.NumPlayers;
-        }
-        if (s_.NetState == NetPlay) s_.ReplyFlag = true;
+    // A peer's own move is news, not an answer: it must not stand in for an acknowledgement
+    // of another exchange (the deal's, a reshuffle's deck) that is still awaited.
+    const bool move = s_.NetState == NetPlay && !w.Arg.empty();
+    if (host && move && s_.PTurn == 0) {
+        // Before the first seat is known nobody may move.
+        ProtocolError(index, "a move from a player whose turn it is not");
+        return;
     }
+    if (move) {
+        moveFrom_ = w.Num1;
+        moveTo_ = ValInt16(w.Arg);
+        pendingMove_ = true;
+        pendingMoveSocket_ = index;
+    } else if (s_.NetState == NetPlay || s_.NetState == NetStep || s_.NetState == NetTurnOver) {
+        if (s_.NetState == NetPlay && awaitingMove_) barePlay_ = true;
+        if (host && s_.NumPlayers > 2)
+            CountAck(index);
+        else
+            s_.AckCount = s_.NumPlayers;
+    }
+    if (s_.NetState == NetPlay) s_.ReplyFlag = true;
     if (host ? HostSwitch(index, w) : RemoteSwitch(w)) ClosingSteps(index);
 }
 

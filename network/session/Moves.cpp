@@ -41,6 +41,12 @@ void InternetSession::SendToPeers(const std::string& line) {
 }
 
 void InternetSession::Move_Transmit_PlayCard() {
+    // A peer's move that came before this side's own was made out of turn: taken as this move's
+    // answers it would break the exchange.
+    if (pendingMove_ && s_.IsHost != 0) {
+        ProtocolError(pendingMoveSocket_, "a move from a player whose turn it is not");
+        return;
+    }
     EnableChatSend(false);
     Label(PromptLine, WaitText);
     p_.Board.SetVisible({Ctl::Label9, PromptLine}, true);

@@ -16,9 +16,6 @@
 namespace zarle::test {
 namespace {
 
-[[maybe_unused]] const auto* const environment =
-    ::testing::AddGlobalTestEnvironment(new PlayerStepsEnvironment);
-
 // The host's answers come this long after the line they answer, as over a slow link.
 constexpr int LinkMs = 400;
 

@@ -16,6 +16,10 @@
 
 namespace zarle::test {
 
+// The virtual screen with its window manager, once for the whole test program.
+[[maybe_unused]] static const auto* const environment =
+    ::testing::AddGlobalTestEnvironment(new PlayerStepsEnvironment);
+
 void NetTableTest::SetUp() {
     ZARLE_NEED_PLAYER_SCREEN();
     ProgramFolderTest::SetUp();
