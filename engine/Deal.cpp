@@ -77,11 +77,14 @@ bool Engine::SendDeck() {
     s_.RecoverText = DeckMessage(s_, s_.DeckSize, true);
     p_.Net.NetBroadcast(s_.RecoverText, 0);
     s_.AckCount = 1;
+    const PeerExchange answers(p_.Net);
     return NetWaitUntil([this] { return s_.NetState == NetDeck && s_.AckCount == s_.NumPlayers; },
                         {NetGoodbye, NetEndGame});
 }
 
 bool Engine::ReceiveDeck() {
+    // With more remotes the deck waits for every one of them to press DEAL.
+    const PeerExchange deckArrives(p_.Net, s_.NumPlayers == 2);
     if (!NetWaitUntil([this] { return s_.NetState == NetDeck; },
                       {NetGoodbye, NetEndGame, NetLayout, NetGameState}))
         return false;
@@ -143,6 +146,7 @@ void Engine::FlipForFirst() {
 }
 
 bool Engine::ReceiveFirstSeat() {
+    const PeerExchange firstSeat(p_.Net);
     if (!NetWaitUntil([this] { return s_.NetState == NetFirstTurn; },
                       {NetGoodbye, NetEndGame, NetNewGame, NetLayout, NetGameState}))
         return false;
@@ -163,6 +167,7 @@ bool Engine::SendFirstSeat() {
     s_.OutMsg = "TR " + Str(trSeat);
     p_.Net.NetBroadcast(s_.OutMsg, 0);
     s_.AckCount = 1;
+    const PeerExchange answers(p_.Net);
     return NetWaitUntil([this] { return s_.NetState == NetFirstTurn && s_.AckCount == s_.NumPlayers; },
                         {NetGoodbye, NetEndGame});
 }

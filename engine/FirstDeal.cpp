@@ -154,6 +154,8 @@ void Engine::Command2_Click() {
     } else if (s_.NetState == NetGameState) {
         p_.Net.NetSend("RC", 1);
         if (MultiplayerPeer(s_.PeerVersion)) {
+            // With more remotes the resume waits for every one of them to press DEAL.
+            const PeerExchange resume(p_.Net, s_.NumPlayers == 2);
             if (!NetWaitUntil([this] { return s_.NetState == NetResume; }, {NetEndGame, NetGoodbye})) return;
             if (s_.SoundLevel != NoSounds) p_.Sound.PlayCardSound(CardSoundFlip);
         }

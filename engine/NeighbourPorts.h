@@ -68,6 +68,26 @@ class NetworkPort {
     virtual void SendNewTable() = 0;
     // Sends the game just restored to every remote player and resumes play (the host).
     virtual void SendRecover() = 0;
+    // This side waits on the peers' part of an exchange, which they make without a person's say
+    // (an answer, the deck, the stock): a peer silent through it for too long is taken as lost.
+    virtual void BeginPeerExchange() {}
+    virtual void EndPeerExchange() {}
+};
+
+// A wait on the peers' part of an exchange for its lifetime, when asked to.
+class PeerExchange {
+  public:
+    PeerExchange(NetworkPort& net, bool exchange = true) : net_(exchange ? &net : nullptr) {
+        if (net_) net_->BeginPeerExchange();
+    }
+    ~PeerExchange() {
+        if (net_) net_->EndPeerExchange();
+    }
+    PeerExchange(const PeerExchange&) = delete;
+    PeerExchange& operator=(const PeerExchange&) = delete;
+
+  private:
+    NetworkPort* net_;
 };
 
 } // namespace zarle

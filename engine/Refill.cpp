@@ -100,6 +100,7 @@ bool Engine::ReshuffleLocally() {
 }
 
 void Engine::SendStock() {
+    const PeerExchange answers(p_.Net);
     s_.RecoverText = DeckMessage(s_, s_.StockCount, false);
     s_.AckCount = 1;
     p_.Net.NetBroadcast(s_.RecoverText, 0);
@@ -109,6 +110,7 @@ void Engine::SendStock() {
 
 bool Engine::ReceiveStock() {
     Wait(0.75f);
+    const PeerExchange stockArrives(p_.Net);
     const bool arrived = NetWaitUntil([this] { return s_.NetState == NetDeck || s_.StaleState == 1; },
                                       {NetGoodbye, NetEndGame, NetNewGame, NetLayout, NetGameState});
     if (!arrived || s_.NetState != NetDeck) return false;

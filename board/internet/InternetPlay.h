@@ -73,6 +73,8 @@ class InternetPlay final : public NetworkPort, public RemoteSeatPort, public Int
     void ConnectionLost() override { session_.ConnectionLost(); }
     void SendNewTable() override { session_.SendNewTable(); }
     void SendRecover() override { session_.SendRecover(); }
+    void BeginPeerExchange() override { session_.BeginPeerExchange(); }
+    void EndPeerExchange() override { session_.EndPeerExchange(); }
 
     // RemoteSeatPort: a remote player's seat is played by the session.
     void Opponent() override { session_.Opponent(); }

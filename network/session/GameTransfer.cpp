@@ -48,6 +48,7 @@ bool InternetSession::TransferGame() {
         return s_.NetMode == 0 || s_.StopWait || s_.NetState == NetGoodbye || s_.NetState == NetEndGame;
     };
     if (MultiplayerPeer(s_.PeerVersion)) {
+        const PeerExchange layout(*this);
         SendLayout();
         while (!(s_.NetState == NetLayout && s_.AckCount == s_.NumPlayers)) {
             if (broken()) return false;

@@ -7,6 +7,7 @@
 #include "network/protocol/ChatPort.h"
 #include "network/protocol/WireLine.h"
 #include "network/session/ChatAllowance.h"
+#include "network/session/ExchangeLimit.h"
 #include "network/session/HandshakeLimit.h"
 #include "network/session/SessionGamePort.h"
 #include "network/session/SessionSockets.h"
@@ -48,6 +49,7 @@ struct SessionLimits {
     int SliceMs = 20;        // received lines are handed on for this long, then the event loop runs
     int ChatBurst = 30;      // chat lines a peer may send at once,
     int ChatPerSecond = 10;  // and after that; the rest are dropped
+    int ExchangeMs = 60000;  // a remote's wait on the host's part of an exchange, with nothing heard
 };
 
 struct SessionPorts {
@@ -103,6 +105,8 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     void ConnectionLost() override;
     void SendNewTable() override;
     void SendRecover() override;
+    void BeginPeerExchange() override;
+    void EndPeerExchange() override;
 
     // RemoteSeatPort.
     void Opponent() override;
@@ -146,6 +150,11 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     // A peer sent what cannot be used: its connection ends as if it had been lost, with the same
     // offer to keep the game, and this side says why.
     void ProtocolError(int index, std::string_view what);
+    // The remote ends the network game for `why`, told to the host too, with the offer to keep
+    // the game.
+    void LeaveHost(const std::string& why);
+    // The host has been silent through a whole exchange's limit.
+    void HostSilent();
     // The chat family of lines from one peer: false for a line over its allowance.
     bool ChatAllowed(int index);
 
@@ -220,6 +229,7 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     // The answers to the host's hello that wait for another joiner's handshake.
     std::array<WireLine, MaxSockets> parkedHello_;
     std::array<ChatAllowance, MaxSockets> chatAllowance_;
+    ExchangeLimit exchange_;
     bool refusalShown_ = false;
     // Connecting until play begins; Leaving once this side has said goodbye, or the host's last
     // remote has gone, when the peers' answers while its last lines go out change nothing and

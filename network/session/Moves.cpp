@@ -58,6 +58,7 @@ void InternetSession::Move_Transmit_PlayCard() {
 
 void InternetSession::Move_Transmit() {
     const InputHold exchange(p_.Waiter, true);
+    const PeerExchange answers(*this);
     Move_Transmit_PlayCard();
     if (s_.NetState != NetGoodbye) {
         if (Aborted()) return;
@@ -73,6 +74,7 @@ void InternetSession::Move_Transmit() {
 void InternetSession::Move_Transmit_Done() {
     if (s_.NetMode == 0) return;
     const InputHold exchange(p_.Waiter, true);
+    const PeerExchange answers(*this);
     Move_Transmit_PlayCard();
     if (s_.NetState != NetGoodbye && !Aborted()) {
         SendToPeers(std::string(TurnOverTag));
@@ -87,6 +89,7 @@ void InternetSession::Move_Transmit_Done() {
 bool InternetSession::Relay(const std::string& line) {
     if (s_.IsHost == 0 || s_.NumPlayers < 3) return true;
     const InputHold exchange(p_.Waiter, true);
+    const PeerExchange answers(*this);
     s_.AckCount = 1;
     acked_ = {};
     NetBroadcast(line, s_.Level);
@@ -145,6 +148,8 @@ void InternetSession::Opponent() {
                 return;
             }
         }
+        // The mover's step follows the answer to its move by itself.
+        const PeerExchange step(*this);
         while (s_.NetState != NetStep) {
             if (s_.NetState == NetTurnOver || pendingMove_) {
                 ProtocolError(mover, "a move before the last one was confirmed");
@@ -203,6 +208,7 @@ void InternetSession::RemoteSeatWins() {
     s_.WildPlaying = 0;
     if (s_.CenterCount[s_.CenterIdx] == CenterFull) p_.Game.Add_Used();
     if (s_.NetMode != 0) {
+        const PeerExchange turnOver(*this);
         while (s_.NetState != NetTurnOver) {
             if (Aborted()) return;
             NetWaitReply(0);

@@ -86,8 +86,28 @@ void InternetSession::PullOneLine() {
     sockets_.HoldLines();
     if (sockets_.LinesWaiting() && sockets_.SliceSpent()) LetEventsRun();
     if (sockets_.TakeOneLine()) return;
+    // Only a remote knows whom it waits on: its host. Lines that arrived count as heard even
+    // while they wait unread.
+    if (s_.IsHost == 0 && exchange_.Spent()) {
+        HostSilent();
+        return;
+    }
     ProcessEvents();
     sockets_.TakeOneLine();
+}
+
+void InternetSession::BeginPeerExchange() {
+    exchange_.Begin(limits_.ExchangeMs);
+}
+
+void InternetSession::EndPeerExchange() {
+    exchange_.End();
+}
+
+void InternetSession::HostSilent() {
+    const int seconds = (exchange_.LimitMs() + 999) / 1000;
+    LeaveHost("The network game has ended: " + s_.DealerName + " has not answered for " +
+              std::to_string(seconds) + " seconds.");
 }
 
 void InternetSession::NetWaitAllPlayers() {
@@ -109,6 +129,13 @@ void InternetSession::WaitForOpponent() {
     if (!s_.StopWait) Label(PromptLine, " ");
 }
 
+void InternetSession::LeaveHost(const std::string& why) {
+    if (sockets_.State(0) == Winsock::StateConnected) sockets_.Send(0, std::string(GoodbyeTag) + "\n");
+    HostGone(why);
+    Label(StatusLine, why);
+    s_.NetState = NetGoodbye;
+}
+
 void InternetSession::ConnectionLost() {
     ProtocolError(s_.IsHost != 0 ? s_.Level : 0, "a message that does not fit the game");
 }
@@ -117,12 +144,10 @@ void InternetSession::ProtocolError(int index, std::string_view what) {
     if (s_.NetMode == 0) return;
     const std::string reason = "protocol error (" + std::string(what) + ")";
     // The peer is told the connection ends; what it sent has not been applied here.
-    if (sockets_.State(index) == Winsock::StateConnected)
+    if (s_.IsHost != 0 && sockets_.State(index) == Winsock::StateConnected)
         sockets_.Send(index, std::string(GoodbyeTag) + "\n");
     if (s_.IsHost == 0) {
-        HostGone("The network game has ended: " + reason + ".");
-        Label(StatusLine, "The network game has ended: " + reason + ".");
-        s_.NetState = NetGoodbye;
+        LeaveHost("The network game has ended: " + reason + ".");
         return;
     }
     if (index < 1 || index >= MaxSockets || players_[index].Phase != JoinPhase::Seated) return;

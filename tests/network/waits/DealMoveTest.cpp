@@ -8,9 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTimer>
-
-#include <memory>
 
 namespace zarle::test {
 namespace {
@@ -31,49 +28,40 @@ TEST_P(DealMoveTest, AMoveTheRulesRefuseDuringTheDealOffersTheSave) {
     const EarlyMove early = GetParam();
     SCOPED_TRACE(early.Where);
     StartOnRealWaits();
-    std::unique_ptr<testing::ScriptedPeer> joiner;
+    testing::ScriptedPeer joiner;
     // Ann moves at once only in a deal where she goes first ("TR  1" to her); the host deals again
     // until she does.
     bool moved = false;
     const auto answer = [&](const std::string& line) {
         const std::string tag = line.substr(0, 2);
-        if (tag == "IP") joiner->Send("IP ^ 8. 2. 0\n");
-        if (tag == "NM") joiner->Send("NM Ann\n");
-        if (tag == "LO" || tag == "GS") joiner->Send(tag + "\n");
+        if (tag == "IP") joiner.Send("IP ^ 8. 2. 0\n");
+        if (tag == "NM") joiner.Send("NM Ann\n");
+        if (tag == "LO" || tag == "GS") joiner.Send(tag + "\n");
         if (tag != "DK" && tag != "TR") return;
         const std::string reply = tag + "\n";
         const bool first = tag == "DK" || line == "TR  1";
-        if (tag != early.After || !first) return joiner->Send(reply);
+        if (tag != early.After || !first) return joiner.Send(reply);
         moved = true;
-        joiner->Send(early.AnswerFirst ? reply + "PC  99# 9\n" : "PC  99# 9\n" + reply);
+        joiner.Send(early.AnswerFirst ? reply + "PC  99# 9\n" : "PC  99# 9\n" + reply);
     };
-    QTimer joinWhenListening;
-    QObject::connect(&joinWhenListening, &QTimer::timeout, [&] {
-        if (Game->IsHost != 1) return;
-        joinWhenListening.stop();
-        joiner = std::make_unique<testing::ScriptedPeer>();
-        joiner->OnLine = answer;
-        joiner->ConnectTo(HostPort());
-    });
-    joinWhenListening.start(20);
-    Host();
-    ASSERT_TRUE(joiner);
-    ASSERT_TRUE(testing::RunUntil([&] { return Game->NetMode == 1; })) << LinesFrom(*joiner);
+    joiner.OnLine = answer;
+    HostFor(joiner);
+    if (HasFatalFailure()) return;
 
     Box.Answers = {AnswerNo};
     for (int deal = 0; deal < 12 && !moved; ++deal) {
         testing::Settle();
         XKeys({"F2"});
-        ASSERT_TRUE(testing::RunUntil([&] { return moved || Game->PTurn == 1; }, 20000)) << LinesFrom(*joiner);
+        ASSERT_TRUE(testing::RunUntil([&] { return moved || Game->PTurn == 1; }, 20000)) << LinesFrom(joiner);
     }
     ASSERT_TRUE(moved) << "the host went first in every deal";
-    ASSERT_TRUE(testing::RunUntil([&] { return joiner->Closed(); }, 20000)) << LinesFrom(*joiner);
+    ASSERT_TRUE(testing::RunUntil([&] { return joiner.Closed(); }, 20000)) << LinesFrom(joiner);
     testing::Settle();
     const std::string why =
         std::string("The connection to Ann was closed: protocol error (") +
         (early.Dealt ? "a move the rules do not allow: slot 99 to 9)." : "a move from a player whose turn it is not).");
     EXPECT_EQ(static_cast<Label&>(Picture(Ctl::Label9, StatusLine)).Caption().toStdString(), why);
-    EXPECT_EQ(joiner->Lines.back(), "GO");
+    EXPECT_EQ(joiner.Lines.back(), "GO");
     std::string boxes;
     for (const BoxShown& b : Box.Shown) boxes += b.Title + ": " + b.Text + "|";
     EXPECT_EQ(boxes, early.Dealt ? "Save Game: This game has ended. Would you like to save this game?|"

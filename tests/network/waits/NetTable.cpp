@@ -80,6 +80,40 @@ void NetTableTest::Host() {
     ASSERT_TRUE(testing::RunUntil([&] { return Game->IsHost == 1; }));
 }
 
+void NetTableTest::HostFor(testing::ScriptedPeer& joiner) {
+    QTimer joinWhenListening;
+    QObject::connect(&joinWhenListening, &QTimer::timeout, [&] {
+        if (Game->IsHost != 1) return;
+        joinWhenListening.stop();
+        joiner.ConnectTo(HostPort());
+    });
+    joinWhenListening.start(20);
+    Host();
+    ASSERT_TRUE(testing::RunUntil([&] { return Game->NetMode == 1; })) << LinesFrom(joiner);
+}
+
+void NetTableTest::JoinAndDealAcesAndTwos(testing::ScriptedPeer& host,
+                                          std::function<void(const std::string&)> more) {
+    const int port = host.Listen();
+    host.OnLine = [this, &host, more = std::move(more)](const std::string& line) {
+        if (line.starts_with("IP")) host.Send("NM Hal\n");
+        if (line.starts_with("NM")) host.Send("LO  2  1\n");
+        if (line == "GS") host.Send(AcesAndTwosDeck(*Game) + "\n");
+        if (line == "DK") host.Send("TR  1\n");
+        more(line);
+    };
+    SayHelloOnceConnected(host);
+    Join(port);
+    ASSERT_EQ(Game->NetMode, 1) << LinesFrom(host);
+
+    host.Send("GS\n");
+    ASSERT_TRUE(testing::RunUntil([&] { return Picture(Ctl::Command2, 0).isVisible(); }));
+    XClick(Picture(Ctl::Command2, 0));
+    ASSERT_TRUE(testing::RunUntil([&] { return Game->PTurn == 1 && Game->HandCount == 5; }, 20000))
+        << LinesFrom(host);
+    testing::Settle();
+}
+
 QWidget& NetTableTest::Picture(Ctl family, int index) {
     QWidget* w = static_cast<FrmZarle&>(Window->Surface()).ControlWidget({family, index});
     EXPECT_NE(w, nullptr);

@@ -22,6 +22,11 @@ class NetTableTest : public ProgramFolderTest {
     // F11 and the connect dialog: the program joins the peer listening on `port`, or hosts.
     void Join(int port);
     void Host();
+    // The program hosts, and `joiner` connects as soon as it listens; it is seated.
+    void HostFor(testing::ScriptedPeer& joiner);
+    // The program joins `host`, scripted to deal an Ace and a Two into each hand and give the
+    // program the first turn, and deals on its DEAL button; `more` answers the lines after that.
+    void JoinAndDealAcesAndTwos(testing::ScriptedPeer& host, std::function<void(const std::string&)> more);
 
     QWidget& Picture(Ctl family, int index);
     // The peer's lines from `from` on, joined by "|", for messages.

@@ -50,6 +50,8 @@ class ScoredNet : public NetworkPort {
     void ConnectionLost() override { session_.ConnectionLost(); }
     void SendNewTable() override { session_.SendNewTable(); }
     void SendRecover() override { session_.SendRecover(); }
+    void BeginPeerExchange() override { session_.BeginPeerExchange(); }
+    void EndPeerExchange() override { session_.EndPeerExchange(); }
 
   private:
     InternetSession& session_;

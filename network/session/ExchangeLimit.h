@@ -1,0 +1,30 @@
+#pragma once
+// How long this side has waited on a peer's part of an exchange with nothing heard from it. Waits
+// nest; the time counts from the outermost one's start or the last line heard, whichever is later.
+// A timer wakes the wait's sleep once the limit is reached.
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+namespace zarle {
+
+class ExchangeLimit {
+  public:
+    void Begin(int milliseconds);
+    void End();
+    // Something arrived from the peer: it is not silent.
+    void Heard();
+    // An exchange is under way and the peer has been silent for the whole limit.
+    bool Spent() const;
+    int LimitMs() const { return limitMs_; }
+
+  private:
+    void Restart();
+
+    int depth_ = 0;
+    int limitMs_ = 0;
+    QElapsedTimer quiet_;
+    QTimer wake_;
+};
+
+} // namespace zarle

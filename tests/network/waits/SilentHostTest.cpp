@@ -1,0 +1,86 @@
+// A host that falls silent in the middle of an exchange does not leave the remote waiting for
+// ever: once the limit has passed with nothing heard, the remote ends the network game with a
+// message and offers to save it, as when the connection is lost, and the game saved is the board.
+
+#include "tests/network/waits/NetTable.h"
+#include "tests/support/xscreen/PlayerSteps.h"
+
+#include "base/records/RecordFile.h"
+#include "persistence/dialogs/frmSave.h"
+#include "persistence/games/SavedGameCopy.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <optional>
+
+namespace zarle::test {
+namespace {
+
+constexpr int SilenceLimitMs = 2000;
+
+class SilentHostTest : public NetTableTest {
+  protected:
+    // The save window, filled in as the player does when it shows; the board as it stood then.
+    void SaveWhenAsked() {
+        saveAnswer_.setInterval(20);
+        QObject::connect(&saveAnswer_, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* save = dynamic_cast<frmSave*>(w);
+                if (!save || !save->isVisible()) continue;
+                saveAnswer_.stop();
+                AtSave = *Game;
+                XClick(*save->Text1[1]);
+                XType("silent");
+                XKeys({"Return"});
+                return;
+            }
+        });
+        saveAnswer_.start();
+    }
+
+    SavedGameRecord SavedSlot(int slot) const {
+        RecordFile file(File("Data/backup.sav"), SavedGameRecord::Size, RecordFile::Access::ReadOnly);
+        return ReadRecord<SavedGameRecord>(file, slot);
+    }
+
+    std::optional<GameState> AtSave;
+
+  private:
+    QTimer saveAnswer_;
+};
+
+// The program joins a scripted host and has the first turn with an Ace in hand; the player
+// double-clicks it and the host never answers the move.
+TEST_F(SilentHostTest, AMoveNeverAnsweredEndsTheGameWithTheSaveOffer) {
+    StartOnRealWaits();
+    Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = SilenceLimitMs});
+    testing::ScriptedPeer host;
+    JoinAndDealAcesAndTwos(host, [](const std::string&) {});
+    if (HasFatalFailure()) return;
+
+    Box.Answers = {AnswerOk, AnswerYes};
+    SaveWhenAsked();
+    XDoubleClick(Picture(Ctl::Picture7, 2), QPoint(-1, -1), 0);
+    ASSERT_TRUE(testing::RunUntil([&] { return Game->NetMode == 0; }, SilenceLimitMs + 10000))
+        << "the remote still waits on its host; the host got " << LinesFrom(host);
+    testing::Settle();
+
+    std::string boxes;
+    for (const BoxShown& b : Box.Shown) boxes += b.Title + ": " + b.Text + "|";
+    const std::string why = "The network game has ended: Hal has not answered for 2 seconds.";
+    EXPECT_EQ(boxes, "ZarleNET: " + why + "|Save Game: This game has ended. Would you like to save this game?|");
+    EXPECT_TRUE(testing::RunUntil([&] { return host.Lines.back() == "GO"; })) << LinesFrom(host);
+
+    ASSERT_TRUE(AtSave) << "the save window did not show";
+    EXPECT_EQ(AtSave->CenterCount[1], 1) << "the Ace was played";
+    SavedGameRecord expected = SavedSlot(1);
+    FillSavedGame(*AtSave, expected);
+    EXPECT_TRUE(SavedSlot(1) == expected) << "the saved game is not the board";
+}
+
+} // namespace
+} // namespace zarle::test
