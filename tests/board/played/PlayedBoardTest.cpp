@@ -130,8 +130,8 @@ TEST_F(PlayedBoard, TheUndoPanelStillSaysUndoAfterATurn) {
     if (HasFatalFailure()) return;
     const int undo = Bar().PanelWithKey("Undo");
     ASSERT_EQ(undo, UndoPanel);
-    EXPECT_EQ(Bar().ShownText(undo), "Undo");
-    EXPECT_TRUE(Bar().ToolTipText(undo).contains(" ]")) << Bar().ToolTipText(undo).toStdString();
+    EXPECT_EQ(Bar().Text(undo).toStdString(), "Undo");
+    EXPECT_TRUE(Bar().ToolTipText(undo).contains("Best run this game: ")) << Bar().ToolTipText(undo).toStdString();
 }
 
 } // namespace
