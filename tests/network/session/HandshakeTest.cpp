@@ -61,6 +61,21 @@ TEST(HandshakeTest, JoinersAreSeatedAndEverySideKnowsTheTable) {
     }
 }
 
+// What the status bar's opponent panel was last given on this side, quoted.
+std::string OpponentPanel(const NetSide& side) {
+    const std::string set = "Panel(" + std::to_string(OpponentNamePanel) + ") = ";
+    const std::vector<std::string> lines = side.Log.Starting({set});
+    return lines.empty() ? "" : lines.back().substr(set.size());
+}
+
+// Once a joiner's hello is answered the host's opponent panel names the joiner, and the joiner's
+// names the host, before any deal.
+TEST(HandshakeTest, TheOpponentPanelNamesWhoSitsAcross) {
+    Table t(2);
+    EXPECT_EQ(OpponentPanel(t.Host), "\"R1:\"");
+    EXPECT_EQ(OpponentPanel(*t.Remotes[0]), "\"Hal:\"");
+}
+
 // "Save Opponent" renames the connection in that board seat only, and never to nothing.
 TEST(HandshakeTest, ASeatsConnectionTakesTheNameThePlayerGivesIt) {
     Table t(3);
