@@ -1,5 +1,5 @@
 // The board after the player's own steps: the status bar's panels keep saying what they are for
-// after a turn, and a table made larger shows no pile of the old layout before its deal.
+// after a turn.
 
 #include "tests/support/board/ProgramFolderFixture.h"
 #include "tests/support/xscreen/PlayerSteps.h"
@@ -56,7 +56,7 @@ class PlayedBoard : public ProgramFolderTest {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w->objectName() == QLatin1String("frmTip")) {
                 FramedAndSettled(*w);
-                XClick(*Button(*w, "OK"), QPoint(-1, -1), 1, 300);
+                if (QAbstractButton* ok = Button(*w, "OK")) XClick(*ok, QPoint(-1, -1), 1, 300);
             }
     }
 
