@@ -1,0 +1,58 @@
+#include "tests/board/keysfocus/PlayerMenus.h"
+
+#include "board/FrmZarle.h"
+#include "board/menus/MenuStrip.h"
+#include "platform/controls/ListBox.h"
+#include "tests/support/xscreen/PlayerSteps.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+#include <QTimer>
+
+namespace zarle::test {
+
+namespace {
+
+// A point inside each title of the strip, in the strip's pixels.
+constexpr QPoint TitlePoints[] = {{}, {100, 40}, {260, 40}, {420, 40}, {570, 40}};
+
+} // namespace
+
+void XMoveTo(QWidget& widget, QPoint at, int settleMs) {
+    const QPoint p = widget.mapToGlobal(at);
+    QProcess xdotool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), PlayerStepsEnvironment::Display());
+    xdotool.setProcessEnvironment(env);
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+    EXPECT_TRUE(xdotool.waitForFinished(5000) && xdotool.exitCode() == 0) << "xdotool mousemove";
+    QTest::qWait(settleMs);
+}
+
+void XChooseMenuEntry(FrmZarle& board, MenuStrip& strip, int menu, int entry) {
+    XMoveTo(board, QPoint(board.width() / 2, 1));
+    QWidget* panel = board.ControlWidget({Ctl::picPanel, 0});
+    ASSERT_TRUE(panel && panel->isVisible()) << "the pointer at the top edge shows no strip";
+    bool clicked = false;
+    // The title's click waits in the menu until it closes: the entry is clicked from inside that
+    // wait, once the menu shows.
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        frmMenu* window = strip.MenuWindow();
+        if (!window || !window->isVisible()) return;
+        poll.stop();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ListBox& list = *window->List1;
+        XClick(*list.viewport(), list.visualItemRect(list.item(entry)).center());
+        clicked = true;
+    });
+    poll.start();
+    XClick(*panel, TitlePoints[menu]);
+    poll.stop();
+    EXPECT_TRUE(clicked) << "no menu opened";
+}
+
+} // namespace zarle::test
