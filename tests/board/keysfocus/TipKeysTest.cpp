@@ -1,33 +1,23 @@
 // The tip of the day on a screen with a window manager, as a player meets it: it has the keyboard
 // focus as it opens, at start-up and from the Help menu, and Return or Esc closes it, also after a
-// click on its text.
+// click on its text or its check box.
 
-#include "tests/board/keysfocus/PlayerMenus.h"
-#include "tests/support/board/ProgramFolderFixture.h"
-#include "tests/support/xscreen/PlayerSteps.h"
+#include "tests/board/keysfocus/PlayedProgram.h"
 
-#include "board/FrmZarle.h"
 #include "board/menus/MenuEntries.h"
 #include "platform/settings/Registry.h"
 
+#include <QCheckBox>
 #include <QPointer>
 #include <QTest>
 
 namespace zarle::test {
 namespace {
 
-[[maybe_unused]] const auto* const environment =
-    ::testing::AddGlobalTestEnvironment(new PlayerStepsEnvironment);
-
 constexpr int DailyTipsEntry = 1;
 
-class TipKeys : public ProgramFolderTest {
+class TipKeys : public PlayedProgramTest {
   protected:
-    void SetUp() override {
-        ZARLE_NEED_PLAYER_SCREEN();
-        ProgramFolderTest::SetUp();
-    }
-
     void ShowTipsAtStartUp(bool show) {
         SaveSetting(TipsSettingsApp, TipsSettingsSection, ShowTipsKey, show ? "1" : "0");
     }
@@ -38,11 +28,6 @@ class TipKeys : public ProgramFolderTest {
         if (!tip) return tip;
         FramedAndSettled(*tip);
         return tip;
-    }
-
-    void ChooseDailyTips() {
-        XChooseMenuEntry(static_cast<FrmZarle&>(Window->Surface()), Window->Commands().Strip(), HelpMenu,
-                         DailyTipsEntry);
     }
 
     static bool Closed(const QPointer<frmTip>& tip) {
@@ -64,22 +49,26 @@ TEST_F(TipKeys, AtStartUpTheTipHasTheFocusAndReturnOrEscClosesIt) {
     }
 }
 
-TEST_F(TipKeys, FromTheHelpMenuTheTipHasTheFocusAndReturnOrEscClosesItAlsoAfterAClickOnItsText) {
+TEST_F(TipKeys, FromTheHelpMenuTheTipHasTheFocusAndReturnOrEscClosesItAfterAClickInside) {
     ShowTipsAtStartUp(false);
-    ASSERT_EQ(Start("Tester"), StartOutcome::Running);
-    FramedAndSettled(Window->Window());
+    StartOnScreen();
     ASSERT_FALSE(Window->Windows().TipWindow());
+    enum class Clicked { Nothing, Text, CheckBox };
     struct Case {
         const char* Key;
-        bool ClickText;
+        Clicked Before;
     };
-    for (const Case c : {Case{"Return", false}, Case{"Escape", false}, Case{"Return", true}, Case{"Escape", true}}) {
-        SCOPED_TRACE(::testing::Message() << c.Key << (c.ClickText ? " after a click on the text" : ""));
-        ChooseDailyTips();
+    const Case cases[] = {{"Return", Clicked::Nothing}, {"Escape", Clicked::Nothing}, {"Return", Clicked::Text},
+                          {"Escape", Clicked::Text},    {"Return", Clicked::CheckBox}};
+    for (const Case c : cases) {
+        const char* clicked[] = {"nothing", "the text", "the check box"};
+        SCOPED_TRACE(::testing::Message() << c.Key << " after a click on " << clicked[int(c.Before)]);
+        XChooseMenuEntry(HelpMenu, DailyTipsEntry);
         const QPointer<frmTip> tip = ShownTip();
         ASSERT_TRUE(tip) << "Daily Tips showed no tip";
         EXPECT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == tip; }, 3000)) << "the tip has no focus";
-        if (c.ClickText) XClick(*tip->lblTipText);
+        if (c.Before == Clicked::Text) XClick(*tip->lblTipText);
+        if (c.Before == Clicked::CheckBox) XClick(*tip->chkLoadTipsAtStartup);
         XKeys({c.Key});
         EXPECT_TRUE(Closed(tip));
         if (tip) tip->close();

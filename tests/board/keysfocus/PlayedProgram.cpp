@@ -1,9 +1,7 @@
-#include "tests/board/keysfocus/PlayerMenus.h"
+#include "tests/board/keysfocus/PlayedProgram.h"
 
-#include "board/FrmZarle.h"
 #include "board/menus/MenuStrip.h"
 #include "platform/controls/ListBox.h"
-#include "tests/support/xscreen/PlayerSteps.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -13,6 +11,9 @@
 namespace zarle::test {
 
 namespace {
+
+[[maybe_unused]] const auto* const environment =
+    ::testing::AddGlobalTestEnvironment(new PlayerStepsEnvironment);
 
 // A point inside each title of the strip, in the strip's pixels.
 constexpr QPoint TitlePoints[] = {{}, {100, 40}, {260, 40}, {420, 40}, {570, 40}};
@@ -31,9 +32,22 @@ void XMoveTo(QWidget& widget, QPoint at, int settleMs) {
     QTest::qWait(settleMs);
 }
 
-void XChooseMenuEntry(FrmZarle& board, MenuStrip& strip, int menu, int entry) {
-    XMoveTo(board, QPoint(board.width() / 2, 1));
-    QWidget* panel = board.ControlWidget({Ctl::picPanel, 0});
+void PlayedProgramTest::SetUp() {
+    ZARLE_NEED_PLAYER_SCREEN();
+    ProgramFolderTest::SetUp();
+}
+
+void PlayedProgramTest::StartOnScreen() {
+    ASSERT_EQ(Start("Tester"), StartOutcome::Running);
+    FramedAndSettled(Window->Window());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == &Window->Window(); }, 3000))
+        << "the board has no focus";
+}
+
+void PlayedProgramTest::XChooseMenuEntry(int menu, int entry) {
+    MenuStrip& strip = Window->Commands().Strip();
+    XMoveTo(Form(), QPoint(Form().width() / 2, 1));
+    QWidget* panel = Form().ControlWidget({Ctl::picPanel, 0});
     ASSERT_TRUE(panel && panel->isVisible()) << "the pointer at the top edge shows no strip";
     bool clicked = false;
     // The title's click waits in the menu until it closes: the entry is clicked from inside that

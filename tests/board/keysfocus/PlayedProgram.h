@@ -1,0 +1,32 @@
+#pragma once
+// The program on a copy of its folder, on a virtual screen with a window manager, played with real
+// X keys and clicks; with the drawn menus as a player uses them: the pointer brought to the
+// board's top edge shows the strip, a click on a title opens its menu, a click on an entry chooses
+// it.
+
+#include "tests/support/board/ProgramFolderFixture.h"
+#include "tests/support/xscreen/PlayerSteps.h"
+
+#include "board/FrmZarle.h"
+
+#include <QPoint>
+
+namespace zarle::test {
+
+// Moves the real pointer to a point of `widget`, then lets the application take the move.
+void XMoveTo(QWidget& widget, QPoint at, int settleMs = 150);
+
+class PlayedProgramTest : public ProgramFolderTest {
+  protected:
+    void SetUp() override;
+
+    FrmZarle& Form() { return static_cast<FrmZarle&>(Window->Surface()); }
+    // Started, and placed and focused by the window manager.
+    void StartOnScreen();
+    // Shows the strip with the pointer, clicks the title of `menu` (GameMenu..HelpMenu), then
+    // entry `entry` of the menu that opens. Returns once the menu has closed and its command has
+    // run.
+    void XChooseMenuEntry(int menu, int entry);
+};
+
+} // namespace zarle::test
