@@ -1,0 +1,67 @@
+// The menu strip during a slow deal: the pointer at the board's top edge shows it as at any other
+// time, and a click on a title waits, as a key does, until the hands are dealt; the menu clicked
+// opens then.
+
+#include "tests/board/keysfocus/PlayedProgram.h"
+
+#include "board/menus/MenuEntries.h"
+#include "board/menus/MenuStrip.h"
+
+#include <QTest>
+#include <QTimer>
+
+namespace zarle::test {
+namespace {
+
+constexpr float SlowestMoveDelay = 0.9f;
+constexpr QPoint HelpTitle(570, 40);
+
+class HeldMenuClicks : public PlayedProgramTest {
+  protected:
+    void SetUp() override {
+        PlayedProgramTest::SetUp();
+        OwnWaits = true;
+    }
+};
+
+TEST_F(HeldMenuClicks, AClickOnAMenuTitleDuringASlowDealOpensTheMenuOnceDealt) {
+    StartOnScreen();
+    Game->MoveDelay = SlowestMoveDelay;
+    MenuStrip& strip = Window->Commands().Strip();
+    QWidget* panel = Form().ControlWidget({Ctl::picPanel, 0});
+    ASSERT_NE(panel, nullptr);
+    struct {
+        int StockLeft = -1;
+        bool StripShown = false;
+    } atClick;
+    // Two seconds into the deal: the pointer to the top edge, then a click on the Help title.
+    QTimer::singleShot(2000, [&] {
+        XMoveTo(Form(), QPoint(Form().width() / 2, 1));
+        atClick.StripShown = panel->isVisible();
+        atClick.StockLeft = Game->StockCount;
+        XClick(*panel, HelpTitle);
+    });
+    int opened = 0;
+    bool dealtWhenOpened = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        frmMenu* window = strip.MenuWindow();
+        if (!window || !window->isVisible()) return;
+        poll.stop();
+        opened = strip.MenuNo();
+        dealtWhenOpened = Game->HandCount == 5 && !Game->GameBusy;
+        XKeys({"Escape"});
+    });
+    poll.start();
+    XKeys({"F2"});
+    QTest::qWait(1000);
+    poll.stop();
+    EXPECT_GT(atClick.StockLeft, Game->StockCount) << "the click came after the deal";
+    EXPECT_TRUE(atClick.StripShown) << "the pointer at the top edge showed no strip";
+    EXPECT_EQ(opened, HelpMenu);
+    EXPECT_TRUE(dealtWhenOpened);
+}
+
+} // namespace
+} // namespace zarle::test
