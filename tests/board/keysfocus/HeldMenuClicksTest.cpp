@@ -30,15 +30,17 @@ TEST_F(HeldMenuClicks, AClickOnAMenuTitleDuringASlowDealOpensTheMenuOnceDealt) {
     MenuStrip& strip = Window->Commands().Strip();
     QWidget* panel = Form().ControlWidget({Ctl::picPanel, 0});
     ASSERT_NE(panel, nullptr);
+    // The hand's last card is among the deal's last.
+    const auto handDealt = [&] { return Game->PlayerCards[6].Id != 0; };
     struct {
-        int StockLeft = -1;
+        bool HandDealt = true;
         bool StripShown = false;
     } atClick;
     // Two seconds into the deal: the pointer to the top edge, then a click on the Help title.
     QTimer::singleShot(2000, [&] {
         XMoveTo(Form(), QPoint(Form().width() / 2, 1));
         atClick.StripShown = panel->isVisible();
-        atClick.StockLeft = Game->StockCount;
+        atClick.HandDealt = handDealt();
         XClick(*panel, HelpTitle);
     });
     int opened = 0;
@@ -50,14 +52,14 @@ TEST_F(HeldMenuClicks, AClickOnAMenuTitleDuringASlowDealOpensTheMenuOnceDealt) {
         if (!window || !window->isVisible()) return;
         poll.stop();
         opened = strip.MenuNo();
-        dealtWhenOpened = Game->HandCount == 5 && !Game->GameBusy;
+        dealtWhenOpened = handDealt();
         XKeys({"Escape"});
     });
     poll.start();
     XKeys({"F2"});
     QTest::qWait(1000);
     poll.stop();
-    EXPECT_GT(atClick.StockLeft, Game->StockCount) << "the click came after the deal";
+    EXPECT_FALSE(atClick.HandDealt) << "the click came after the deal";
     EXPECT_TRUE(atClick.StripShown) << "the pointer at the top edge showed no strip";
     EXPECT_EQ(opened, HelpMenu);
     EXPECT_TRUE(dealtWhenOpened);

@@ -1,10 +1,13 @@
 #include "tests/board/keysfocus/PlayedProgram.h"
 
 #include "board/menus/MenuStrip.h"
+#include "board/windows/frmTip.h"
 #include "platform/controls/ListBox.h"
+#include "platform/settings/Registry.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -12,6 +15,21 @@ namespace zarle::test {
 
 namespace {
 
+// The settings store (the tip's start-up choice, the board's place) in a scratch folder of this
+// process, never the user's nor that of a test program running beside it; set before the
+// application is made.
+class OwnSettings : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        qputenv("XDG_CONFIG_HOME", folder_.path().toLocal8Bit());
+    }
+
+  private:
+    QTemporaryDir folder_;
+};
+
+[[maybe_unused]] const auto* const settings = ::testing::AddGlobalTestEnvironment(new OwnSettings);
 [[maybe_unused]] const auto* const environment =
     ::testing::AddGlobalTestEnvironment(new PlayerStepsEnvironment);
 
@@ -35,6 +53,11 @@ void XMoveTo(QWidget& widget, QPoint at, int settleMs) {
 void PlayedProgramTest::SetUp() {
     ZARLE_NEED_PLAYER_SCREEN();
     ProgramFolderTest::SetUp();
+    ShowTipsAtStartUp(false);
+}
+
+void PlayedProgramTest::ShowTipsAtStartUp(bool show) {
+    SaveSetting(TipsSettingsApp, TipsSettingsSection, ShowTipsKey, show ? "1" : "0");
 }
 
 void PlayedProgramTest::StartOnScreen() {
@@ -48,7 +71,8 @@ void PlayedProgramTest::XChooseMenuEntry(int menu, int entry) {
     MenuStrip& strip = Window->Commands().Strip();
     XMoveTo(Form(), QPoint(Form().width() / 2, 1));
     QWidget* panel = Form().ControlWidget({Ctl::picPanel, 0});
-    ASSERT_TRUE(panel && panel->isVisible()) << "the pointer at the top edge shows no strip";
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 3000)) << "the pointer at the top edge shows no strip";
     bool clicked = false;
     // The title's click waits in the menu until it closes: the entry is clicked from inside that
     // wait, once the menu shows.

@@ -20,6 +20,9 @@ class PlayedProgramTest : public ProgramFolderTest {
   protected:
     void SetUp() override;
 
+    // The player's choice on the tip of the day; a new folder has it off, so that the board has the
+    // focus as it starts.
+    static void ShowTipsAtStartUp(bool show);
     FrmZarle& Form() { return static_cast<FrmZarle&>(Window->Surface()); }
     // Started, and placed and focused by the window manager.
     void StartOnScreen();

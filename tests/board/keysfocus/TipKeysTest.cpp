@@ -5,7 +5,6 @@
 #include "tests/board/keysfocus/PlayedProgram.h"
 
 #include "board/menus/MenuEntries.h"
-#include "platform/settings/Registry.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -18,10 +17,6 @@ constexpr int DailyTipsEntry = 1;
 
 class TipKeys : public PlayedProgramTest {
   protected:
-    void ShowTipsAtStartUp(bool show) {
-        SaveSetting(TipsSettingsApp, TipsSettingsSection, ShowTipsKey, show ? "1" : "0");
-    }
-
     // The tip once the window manager has put it on the screen.
     QPointer<frmTip> ShownTip() {
         QPointer<frmTip> tip = Window->Windows().TipWindow();
@@ -50,7 +45,6 @@ TEST_F(TipKeys, AtStartUpTheTipHasTheFocusAndReturnOrEscClosesIt) {
 }
 
 TEST_F(TipKeys, FromTheHelpMenuTheTipHasTheFocusAndReturnOrEscClosesItAfterAClickInside) {
-    ShowTipsAtStartUp(false);
     StartOnScreen();
     ASSERT_FALSE(Window->Windows().TipWindow());
     enum class Clicked { Nothing, Text, CheckBox };
