@@ -9,12 +9,33 @@
 
 #include "board/FrmZarle.h"
 
+#include <QApplication>
 #include <QPoint>
+#include <QTimer>
+
+#include <functional>
 
 namespace zarle::test {
 
 // Moves the real pointer to a point of `widget`, then lets the application take the move.
 void XMoveTo(QWidget& widget, QPoint at, int settleMs = 150);
+
+// Runs `act` from inside the wait of the next modal window of type Dialog, once the window manager
+// has put it on the screen; the command that opened it returns after it closed. `ran` tells.
+template <class Dialog> void WhenModalShows(std::function<void(Dialog&)> act, bool& ran) {
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, act, &ran] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        FramedAndSettled(*dialog);
+        ran = true;
+        act(*dialog);
+    });
+    poll->start();
+}
 
 class PlayedProgramTest : public ProgramFolderTest {
   protected:
