@@ -3,17 +3,11 @@
 #include "engine/Engine.h"
 #include "engine/Saturating.h"
 #include "engine/SeatPictures.h"
+#include "engine/BoardPort.h"
 
 #include "base/text/VbText.h"
 
 namespace zarle {
-
-namespace {
-
-const std::string Crlf(CRLF);
-constexpr uint32_t White = 0xFFFFFF;
-
-} // namespace
 
 void Engine::Player_Move() {
     if (s_.PTurn != 1) return;
@@ -141,7 +135,7 @@ void Engine::ReactToWild() {
     } else if (complete) {
         Wait(s_.MoveDelay);
     }
-    if (s_.CardStyle < 6) p_.Board.SetBackColor({Ctl::PicCenter, center}, White);
+    if (s_.CardStyle < 6) p_.Board.SetBackColor({Ctl::PicCenter, center}, CardBackWhite);
     if (s_.CenterCount[center] != s_.PlayerCards[1].Value) return;
     if (s_.SrcSlot > 1)
         p_.Opponents.Dumbness();

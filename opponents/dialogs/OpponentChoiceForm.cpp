@@ -1,4 +1,5 @@
 #include "opponents/dialogs/OpponentChoiceForm.h"
+#include "platform/units/QtText.h"
 
 #include "opponents/CommentSets.h"
 #include "opponents/DataFiles.h"
@@ -15,14 +16,6 @@
 #include <filesystem>
 
 namespace zarle {
-
-namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
 
 void FillOpponentLists(OpponentChoiceForm& frm, GameState& s, ProfileState& profile,
                        std::string_view netPersonality) {
