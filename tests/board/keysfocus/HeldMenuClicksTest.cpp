@@ -5,7 +5,6 @@
 #include "tests/board/keysfocus/PlayedProgram.h"
 
 #include "board/menus/MenuEntries.h"
-#include "board/menus/MenuStrip.h"
 
 #include <QTest>
 #include <QTimer>
@@ -14,7 +13,6 @@ namespace zarle::test {
 namespace {
 
 constexpr float SlowestMoveDelay = 0.9f;
-constexpr QPoint HelpTitle(570, 40);
 
 class HeldMenuClicks : public PlayedProgramTest {
   protected:
@@ -41,24 +39,17 @@ TEST_F(HeldMenuClicks, AClickOnAMenuTitleDuringASlowDealOpensTheMenuOnceDealt) {
         XMoveTo(Form(), QPoint(Form().width() / 2, 1));
         atClick.StripShown = panel->isVisible();
         atClick.HandDealt = handDealt();
-        XClick(*panel, HelpTitle);
+        XClick(*panel, TitlePoint(HelpMenu));
     });
     int opened = 0;
     bool dealtWhenOpened = false;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        frmMenu* window = strip.MenuWindow();
-        if (!window || !window->isVisible()) return;
-        poll.stop();
+    const MenuWatch menu(strip, [&](frmMenu&) {
         opened = strip.MenuNo();
         dealtWhenOpened = handDealt();
         XKeys({"Escape"});
     });
-    poll.start();
     XKeys({"F2"});
     QTest::qWait(1000);
-    poll.stop();
     EXPECT_FALSE(atClick.HandDealt) << "the click came after the deal";
     EXPECT_TRUE(atClick.StripShown) << "the pointer at the top edge showed no strip";
     EXPECT_EQ(opened, HelpMenu);

@@ -1,6 +1,5 @@
 #include "tests/board/keysfocus/PlayedProgram.h"
 
-#include "board/menus/MenuStrip.h"
 #include "board/windows/frmTip.h"
 #include "platform/controls/ListBox.h"
 #include "platform/settings/Registry.h"
@@ -10,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace zarle::test {
 
@@ -73,24 +73,30 @@ void PlayedProgramTest::XChooseMenuEntry(int menu, int entry) {
     QWidget* panel = Form().ControlWidget({Ctl::picPanel, 0});
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 3000)) << "the pointer at the top edge shows no strip";
-    bool clicked = false;
     // The title's click waits in the menu until it closes: the entry is clicked from inside that
-    // wait, once the menu shows.
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        frmMenu* window = strip.MenuWindow();
-        if (!window || !window->isVisible()) return;
-        poll.stop();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        ListBox& list = *window->List1;
+    // wait.
+    const MenuWatch choose(strip, [entry](frmMenu& window) {
+        ListBox& list = *window.List1;
         XClick(*list.viewport(), list.visualItemRect(list.item(entry)).center());
-        clicked = true;
     });
-    poll.start();
-    XClick(*panel, TitlePoints[menu]);
-    poll.stop();
-    EXPECT_TRUE(clicked) << "no menu opened";
+    XClick(*panel, TitlePoint(menu));
+    EXPECT_TRUE(choose.Ran()) << "no menu opened";
+}
+
+MenuWatch::MenuWatch(MenuStrip& strip, std::function<void(frmMenu&)> act) {
+    poll_.setInterval(20);
+    QObject::connect(&poll_, &QTimer::timeout, [this, &strip, act] {
+        frmMenu* window = strip.MenuWindow();
+        if (!window || !window->isVisible() || !window->windowHandle()->isExposed()) return;
+        poll_.stop();
+        ran_ = true;
+        act(*window);
+    });
+    poll_.start();
+}
+
+QPoint TitlePoint(int menu) {
+    return TitlePoints[menu];
 }
 
 } // namespace zarle::test

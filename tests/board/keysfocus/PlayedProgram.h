@@ -8,6 +8,7 @@
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "board/FrmZarle.h"
+#include "board/menus/MenuStrip.h"
 
 #include <QApplication>
 #include <QPoint>
@@ -20,22 +21,42 @@ namespace zarle::test {
 // Moves the real pointer to a point of `widget`, then lets the application take the move.
 void XMoveTo(QWidget& widget, QPoint at, int settleMs = 150);
 
-// Runs `act` from inside the wait of the next modal window of type Dialog, once the window manager
-// has put it on the screen; the command that opened it returns after it closed. `ran` tells.
-template <class Dialog> void WhenModalShows(std::function<void(Dialog&)> act, bool& ran) {
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, [poll, act, &ran] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        FramedAndSettled(*dialog);
-        ran = true;
-        act(*dialog);
-    });
-    poll->start();
-}
+// While alive, runs `act` from inside the wait of the next modal window of type Dialog, once the
+// window manager has put it on the screen; the command that opened it returns after it closed.
+template <class Dialog> class ModalWatch {
+  public:
+    explicit ModalWatch(std::function<void(Dialog&)> act) {
+        poll_.setInterval(20);
+        QObject::connect(&poll_, &QTimer::timeout, [this, act] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            poll_.stop();
+            FramedAndSettled(*dialog);
+            ran_ = true;
+            act(*dialog);
+        });
+        poll_.start();
+    }
+    bool Ran() const { return ran_; }
+
+  private:
+    QTimer poll_;
+    bool ran_ = false;
+};
+
+// While alive, runs `act` from inside the wait of the next menu of `strip` to open, once it shows.
+class MenuWatch {
+  public:
+    MenuWatch(MenuStrip& strip, std::function<void(frmMenu&)> act);
+    bool Ran() const { return ran_; }
+
+  private:
+    QTimer poll_;
+    bool ran_ = false;
+};
+
+// A point inside the title of `menu` (GameMenu..HelpMenu), in the strip's pixels.
+QPoint TitlePoint(int menu);
 
 class PlayedProgramTest : public ProgramFolderTest {
   protected:

@@ -23,22 +23,19 @@ class TableDialogs : public PlayedProgramTest {
     // table starts a new game, which asks for the player's name.
     void SeatOpponents(int opponents) {
         AnswerWelcomeWith("Tester");
-        bool ran = false;
-        WhenModalShows<frmMulti>(
-            [&](frmMulti& setup) {
-                const QRect opened = setup.frameGeometry();
-                const QPoint done = setup.cmdDone->mapToGlobal(setup.cmdDone->rect().center());
-                XClick(*setup.Option1[opponents - 1]);
-                EXPECT_EQ(setup.frameGeometry(), opened) << "the window changed its size";
-                XClick(setup, setup.mapFromGlobal(done));
-                if (setup.isVisible()) {
-                    ADD_FAILURE() << "the click where Done was did not close the window";
-                    setup.cmdDone->click();
-                }
-            },
-            ran);
+        const ModalWatch<frmMulti> setup([&](frmMulti& setup) {
+            const QRect opened = setup.frameGeometry();
+            const QPoint done = setup.cmdDone->mapToGlobal(setup.cmdDone->rect().center());
+            XClick(*setup.Option1[opponents - 1]);
+            EXPECT_EQ(setup.frameGeometry(), opened) << "the window changed its size";
+            XClick(setup, setup.mapFromGlobal(done));
+            if (setup.isVisible()) {
+                ADD_FAILURE() << "the click where Done was did not close the window";
+                setup.cmdDone->click();
+            }
+        });
         XChooseMenuEntry(GameMenu, OpponentsSetupEntry);
-        ASSERT_TRUE(ran) << "no Opponents Setup";
+        ASSERT_TRUE(setup.Ran()) << "no Opponents Setup";
     }
 };
 
@@ -58,16 +55,13 @@ TEST_F(TableDialogs, RestoreDefaultsInTheRulesGivesTheCentersTheTableAllows) {
         SeatOpponents(opponents);
         ASSERT_EQ(Game->NumPlayers, opponents + 1);
         Box.Shown.clear();
-        bool ran = false;
-        WhenModalShows<frmRules>(
-            [&](frmRules& rules) {
-                XClick(*rules.cmdDefault);
-                EXPECT_TRUE(rules.optCenter[opponents > 1 ? 1 : 0]->isChecked());
-                XClick(*rules.cmdSave);
-            },
-            ran);
+        const ModalWatch<frmRules> rules([&](frmRules& rules) {
+            XClick(*rules.cmdDefault);
+            EXPECT_TRUE(rules.optCenter[opponents > 1 ? 1 : 0]->isChecked());
+            XClick(*rules.cmdSave);
+        });
         XChooseMenuEntry(GameMenu, RulesEntry);
-        ASSERT_TRUE(ran) << "no Rules";
+        ASSERT_TRUE(rules.Ran()) << "no Rules";
         for (const BoxShown& box : Box.Shown) EXPECT_EQ(box.Text.find("required"), std::string::npos) << box.Text;
         EXPECT_EQ(Game->NumCenters, opponents > 1 ? 4 : 3);
     }
