@@ -47,6 +47,8 @@ TEST_F(HeldMenuClicks, AClickOnAMenuTitleDuringASlowDealOpensTheMenuOnceDealt) {
         opened = strip.MenuNo();
         dealtWhenOpened = handDealt();
         XKeys({"Escape"});
+        // The rest of the game need not be slow.
+        Game->MoveDelay = 0;
     });
     XKeys({"F2"});
     QTest::qWait(1000);

@@ -26,7 +26,7 @@ TEST_F(ManualKeys, EscClosesTheManual) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* help = qobject_cast<HelpWindow*>(w); help && help->isVisible()) manual = help;
         ASSERT_TRUE(manual) << "F1 opened no manual";
-        FramedAndSettled(*manual);
+        Settled(*manual);
         ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == manual; }, 3000)) << "the manual has no focus";
         if (before == Clicked::Text) XClick(*manual->Browser()->viewport());
         if (before == Clicked::Contents) XClick(*manual->Contents()->viewport(), QPoint(40, 8));

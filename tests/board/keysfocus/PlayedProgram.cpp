@@ -38,6 +38,16 @@ constexpr QPoint TitlePoints[] = {{}, {100, 40}, {260, 40}, {420, 40}, {570, 40}
 
 } // namespace
 
+// Not by its frame: the frame's size can reach the application late on a busy machine.
+void Settled(QWidget& window) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << window.objectName().toStdString() << " never showed";
+    for (int settle = 0; settle < 10; ++settle) {
+        const QRect seen = window.geometry();
+        QTest::qWait(150);
+        if (seen == window.geometry()) return;
+    }
+}
+
 void XMoveTo(QWidget& widget, QPoint at, int settleMs) {
     const QPoint p = widget.mapToGlobal(at);
     QProcess xdotool;
@@ -62,7 +72,7 @@ void PlayedProgramTest::ShowTipsAtStartUp(bool show) {
 
 void PlayedProgramTest::StartOnScreen() {
     ASSERT_EQ(Start("Tester"), StartOutcome::Running);
-    FramedAndSettled(Window->Window());
+    Settled(Window->Window());
     ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == &Window->Window(); }, 3000))
         << "the board has no focus";
 }

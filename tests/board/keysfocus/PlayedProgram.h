@@ -18,11 +18,14 @@
 
 namespace zarle::test {
 
+// Waits until `window` shows on the screen and the window manager has left it in place.
+void Settled(QWidget& window);
+
 // Moves the real pointer to a point of `widget`, then lets the application take the move.
 void XMoveTo(QWidget& widget, QPoint at, int settleMs = 150);
 
-// While alive, runs `act` from inside the wait of the next modal window of type Dialog, once the
-// window manager has put it on the screen; the command that opened it returns after it closed.
+// While alive, runs `act` from inside the wait of the next modal window of type Dialog, once it
+// is settled on the screen; the command that opened it returns after it closed.
 template <class Dialog> class ModalWatch {
   public:
     explicit ModalWatch(std::function<void(Dialog&)> act) {
@@ -31,7 +34,7 @@ template <class Dialog> class ModalWatch {
             auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible()) return;
             poll_.stop();
-            FramedAndSettled(*dialog);
+            Settled(*dialog);
             ran_ = true;
             act(*dialog);
         });

@@ -24,10 +24,10 @@ class TableDialogs : public PlayedProgramTest {
     void SeatOpponents(int opponents) {
         AnswerWelcomeWith("Tester");
         const ModalWatch<frmMulti> setup([&](frmMulti& setup) {
-            const QRect opened = setup.frameGeometry();
+            const QRect opened = setup.geometry();
             const QPoint done = setup.cmdDone->mapToGlobal(setup.cmdDone->rect().center());
             XClick(*setup.Option1[opponents - 1]);
-            EXPECT_EQ(setup.frameGeometry(), opened) << "the window changed its size";
+            EXPECT_EQ(setup.geometry(), opened) << "the window changed its size";
             XClick(setup, setup.mapFromGlobal(done));
             if (setup.isVisible()) {
                 ADD_FAILURE() << "the click where Done was did not close the window";

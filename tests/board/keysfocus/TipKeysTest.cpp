@@ -21,7 +21,7 @@ class TipKeys : public PlayedProgramTest {
     QPointer<frmTip> ShownTip() {
         QPointer<frmTip> tip = Window->Windows().TipWindow();
         if (!tip) return tip;
-        FramedAndSettled(*tip);
+        Settled(*tip);
         return tip;
     }
 
