@@ -4,9 +4,6 @@
 #include "platform/controls/ListBox.h"
 #include "platform/settings/Registry.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -18,18 +15,6 @@ namespace {
 // The settings store (the tip's start-up choice, the board's place) in a scratch folder of this
 // process, never the user's nor that of a test program running beside it; set before the
 // application is made.
-class OwnSettings : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        qputenv("XDG_CONFIG_HOME", folder_.path().toLocal8Bit());
-    }
-
-  private:
-    QTemporaryDir folder_;
-};
-
-[[maybe_unused]] const auto* const settings = ::testing::AddGlobalTestEnvironment(new OwnSettings);
 [[maybe_unused]] const auto* const environment =
     ::testing::AddGlobalTestEnvironment(new PlayerStepsEnvironment);
 
@@ -46,18 +31,6 @@ void Settled(QWidget& window) {
         QTest::qWait(150);
         if (seen == window.geometry()) return;
     }
-}
-
-void XMoveTo(QWidget& widget, QPoint at, int settleMs) {
-    const QPoint p = widget.mapToGlobal(at);
-    QProcess xdotool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), PlayerStepsEnvironment::Display());
-    xdotool.setProcessEnvironment(env);
-    xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
-    EXPECT_TRUE(xdotool.waitForFinished(5000) && xdotool.exitCode() == 0) << "xdotool mousemove";
-    QTest::qWait(settleMs);
 }
 
 void PlayedProgramTest::SetUp() {

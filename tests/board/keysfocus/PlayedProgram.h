@@ -21,9 +21,6 @@ namespace zarle::test {
 // Waits until `window` shows on the screen and the window manager has left it in place.
 void Settled(QWidget& window);
 
-// Moves the real pointer to a point of `widget`, then lets the application take the move.
-void XMoveTo(QWidget& widget, QPoint at, int settleMs = 150);
-
 // While alive, runs `act` from inside the wait of the next modal window of type Dialog, once it
 // is settled on the screen; the command that opened it returns after it closed.
 template <class Dialog> class ModalWatch {
