@@ -160,8 +160,7 @@ bool Engine::SendFirstSeat() {
     int trSeat = s_.PTurn;
     // In a two-player game the remote numbers itself 1.
     if (s_.NumPlayers == 2 && MultiplayerPeer(s_.PeerVersion)) trSeat = s_.PTurn == 1 ? 2 : 1;
-    s_.OutMsg = "TR " + Str(trSeat);
-    p_.Net.NetBroadcast(s_.OutMsg, 0);
+    p_.Net.NetBroadcast("TR " + Str(trSeat), 0);
     s_.AckCount = 1;
     return NetWaitUntil([this] { return s_.NetState == NetFirstTurn && s_.AckCount == s_.NumPlayers; },
                         {NetGoodbye, NetEndGame});

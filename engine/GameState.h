@@ -203,15 +203,12 @@ struct GameState {
     int16_t SeatMode = 0;
     int16_t AckCount = 0;
     std::string RecoverText;
-    std::string OutMsg;
     bool ReplyFlag = false;
     std::array<int16_t, 5> LastCmd{};
     int16_t NetRestore = 0; // 1: a whole game has arrived and waits to be taken up
     // The seat the host's "TR" names; a remote's deal takes it.
     int16_t FirstTurnSeat = 0;
     std::string DealerName = "Zarle";
-    bool OpponentPeeking = false;
-    int16_t ChatSeqOut = 0;
 
     // --- Preferences and player ---
     int16_t SoundLevel = 0; // 0 all, 1 fewer, 2 none

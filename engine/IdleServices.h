@@ -18,6 +18,7 @@ class NoNetwork : public NetworkPort {
     void ConnectionLost() override {}
     void SendNewTable() override {}
     void SendRecover() override {}
+    bool OpponentPeeking() const override { return false; }
 };
 
 class NoSavedGames : public PersistencePort {

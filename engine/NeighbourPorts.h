@@ -68,6 +68,10 @@ class NetworkPort {
     virtual void SendNewTable() = 0;
     // Sends the game just restored to every remote player and resumes play (the host).
     virtual void SendRecover() = 0;
+
+    // --- What the session keeps of the exchange with the peers ---
+    // The peer's last "PK": it is looking at this side's cards.
+    virtual bool OpponentPeeking() const = 0;
 };
 
 } // namespace zarle

@@ -14,7 +14,7 @@ constexpr int Connecting = 99;
 } // namespace
 
 InternetPlay::InternetPlay(InternetPlayParts parts)
-    : parts_(std::move(parts)), help_(parts_.ShowHelp), offline_(parts_.Game, parts_.Box),
+    : SessionNetwork(session_), parts_(std::move(parts)), help_(parts_.ShowHelp), offline_(parts_.Game, parts_.Box),
       sessionGame_(parts_.TheEngine, parts_.Opponents, parts_.SessionHooks),
       chatView_(parts_.Board, BoardChatHooks{parts_.ChatPicture,
                                              parts_.AvatarSlap,
@@ -22,9 +22,9 @@ InternetPlay::InternetPlay(InternetPlayParts parts)
                                              // The session asks when the quitting side's goodbye arrives.
                                              {}}),
       chatLink_(parts_.Game, session_),
-      windows_(ChatServices{parts_.Game, chatLink_, chatLog_, chatView_, parts_.Sound, parts_.Waiter, parts_.Box},
+      windows_(ChatServices{parts_.Game, exchange_, chatLink_, chatLog_, chatView_, parts_.Sound, parts_.Waiter, parts_.Box},
                parts_.Profile, parts_.Window, parts_.ReadUsers, parts_.TablePicture),
-      session_(SessionPorts{parts_.Game, parts_.Profile, parts_.Board, parts_.Box, parts_.Sound,
+      session_(SessionPorts{parts_.Game, parts_.Profile, exchange_, parts_.Board, parts_.Box, parts_.Sound,
                             parts_.Waiter, windows_.Chat(), sessionGame_}) {}
 
 InternetPlay::~InternetPlay() = default;
@@ -92,7 +92,7 @@ void InternetPlay::ChatOffTop() {
 
 void InternetPlay::SendPeekNotice(std::string_view chatText, bool peekOn) {
     if (parts_.Game.NetMode == 0) return;
-    const PeekNotice notice = PeekNoticeLines(parts_.Game, chatText, peekOn);
+    const PeekNotice notice = PeekNoticeLines(exchange_, parts_.Game, chatText, peekOn);
     if (parts_.Game.IsHost == 1) {
         session_.NetBroadcast(notice.ChatLine, 0);
         session_.NetBroadcast(notice.PeekLine, 0);

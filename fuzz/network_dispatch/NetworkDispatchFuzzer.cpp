@@ -74,7 +74,7 @@ void Act(DispatchSide& side, char what, std::string_view text) {
         // What the chat window hands on is one line: it cleans what was typed.
         std::string typed(text);
         std::replace(typed.begin(), typed.end(), '\n', ' ');
-        SendToPeers(side, zarle::ChatLine(++side.State.ChatSeqOut, typed));
+        SendToPeers(side, zarle::ChatLine(++side.Exchange.ChatSeqOut, typed));
         break;
     }
     case 3: SendToPeers(side, zarle::PeekLine(!side.State.PeekOn)); break;

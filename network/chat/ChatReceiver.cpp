@@ -97,8 +97,8 @@ void ChatReceiver::ChatText(std::string text, int16_t counter, int index) {
     }
     seqIn_ = counter;
     if (c_.Link.Hosting() && c_.Link.RemoteCount() >= 2) {
-        AddSaturating(c_.Game.ChatSeqOut, 1);
-        c_.Link.SendToAll("SY " + ChatCounter(c_.Game.ChatSeqOut) + "#" + sender_ + text, index);
+        AddSaturating(c_.Exchange.ChatSeqOut, 1);
+        c_.Link.SendToAll("SY " + ChatCounter(c_.Exchange.ChatSeqOut) + "#" + sender_ + text, index);
     }
 }
 
@@ -144,7 +144,7 @@ bool ChatReceiver::BusyRefusal(const std::string& text, const std::string& versi
 void ChatReceiver::Peek(bool peeking) {
     if (peeking) c_.Sound.PlayResource(PeekSound, SoundPlay::Async);
     c_.Board.ShowPeekNotice(peeking ? "Opponent is PEEKING!" : "Opponent is not peeking now.");
-    c_.Game.OpponentPeeking = peeking;
+    c_.Exchange.OpponentPeeking = peeking;
 }
 
 } // namespace zarle

@@ -13,7 +13,7 @@ namespace zarle {
 void InternetSession::SendRecover() {
     if (s_.IsHost == 0 || s_.NetMode == 0) return;
     Status("Waiting for opponent");
-    ++s_.ChatSeqOut;
+    ++net_.ChatSeqOut;
     std::string notice;
     if (s_.RestartMode) {
         notice = "ZARLE: Host has restarted this game.";
@@ -24,7 +24,7 @@ void InternetSession::SendRecover() {
     }
     s_.SecureSave = false;
     // Peers from "74" on take it as a system line.
-    NetBroadcast(ChatLine(s_.ChatSeqOut, (Val(s_.PeerVersion) >= 74 ? "$-" : "") + notice), 0);
+    NetBroadcast(ChatLine(net_.ChatSeqOut, (Val(s_.PeerVersion) >= 74 ? "$-" : "") + notice), 0);
 
     // A remote leaving ends the game ("EG"); the waits, which would no longer sleep, end with it.
     const auto broken = [this] {

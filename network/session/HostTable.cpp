@@ -15,8 +15,8 @@ namespace zarle {
 void InternetSession::SendHello(int index) {
     players_[index].Phase = JoinPhase::HelloSent;
     handshakeLimit_[index].Start(limits_.HandshakeMs);
-    s_.OutMsg = HostHelloLine(ownVersion_, index);
-    NetSend(s_.OutMsg, index);
+    net_.OutMsg = HostHelloLine(ownVersion_, index);
+    NetSend(net_.OutMsg, index);
 }
 
 bool InternetSession::AnswerUnderWay() const {

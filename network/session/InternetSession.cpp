@@ -20,7 +20,7 @@ const std::string Crlf(CRLF);
 }
 
 InternetSession::InternetSession(SessionPorts ports, std::unique_ptr<SocketLinks> links)
-    : s_(ports.State), p_(ports), chat_(&ports.Chat),
+    : s_(ports.State), net_(ports.Exchange), p_(ports), chat_(&ports.Chat),
       sockets_(SocketEvents{[this](int i, const std::string& line) { OnLine(i, line); },
                             [this](int i) { OnLost(i); }, [this](int i) { OnTooLong(i); },
                             [this](qintptr r) { OnRequest(r); },
@@ -163,8 +163,8 @@ void InternetSession::Leave() {
     const int goodbyeSocket = s_.IsHost != 0 ? 1 : 0;
     phase_ = Phase::Leaving;
     if (s_.IsHost != 0 ? PlayerCount() > 0 : sockets_.State(0) == Winsock::StateConnected) {
-        ++s_.ChatSeqOut;
-        const std::string quit = QuitChatLine(s_.ChatSeqOut, s_.PlayerName);
+        ++net_.ChatSeqOut;
+        const std::string quit = QuitChatLine(net_.ChatSeqOut, s_.PlayerName);
         if (s_.IsHost != 0) {
             NetBroadcast(quit, 0);
             NetBroadcast(GoodbyeTag, 0);
@@ -181,8 +181,8 @@ void InternetSession::Leave() {
 
 void InternetSession::ShutDown() {
     if (s_.NetMode == 0) return;
-    ++s_.ChatSeqOut;
-    const std::string line = ShutDownChatLine(s_.ChatSeqOut);
+    ++net_.ChatSeqOut;
+    const std::string line = ShutDownChatLine(net_.ChatSeqOut);
     phase_ = Phase::Leaving;
     if (s_.IsHost != 0) {
         NetBroadcast(line, 0);
@@ -219,7 +219,7 @@ void InternetSession::NetCleanUp() {
     // their own back.
     if (!s_.AppPath.empty()) RemoveAllPackSounds(s_.AppPath);
     p_.Game.RestoreLocalOpponents();
-    s_.OutMsg.clear();
+    net_.OutMsg.clear();
     s_.PeerVersion.clear();
     for (int i = 0; i <= 2; ++i) Label(i, "");
     p_.Board.SetCaption({Ctl::LabelPeek, 0}, "");
@@ -265,7 +265,7 @@ void InternetSession::OnLine(int index, const std::string& line) {
     if (s_.IsHost != 0 && players_[index].Phase != JoinPhase::Seated && chat) return;
     if (chat) {
         if (!ChatAllowed(index)) return;
-        if (line.starts_with("PK")) s_.OpponentPeeking = ReadWireFlag(std::string_view(line).substr(2));
+        if (line.starts_with("PK")) net_.OpponentPeeking = ReadWireFlag(std::string_view(line).substr(2));
         chat_->ChatLine(line, index);
         return;
     }

@@ -5,6 +5,7 @@
 // moves and transfers a whole game.
 
 #include "network/protocol/ChatPort.h"
+#include "network/protocol/SessionState.h"
 #include "network/protocol/WireLine.h"
 #include "network/session/ChatAllowance.h"
 #include "network/session/HandshakeLimit.h"
@@ -53,6 +54,7 @@ struct SessionLimits {
 struct SessionPorts {
     GameState& State;
     ProfileState& Profile;
+    SessionState& Exchange;
     BoardPort& Board;
     MessageBoxPort& Box;
     SoundPort& Sound;
@@ -103,6 +105,7 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     void ConnectionLost() override;
     void SendNewTable() override;
     void SendRecover() override;
+    bool OpponentPeeking() const override { return net_.OpponentPeeking; }
 
     // RemoteSeatPort.
     void Opponent() override;
@@ -207,6 +210,7 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     void PullOneLine();
 
     GameState& s_;
+    SessionState& net_;
     SessionPorts p_;
     ChatPort* chat_;
     SessionSockets sockets_;

@@ -44,8 +44,8 @@ void InternetSession::Move_Transmit_PlayCard() {
     EnableChatSend(false);
     Label(PromptLine, WaitText);
     p_.Board.SetVisible({Ctl::Label9, PromptLine}, true);
-    s_.OutMsg = PlayLine(s_.LastFrom, s_.LastTo);
-    SendToPeers(s_.OutMsg);
+    net_.OutMsg = PlayLine(s_.LastFrom, s_.LastTo);
+    SendToPeers(net_.OutMsg);
     s_.AckCount = 1;
     WaitFor(NetPlay, s_.NumPlayers);
 }

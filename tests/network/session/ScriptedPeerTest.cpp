@@ -35,7 +35,7 @@ TEST(ScriptedPeerTest, LinesAreDispatchedWholeInOrderAndChatGoesToTheChat) {
     EXPECT_EQ(r.State.SeatRec2.Name, "Bea");
     ASSERT_TRUE(RunUntil([&] { return r.Chat.Lines.size() == 2; }));
     EXPECT_EQ(r.Chat.Lines, (Lines{"SY  4#hello", "PK True"}));
-    EXPECT_TRUE(r.State.OpponentPeeking);
+    EXPECT_TRUE(r.Exchange.OpponentPeeking);
     EXPECT_EQ(r.State.LastCmd[0], NetLayoutEarly); // chat lines never reach the dispatcher
 
     // Lines no peer writes are dropped without a box, and the game goes on.

@@ -100,7 +100,7 @@ TEST_F(ChatReceiveTest, AQuitNoticeAsksToSaveTheGameOnARemoteSide) {
 
 TEST_F(ChatReceiveTest, TheHostRelaysUnderItsOwnCounterOnlyWithTwoOrMoreRemotes) {
     link.Host = true;
-    s.ChatSeqOut = 4;
+    net.ChatSeqOut = 4;
     Receive("SY  3#Bob: hi");
     EXPECT_TRUE(link.Lines.empty());
     link.Remotes = 2;
@@ -125,9 +125,9 @@ TEST_F(ChatReceiveTest, ABusyHostRefusesTheJoin) {
 
 TEST_F(ChatReceiveTest, PeekNotices) {
     Receive("PK  True");
-    EXPECT_TRUE(s.OpponentPeeking);
+    EXPECT_TRUE(net.OpponentPeeking);
     Receive("PK False");
-    EXPECT_FALSE(s.OpponentPeeking);
+    EXPECT_FALSE(net.OpponentPeeking);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Sound 105", "LabelPeek \"Opponent is PEEKING!\"",
                                                      "LabelPeek \"Opponent is not peeking now.\""}));
 }

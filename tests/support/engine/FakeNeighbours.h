@@ -55,6 +55,7 @@ class FakeNetwork : public NetworkPort {
     void ConnectionLost() override;
     void SendNewTable() override { t_.Add("SendNewTable"); }
     void SendRecover() override { t_.Add("SendRecover"); }
+    bool OpponentPeeking() const override { return false; }
 
     // What the peers do, one event per pass of waiting.
     std::deque<std::function<void(GameState&)>> PeerEvents;

@@ -8,6 +8,7 @@
 #include "tests/support/engine/FakeServices.h"
 #include "tests/support/engine/GameInvariants.h"
 #include "network/session/InternetSession.h"
+#include "network/session/SessionNetwork.h"
 #include "tests/support/netplay/NetSide.h"
 #include "tests/support/netplay/OutOfCards.h"
 #include "tests/support/engine/SimpleHuman.h"
@@ -104,11 +105,11 @@ std::string BoardText(const GameState& s) {
 }
 
 // One side: its game and the recording doors between its engine and its session.
-class PlaySide : public NetworkPort, public SessionGamePort {
+class PlaySide : public SessionNetwork, public SessionGamePort {
   public:
     PlaySide(const std::string& name, int players, Shared& shared, const NetPlayOptions& options)
-        : options_(options), shared_(shared), random_(options.Seed * 31 + static_cast<unsigned>(name[0])),
-          session_(SessionPorts{state_, profile_, board_, box_, sound_, waiter_, chat_, *this}),
+        : SessionNetwork(session_), options_(options), shared_(shared), random_(options.Seed * 31 + static_cast<unsigned>(name[0])),
+          session_(SessionPorts{state_, profile_, exchange_, board_, box_, sound_, waiter_, chat_, *this}),
           opponents_(state_, engine_,
                      OpponentsPorts{board_, sound_, waiter_, random_, persistence_, *this, window_, timer_,
                                     &session_}),
@@ -125,6 +126,7 @@ class PlaySide : public NetworkPort, public SessionGamePort {
     }
 
     GameState& State() { return state_; }
+    SessionState& Exchange() { return exchange_; }
     InternetSession& Session() { return session_; }
     Engine& Game() { return engine_; }
     FakeBoard& Board() { return board_; }
@@ -177,11 +179,6 @@ class PlaySide : public NetworkPort, public SessionGamePort {
         Record(true, 0);
         session_.Move_Transmit_Done();
     }
-    void Scores_Net(std::string_view winner) override { session_.Scores_Net(winner); }
-    void EnableChatSend(bool enable) override { session_.EnableChatSend(enable); }
-    void ConnectionLost() override { session_.ConnectionLost(); }
-    void SendNewTable() override { session_.SendNewTable(); }
-    void SendRecover() override { session_.SendRecover(); }
 
     // SessionGamePort: the remote seats' moves recorded as they are replayed.
     void ClearBoard() override { game_.ClearBoard(); }
@@ -234,6 +231,7 @@ class PlaySide : public NetworkPort, public SessionGamePort {
     Shared& shared_;
     GameState state_;
     ProfileState profile_;
+    SessionState exchange_;
     Transcript log_;
     FakeBoard board_{log_};
     FakeSound sound_{log_};
