@@ -198,16 +198,8 @@ struct GameState {
     // --- Network game ---
     int16_t NetMode = 0; // 0 local game; host: joined remotes; remote: 1
     int16_t IsHost = 0;
-    int16_t NetState = 0; // the NetCode of the last message handled; NetGoodbye also a lost connection
     std::string PeerVersion{OwnVersionCode};
     int16_t SeatMode = 0;
-    int16_t AckCount = 0;
-    std::string RecoverText;
-    bool ReplyFlag = false;
-    std::array<int16_t, 5> LastCmd{};
-    int16_t NetRestore = 0; // 1: a whole game has arrived and waits to be taken up
-    // The seat the host's "TR" names; a remote's deal takes it.
-    int16_t FirstTurnSeat = 0;
     std::string DealerName = "Zarle";
 
     // --- Preferences and player ---

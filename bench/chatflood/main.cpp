@@ -55,11 +55,11 @@ int main(int argc, char** argv) {
         RunUntil([&] { return ann.Peer.Closed(); }, 600000);
     });
     joiner->start();
-    if (!RunUntil([&] { return seated && host.State.AckCount == 2; }, 10000)) {
+    if (!RunUntil([&] { return seated && host.Exchange.AckCount == 2; }, 10000)) {
         std::fprintf(stderr, "the joiner was not seated\n");
         return 1;
     }
-    const auto handled = [&] { return host.State.LastCmd[1] == NetNewGame; };
+    const auto handled = [&] { return host.Exchange.LastCmd[1] == NetNewGame; };
     QElapsedTimer clock;
     qint64 last = 0, longest = 0;
     QTimer tick;

@@ -43,6 +43,7 @@ void InternetPlay::SetupInternet() {
         return;
     }
     ConnectDialogPorts ports{s,
+                             exchange_,
                              windows_.Choices(),
                              parts_.Box,
                              help_,

@@ -45,7 +45,8 @@ bool DispatchSide::Step() {
     GameState& s = State;
     if (s.NetMode == 0 || s.StopWait) return false;
     if (!playing_) {
-        const bool seated = host_ ? s.NetMode == s.NumPlayers - 1 && s.AckCount == s.NumPlayers : s.ReplyFlag;
+        const bool seated =
+            host_ ? s.NetMode == s.NumPlayers - 1 && Exchange.AckCount == s.NumPlayers : Exchange.ReplyFlag;
         if (!seated) return false;
         Session.BeginPlay();
         playing_ = true;

@@ -28,25 +28,25 @@ void InternetSession::SendRecover() {
 
     // A remote leaving ends the game ("EG"); the waits, which would no longer sleep, end with it.
     const auto broken = [this] {
-        return s_.NetMode == 0 || s_.StopWait || s_.NetState == NetGoodbye || s_.NetState == NetEndGame;
+        return s_.NetMode == 0 || s_.StopWait || net_.NetState == NetGoodbye || net_.NetState == NetEndGame;
     };
     if (MultiplayerPeer(s_.PeerVersion)) {
         SendLayout();
-        while (!(s_.NetState == NetLayout && s_.AckCount == s_.NumPlayers)) {
+        while (!(net_.NetState == NetLayout && net_.AckCount == s_.NumPlayers)) {
             if (broken()) return;
             NetWaitReply(0);
         }
-        s_.RecoverText = "RC " + WriteGameStateList(s_);
+        net_.RecoverText = "RC " + WriteGameStateList(s_);
     } else {
         const auto list = OldPeerGameStateList();
         if (!list) return;
-        s_.RecoverText = "RC " + *list;
+        net_.RecoverText = "RC " + *list;
     }
-    s_.AckCount = 1;
+    net_.AckCount = 1;
     acked_ = {};
-    NetBroadcast(s_.RecoverText, 0);
+    NetBroadcast(net_.RecoverText, 0);
     Label(PromptLine, "WAITING for Opponent");
-    while (!(s_.NetState == NetGameState && s_.AckCount == s_.NumPlayers)) {
+    while (!(net_.NetState == NetGameState && net_.AckCount == s_.NumPlayers)) {
         if (broken()) return;
         NetWaitReply(0);
     }
@@ -55,7 +55,7 @@ void InternetSession::SendRecover() {
     p_.Board.ShowFrames(true);
     p_.Sound.PlayCardSound(CardSoundFlip);
     p_.Board.Redraw();
-    s_.RecoverText.clear();
+    net_.RecoverText.clear();
     Label(PromptLine, "");
     if (s_.PTurn >= 2)
         p_.Game.ComputerTurn();

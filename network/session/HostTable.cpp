@@ -81,7 +81,7 @@ void InternetSession::FreeElement(int index) {
     if (index == maxSocket_) --maxSocket_;
     players_[index] = NetPlayerRec{};
     // The next connection on this element starts afresh: its hello is no repeat of this one's.
-    s_.LastCmd[index] = NetNone;
+    net_.LastCmd[index] = NetNone;
     NextJoinerLater();
 }
 
@@ -104,7 +104,7 @@ void InternetSession::NetRejectBusy(int index) {
         }
         FreeElement(index);
     }
-    if (s_.NetMode == 0) s_.NetState = NetGoodbye;
+    if (s_.NetMode == 0) net_.NetState = NetGoodbye;
 }
 
 void InternetSession::NetAssignSeats() {
@@ -135,7 +135,7 @@ void InternetSession::LookUpAvatar(SeatRecord& seat) {
 }
 
 void InternetSession::SendLayout() {
-    s_.AckCount = 1;
+    net_.AckCount = 1;
     acked_ = {};
     AskForAnswers(NetLayout, 0);
     const std::array<std::string, 3> names{s_.SeatRec1.Name, s_.SeatRec2.Name, s_.SeatRec3.Name};

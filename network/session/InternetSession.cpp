@@ -206,7 +206,7 @@ void InternetSession::NetCleanUp() {
     lastSocket_ = -1;
     pendingMove_ = false;
     unansweredOks_ = 0;
-    s_.LastCmd = {};
+    net_.LastCmd = {};
     p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
     p_.Board.SetVisible({Ctl::imgIcon, 0}, false);
     if (s_.SavedMoveDelay > 0) s_.MoveDelay = s_.SavedMoveDelay;
@@ -297,7 +297,7 @@ void InternetSession::OnLost(int index) {
         DropJoiner(index);
         return;
     }
-    s_.NetState = NetGoodbye;
+    net_.NetState = NetGoodbye;
     WireLine lost;
     lost.Code = NetGoodbye;
     GetMessage(index, lost);
@@ -372,7 +372,7 @@ void InternetSession::OnRequest(qintptr request) {
     // Only a seated joiner holds a seat: a connection still in its handshake keeps nobody out.
     if (const std::string why = RefusalReason(element); !why.empty()) {
         RefuseJoiner(element, why);
-        s_.NetState = NetNone;
+        net_.NetState = NetNone;
         return;
     }
     SendHello(element);

@@ -15,7 +15,7 @@
 namespace zarle {
 
 bool InternetSession::RemoteSwitch(const WireLine& w) {
-    switch (s_.NetState) {
+    switch (net_.NetState) {
     case NetHello: RemoteHello(w); return true;
     case NetName:
         s_.OppName1 = ArrivingPeerName(w.Arg);
@@ -38,23 +38,23 @@ bool InternetSession::RemoteSwitch(const WireLine& w) {
             p_.Board.SetVisible({Ctl::Command2, 0}, true);
         } else {
             NetSend("GS", 0);
-            s_.ReplyFlag = true;
+            net_.ReplyFlag = true;
             p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
         }
         Label(PromptLine, "");
         return true;
-    case NetDeck: s_.RecoverText = w.Arg; return true;
+    case NetDeck: net_.RecoverText = w.Arg; return true;
     case NetFirstTurn:
         // Only the deal takes the seat up: a "TR" in the middle of a game must not move the turn.
-        s_.FirstTurnSeat = static_cast<int16_t>(w.Num1);
+        net_.FirstTurnSeat = static_cast<int16_t>(w.Num1);
         if (!MultiplayerPeer(s_.PeerVersion))
-            s_.FirstTurnSeat = static_cast<int16_t>(s_.FirstTurnSeat == 1 ? 2 : 1);
+            net_.FirstTurnSeat = static_cast<int16_t>(net_.FirstTurnSeat == 1 ? 2 : 1);
         Label(PromptLine, " ");
-        s_.AckCount = s_.NumPlayers;
+        net_.AckCount = s_.NumPlayers;
         return true;
     case NetGoodbye:
         HostGone("Dealer has terminated game.");
-        s_.NetState = NetNone;
+        net_.NetState = NetNone;
         return true;
     case NetGameState: RemoteGameState(w); return true;
     case NetLayout: RemoteLayout(w); return true;
@@ -73,7 +73,7 @@ void InternetSession::HostGone(const std::string& why) {
     Box(why, MbCritical, "ZarleNET");
     AskSaveEndedGame();
     NetCleanUp();
-    s_.ReplyFlag = true;
+    net_.ReplyFlag = true;
 }
 
 void InternetSession::RemoteHello(const WireLine&) {
@@ -116,9 +116,9 @@ void InternetSession::RemoteLayout(const WireLine& w) {
     for (int seat = 2; seat <= s_.NumPlayers; ++seat) LookUpAvatar(s_.Seat(seat));
     p_.Game.NameCaptions();
     p_.Game.RulesRefresh();
-    if (phase_ != Phase::Playing) s_.NetState = NetLayoutEarly;
+    if (phase_ != Phase::Playing) net_.NetState = NetLayoutEarly;
     // The connect command's wait ends once the table is known.
-    s_.ReplyFlag = true;
+    net_.ReplyFlag = true;
 }
 
 void InternetSession::RemoteGameState(const WireLine& w) {
@@ -132,12 +132,12 @@ void InternetSession::RemoteGameState(const WireLine& w) {
     const int players = s_.NumPlayers, centers = s_.NumCenters;
     p_.Game.ClearBoard();
     TakeReceivedGame(s_, *game);
-    s_.RecoverText.clear();
+    net_.RecoverText.clear();
     if (s_.NumCenters != centers) p_.Game.ChangeLayout(players, centers);
     WhosOnFirst(s_);
     p_.Board.SetVisible({Ctl::ImgTurn1, 0}, s_.PTurn == 1);
     p_.Board.SetVisible({Ctl::ImgTurn2, 0}, s_.PTurn != 1);
-    s_.NetRestore = 1;
+    net_.NetRestore = 1;
     p_.Game.RulesRefresh();
     p_.Board.SetVisible({Ctl::ImgHold, 0}, true);
     Status("Click the Deal button to resume this game.");

@@ -21,6 +21,18 @@ class SessionNetwork : public NetworkPort {
     void ConnectionLost() override { to_.ConnectionLost(); }
     void SendNewTable() override { to_.SendNewTable(); }
     void SendRecover() override { to_.SendRecover(); }
+    int LastCode() const override { return to_.LastCode(); }
+    void TakeAsGoodbye() override { to_.TakeAsGoodbye(); }
+    void ForgetLastCode() override { to_.ForgetLastCode(); }
+    void AwaitHostsDecision() override { to_.AwaitHostsDecision(); }
+    int AnswersCounted() const override { return to_.AnswersCounted(); }
+    void BeginAnswers() override { to_.BeginAnswers(); }
+    std::string TakeArrivedStock() override { return to_.TakeArrivedStock(); }
+    int TakeFirstTurnSeat() override { return to_.TakeFirstTurnSeat(); }
+    void EndOpponentWait() override { to_.EndOpponentWait(); }
+    bool WholeGamePending() const override { return to_.WholeGamePending(); }
+    void SetWholeGamePending(bool pending) override { to_.SetWholeGamePending(pending); }
+    void WholeGameTakenUp() override { to_.WholeGameTakenUp(); }
     bool OpponentPeeking() const override { return to_.OpponentPeeking(); }
 
   private:

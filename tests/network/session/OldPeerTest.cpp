@@ -110,7 +110,7 @@ TEST(OldPeerTest, ARemoteFollowsTheOldHostsFeatures) {
         if (c.TwoPlayerHost) {
             ASSERT_TRUE(RunUntil([&] { return host.Lines.size() == 3; }));
             EXPECT_EQ(host.Lines.back(), "GS");
-            EXPECT_TRUE(r.State.ReplyFlag);
+            EXPECT_TRUE(r.Exchange.ReplyFlag);
             EXPECT_FALSE(r.Board.Visible["Command2"]);
         } else {
             ASSERT_TRUE(RunUntil([&] { return r.Board.Visible["Command2"]; }));
@@ -119,8 +119,8 @@ TEST(OldPeerTest, ARemoteFollowsTheOldHostsFeatures) {
 
         // A two-player host numbers the seats from its own side.
         host.Send("TR  1\n");
-        ASSERT_TRUE(RunUntil([&] { return r.State.NetState == NetFirstTurn; }));
-        EXPECT_EQ(r.State.FirstTurnSeat, c.FirstSeat);
+        ASSERT_TRUE(RunUntil([&] { return r.Exchange.NetState == NetFirstTurn; }));
+        EXPECT_EQ(r.Exchange.FirstTurnSeat, c.FirstSeat);
 
         // A saved game in the host's form, mirrored here; below "74" it is not called secure.
         GameState game;
@@ -206,7 +206,7 @@ TEST(OldPeerTest, AHostSendsAnOldJoinerTheOlderList) {
             if (line.starts_with("NM")) joiner.Send("NM Ann\n");
         };
         joiner.ConnectTo(host.Session.ListeningPort());
-        ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == 1 && host.State.ReplyFlag; }));
+        ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == 1 && host.Exchange.ReplyFlag; }));
         LayOutTwoPlayerGame(host.State);
         host.State.SideSizeM1 = static_cast<int16_t>(c.SideSizeM1);
         host.State.ForcedMask = 3;

@@ -266,7 +266,8 @@ void HostLoop(PlaySide& side, Shared& shared, const NetPlayOptions& o, NetPlayRe
     if (!side.Session().BeginHost(0)) return shared.Fail("the host cannot listen");
     shared.Port = side.Session().ListeningPort();
     const auto seated = [&] {
-        return s.NetMode == o.Players - 1 && s.AckCount == o.Players && shared.Joined == o.Players - 1;
+        return s.NetMode == o.Players - 1 && side.Exchange().AckCount == o.Players &&
+               shared.Joined == o.Players - 1;
     };
     while (!seated()) {
         if (shared.Stop) return;
@@ -315,7 +316,7 @@ void RemoteLoop(PlaySide& side, Shared& shared) {
         QThread::msleep(1);
     }
     if (!side.Session().BeginJoin("127.0.0.1", shared.Port)) return shared.Fail("a remote cannot connect");
-    while (!s.ReplyFlag) {
+    while (!side.Exchange().ReplyFlag) {
         if (shared.Stop || s.NetMode == 0) return shared.Fail("a remote was not seated");
         RunEvents();
     }
@@ -389,8 +390,9 @@ NetPlayReport PlayNetGames(const NetPlayOptions& o) {
         }
         if (!report.Problem.empty() && std::getenv("NETPLAY_DEBUG")) {
             const GameState& g = side->State();
+            const SessionState& x = side->Exchange();
             report.Problem += "\n" + g.PlayerName + " PTurn " + std::to_string(g.PTurn) + " NetState " +
-                              std::to_string(g.NetState) + " AckCount " + std::to_string(g.AckCount) +
+                              std::to_string(x.NetState) + " AckCount " + std::to_string(x.AckCount) +
                               " transcript:" + side->Tail();
             for (size_t k = mine.size() > 3 ? mine.size() - 3 : 0; k < mine.size(); ++k)
                 report.Problem +=
