@@ -72,7 +72,7 @@ bool Engine::SetUp() {
 
 bool Engine::SendDeck() {
     if (!NetWaitUntil([this] { return Arrived(NetNewGame); }, {NetGoodbye, NetEndGame})) return false;
-    p_.Net.NetBroadcast(DeckMessage(s_, s_.DeckSize, true), 0);
+    p_.Net.NetBroadcast(DeckMessage(s_, p_.Net.PeerVersion(), s_.DeckSize, true), 0);
     p_.Net.BeginAnswers();
     return NetWaitUntil([this] { return AllAnswered(NetDeck); }, {NetGoodbye, NetEndGame});
 }
@@ -80,7 +80,8 @@ bool Engine::SendDeck() {
 bool Engine::ReceiveDeck() {
     if (!NetWaitUntil([this] { return Arrived(NetDeck); }, {NetGoodbye, NetEndGame, NetLayout, NetGameState}))
         return false;
-    const auto deck = ParseDeckMessage(p_.Net.TakeArrivedStock(), s_.PeerVersion, s_.DeckSize, true, s_.DeckSize);
+    const auto deck =
+        ParseDeckMessage(p_.Net.TakeArrivedStock(), p_.Net.PeerVersion(), s_.DeckSize, true, s_.DeckSize);
     if (!deck) {
         RejectPeerMessage();
         return false;
@@ -108,7 +109,7 @@ void Engine::DealSidePiles() {
         // Host seat t receives position p - (t - 1); every side deals to the same people.
         for (int hostSeat = 1; hostSeat <= players; ++hostSeat) {
             const CardRec card = s_.Deck.CardAt(p - (hostSeat - 1));
-            const int seat = LocalSeatOfHostSeat(s_, hostSeat);
+            const int seat = LocalSeatOfHostSeat(s_, p_.Net.SeatMode(), hostSeat);
             if (seat == 1)
                 s_.SideCards[s_.SideCount] = card;
             else
@@ -147,14 +148,14 @@ bool Engine::ReceiveFirstSeat() {
         return false;
     }
     p_.Net.NetSend("TR", 1);
-    if (MultiplayerPeer(s_.PeerVersion) && s_.NumPlayers >= 3) PturnCalculate(s_);
+    if (MultiplayerPeer(p_.Net.PeerVersion()) && s_.NumPlayers >= 3) PturnCalculate(s_, p_.Net.SeatMode());
     return true;
 }
 
 bool Engine::SendFirstSeat() {
     int trSeat = s_.PTurn;
     // In a two-player game the remote numbers itself 1.
-    if (s_.NumPlayers == 2 && MultiplayerPeer(s_.PeerVersion)) trSeat = s_.PTurn == 1 ? 2 : 1;
+    if (s_.NumPlayers == 2 && MultiplayerPeer(p_.Net.PeerVersion())) trSeat = s_.PTurn == 1 ? 2 : 1;
     p_.Net.NetBroadcast("TR " + Str(trSeat), 0);
     p_.Net.BeginAnswers();
     return NetWaitUntil([this] { return AllAnswered(NetFirstTurn); }, {NetGoodbye, NetEndGame});

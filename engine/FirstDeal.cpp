@@ -36,7 +36,7 @@ SlotRow& Engine::SlotsOfSeat(int seat) {
 void Engine::Deal_All() {
     for (int slot = 2; slot <= 6; ++slot) {
         for (int hostSeat = 1; hostSeat <= s_.NumPlayers; ++hostSeat) {
-            const int seat = LocalSeatOfHostSeat(s_, hostSeat);
+            const int seat = LocalSeatOfHostSeat(s_, p_.Net.SeatMode(), hostSeat);
             DealCardAnimated(SeatPics(seat), SlotsOfSeat(seat), slot, CardSoundFirstDeal);
         }
     }
@@ -159,7 +159,7 @@ void Engine::Command2_Click() {
         p_.Net.NetSend("GS", 1);
     } else if (Arrived(NetGameState)) {
         p_.Net.NetSend("RC", 1);
-        if (MultiplayerPeer(s_.PeerVersion)) {
+        if (MultiplayerPeer(p_.Net.PeerVersion())) {
             if (!NetWaitUntil([this] { return Arrived(NetResume); }, {NetEndGame, NetGoodbye})) return;
             if (s_.SoundLevel != NoSounds) p_.Sound.PlayCardSound(CardSoundFlip);
         }

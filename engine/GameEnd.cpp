@@ -70,8 +70,7 @@ bool Engine::AnnounceNetGame() {
         Show(Ctl::StatusMsg, 0, true);
         Caption(Ctl::Label9, PromptLine, "WAITING for Opponent");
     }
-    if (!NetWaitUntil([this] { return AllAnswered(NetNewGame); }, {NetGoodbye, NetEndGame}))
-        return false;
+    if (!NetWaitUntil([this] { return AllAnswered(NetNewGame); }, {NetGoodbye, NetEndGame})) return false;
     Show(Ctl::StatusMsg, 0, false);
     Caption(Ctl::Label9, PromptLine, "");
     return true;

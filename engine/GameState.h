@@ -4,7 +4,6 @@
 // 16-bit fields hold what the game keeps in 16 bits (counts, cards, flags and saved numbers).
 
 #include "base/Card.h"
-#include "engine/NetCodes.h"
 #include "engine/SeatRecord.h"
 
 #include <array>
@@ -198,8 +197,6 @@ struct GameState {
     // --- Network game ---
     int16_t NetMode = 0; // 0 local game; host: joined remotes; remote: 1
     int16_t IsHost = 0;
-    std::string PeerVersion{OwnVersionCode};
-    int16_t SeatMode = 0;
     std::string DealerName = "Zarle";
 
     // --- Preferences and player ---

@@ -30,6 +30,8 @@ class NoNetwork : public NetworkPort {
     bool WholeGamePending() const override { return false; }
     void SetWholeGamePending(bool) override {}
     void WholeGameTakenUp() override {}
+    std::string PeerVersion() const override { return std::string(OwnVersionCode); }
+    int SeatMode() const override { return 0; }
     bool OpponentPeeking() const override { return false; }
 };
 

@@ -3,6 +3,7 @@
 // that the engine calls.
 
 #include "engine/GameState.h"
+#include "engine/NetCodes.h"
 
 #include <cstdint>
 #include <string>
@@ -55,7 +56,7 @@ class NetworkPort {
     virtual void NetBroadcast(std::string_view msg, int exceptIndex) = 0;
     // One pass of waiting for a peer's message; the dispatcher may change the network state.
     virtual void NetWaitReply(int index) = 0;
-    // The human's last play (LastFrom to LastTo) with the peers' answers; the outcome is NetState.
+    // The human's last play (LastFrom to LastTo) with the peers' answers; the outcome is LastCode().
     virtual void Move_Transmit() = 0;
     // The last play and the end of the turn; NetMode is 0 afterwards when the connection was lost.
     virtual void Move_Transmit_Done() = 0;
@@ -95,6 +96,10 @@ class NetworkPort {
     virtual void SetWholeGamePending(bool pending) = 0;
     // The whole game that arrived is taken up: the host's "RS" after it is no news.
     virtual void WholeGameTakenUp() = 0;
+    // The version code the peer gave in its hello ("" before one came to a host).
+    virtual std::string PeerVersion() const = 0;
+    // On a remote, its own seat is the host's seat SeatMode + 1 (2 with two players).
+    virtual int SeatMode() const = 0;
     // The peer's last "PK": it is looking at this side's cards.
     virtual bool OpponentPeeking() const = 0;
 };

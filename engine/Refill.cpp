@@ -99,7 +99,7 @@ bool Engine::ReshuffleLocally() {
 
 void Engine::SendStock() {
     p_.Net.BeginAnswers();
-    p_.Net.NetBroadcast(DeckMessage(s_, s_.StockCount, false), 0);
+    p_.Net.NetBroadcast(DeckMessage(s_, p_.Net.PeerVersion(), s_.StockCount, false), 0);
     NetWaitUntil([this] { return AllAnswered(NetDeck); }, {NetGoodbye, NetEndGame});
 }
 
@@ -111,10 +111,11 @@ bool Engine::ReceiveStock() {
                                       {NetGoodbye, NetEndGame, NetNewGame, NetLayout, NetGameState});
     if (!arrived || !Arrived(NetDeck)) return false;
     const int count = s_.UsedCount;
-    const auto stock = ParseDeckMessage(p_.Net.TakeArrivedStock(), s_.PeerVersion, count, false, s_.DeckSize);
+    const std::string peer = p_.Net.PeerVersion();
+    const auto stock = ParseDeckMessage(p_.Net.TakeArrivedStock(), peer, count, false, s_.DeckSize);
     // The new stock must be exactly the cards of this side's used pile, in the host's order.
     bool sameCards = stock.has_value();
-    if (sameCards && s_.PeerVersion != OldestVersion) {
+    if (sameCards && peer != OldestVersion) {
         std::vector<bool> used(MaxDeckSize + 1, false);
         for (int i = 1; i <= count; ++i) {
             const int id = s_.UsedCards[i].Id;

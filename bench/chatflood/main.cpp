@@ -35,8 +35,9 @@ int main(int argc, char** argv) {
     ChatLog log;
     BoardChatView view(host.Board, {});
     QWidget board;
-    InternetWindows windows(ChatServices{host.State, host.Exchange, link, log, view, host.Sound, host.Waiter, host.Box},
-                            host.Profile, &board, {});
+    InternetWindows windows(
+        ChatServices{host.State, host.Exchange, link, log, view, host.Sound, host.Waiter, host.Box},
+        host.Profile, &board, {});
     host.Session.SetChat(windows.Chat());
     if (!host.Session.BeginHost(0)) return 1;
     windows.ShowChat();

@@ -12,10 +12,9 @@ constexpr int FirstPrefixedVersion = 74;
 
 } // namespace
 
-PeekNotice PeekNoticeLines(SessionState& exchange, const GameState& game, std::string_view chatText,
-                           bool peekOn) {
+PeekNotice PeekNoticeLines(SessionState& exchange, std::string_view chatText, bool peekOn) {
     ++exchange.ChatSeqOut;
-    const bool prefixed = std::atoi(game.PeerVersion.c_str()) >= FirstPrefixedVersion;
+    const bool prefixed = std::atoi(exchange.PeerVersion.c_str()) >= FirstPrefixedVersion;
     PeekNotice notice;
     notice.ChatLine = ChatLine(exchange.ChatSeqOut, (prefixed ? "$-" : "") + std::string(chatText));
     notice.PeekLine = PeekLine(peekOn);

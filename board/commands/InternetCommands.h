@@ -35,8 +35,7 @@ struct PeekNotice {
     std::string ChatLine;
     std::string PeekLine;
 };
-PeekNotice PeekNoticeLines(SessionState& exchange, const GameState& game, std::string_view chatText,
-                           bool peekOn);
+PeekNotice PeekNoticeLines(SessionState& exchange, std::string_view chatText, bool peekOn);
 
 class NoInternetCommands : public InternetCommands {
   public:

@@ -6,7 +6,8 @@ namespace zarle::fuzzing {
 
 DispatchSide::DispatchSide(bool host, int players, unsigned seed)
     : random_(seed),
-      Session(SessionPorts{State, Profile, Exchange, board_, box_, sound_, waiter_, chat_, game_}, MakeLinks()),
+      Session(SessionPorts{State, Profile, Exchange, board_, box_, sound_, waiter_, chat_, game_},
+              MakeLinks()),
       opponents_(
           State, engine_,
           OpponentsPorts{board_, sound_, waiter_, random_, persistence_, Session, window_, timer_, &Session}),

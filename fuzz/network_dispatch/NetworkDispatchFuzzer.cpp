@@ -169,7 +169,7 @@ class WellBehavedJoiner {
         int seated = 0;
         for (int i = 1; i < zarle::MaxSockets; ++i)
             seated += side_.Session.Player(i).Phase == zarle::JoinPhase::Seated ? 1 : 0;
-        const std::string& version = side_.State.PeerVersion;
+        const std::string& version = side_.Exchange.PeerVersion;
         if (seated >= side_.State.NumPlayers - 1 || (!version.empty() && !zarle::MultiplayerPeer(version)))
             return true;
         // Once the joiners still in their handshake have run out of time, the seat is free.

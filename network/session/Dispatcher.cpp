@@ -45,9 +45,9 @@ bool InternetSession::HelloCounted(int index, const WireLine& w) {
     players_[index].Phase = JoinPhase::HelloAnswered;
     s_.HandSortOn = w.OldHello;
     if (s_.IsHost == 0) {
-        s_.PeerVersion = w.Version;
+        net_.PeerVersion = w.Version;
         if (MultiplayerPeer(w.Version))
-            s_.SeatMode = static_cast<int16_t>(w.SeatMode);
+            net_.SeatMode = static_cast<int16_t>(w.SeatMode);
         else
             PlayOlderPeer();
         return true;
@@ -55,8 +55,8 @@ bool InternetSession::HelloCounted(int index, const WireLine& w) {
     if (s_.NetMode == 99) s_.NetMode = 0;
     ++s_.NetMode;
     if (s_.NetMode == 1) {
-        s_.PeerVersion = w.Version;
-    } else if (!MultiplayerPeer(s_.PeerVersion)) {
+        net_.PeerVersion = w.Version;
+    } else if (!MultiplayerPeer(net_.PeerVersion)) {
         return false;
     }
     if (MultiplayerPeer(w.Version)) return true;
@@ -83,7 +83,7 @@ void InternetSession::PlayOlderPeer() {
         s_.DeckSize = 104;
         p_.Game.ChangeLayout(players, centers);
     }
-    if (Val(s_.PeerVersion) < 52) {
+    if (Val(net_.PeerVersion) < 52) {
         text += std::string(CRLF) + std::string(CRLF) + "Only House Rules are in effect.";
         s_.SideSizeM1 = 19;
         s_.ForcedMask = 0;
@@ -116,7 +116,8 @@ void InternetSession::GetMessage(int index, const WireLine& w) {
         return;
     }
     const bool exempt = s_.IsHost == 0 && net_.NetState == NetLayout;
-    if (index == lastSocket_ && !exempt && net_.NetState == net_.LastCmd[index] && net_.NetState != NetGoodbye)
+    if (index == lastSocket_ && !exempt && net_.NetState == net_.LastCmd[index] &&
+        net_.NetState != NetGoodbye)
         return;
     lastSocket_ = index;
 

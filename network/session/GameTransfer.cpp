@@ -24,13 +24,13 @@ void InternetSession::SendRecover() {
     }
     s_.SecureSave = false;
     // Peers from "74" on take it as a system line.
-    NetBroadcast(ChatLine(net_.ChatSeqOut, (Val(s_.PeerVersion) >= 74 ? "$-" : "") + notice), 0);
+    NetBroadcast(ChatLine(net_.ChatSeqOut, (Val(net_.PeerVersion) >= 74 ? "$-" : "") + notice), 0);
 
     // A remote leaving ends the game ("EG"); the waits, which would no longer sleep, end with it.
     const auto broken = [this] {
         return s_.NetMode == 0 || s_.StopWait || net_.NetState == NetGoodbye || net_.NetState == NetEndGame;
     };
-    if (MultiplayerPeer(s_.PeerVersion)) {
+    if (MultiplayerPeer(net_.PeerVersion)) {
         SendLayout();
         while (!(net_.NetState == NetLayout && net_.AckCount == s_.NumPlayers)) {
             if (broken()) return;
@@ -64,12 +64,12 @@ void InternetSession::SendRecover() {
 }
 
 std::optional<std::string> InternetSession::OldPeerGameStateList() {
-    if (Val(s_.PeerVersion) <= 51) {
+    if (Val(net_.PeerVersion) <= 51) {
         s_.ShuffleApart = false;
         s_.NoWildAce = false;
         s_.ForcedMask = 0;
     }
-    auto list = WriteOldGameStateList(s_, s_.PeerVersion);
+    auto list = WriteOldGameStateList(s_, net_.PeerVersion);
     if (list) return list;
     Box("This saved game you are trying to send uses a custom number of Side cards. Your opponent is not "
         "playing with the current version of ZarleNET. This saved game cannot be sent.",

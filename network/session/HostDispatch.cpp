@@ -88,7 +88,7 @@ bool InternetSession::HostName(int index, const WireLine& w) {
     players_[index].Name = name;
     players_[index].Phase = JoinPhase::Seated;
     NextJoinerLater();
-    if (!MultiplayerPeer(s_.PeerVersion)) {
+    if (!MultiplayerPeer(net_.PeerVersion)) {
         LookUpAvatar(s_.SeatRec1);
         NetSend("GS", 1);
         p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);

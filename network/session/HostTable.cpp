@@ -49,7 +49,7 @@ void InternetSession::NextJoiner() {
 std::string InternetSession::RefusalReason(int element) const {
     if (phase_ == Phase::Leaving) return "The network game is ending.";
     const int seated = Joined(JoinPhase::Seated);
-    if (seated > 0 && !MultiplayerPeer(s_.PeerVersion))
+    if (seated > 0 && !MultiplayerPeer(net_.PeerVersion))
         return "Your current opponent does not have ZarleNET Multiplayer so new players cannot join this "
                "game.";
     if (seated + 1 >= s_.NumPlayers)
@@ -91,7 +91,7 @@ void InternetSession::DropJoiner(int index) {
     if (counted && --s_.NetMode == 0) {
         // Nobody has joined after all: the host waits for its first joiner again.
         s_.NetMode = 99;
-        s_.PeerVersion.clear();
+        net_.PeerVersion.clear();
         s_.HandSortOn = false;
     }
 }

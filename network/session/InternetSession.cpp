@@ -95,7 +95,7 @@ void InternetSession::PrepareConnection(int isHost) {
 
 bool InternetSession::BeginHost(int port) {
     PrepareConnection(1);
-    s_.PeerVersion.clear();
+    net_.PeerVersion.clear();
     maxSocket_ = 0;
     const int error = sockets_.Listen(port);
     if (error != 0) {
@@ -155,7 +155,7 @@ void InternetSession::BeginPlay() {
     phase_ = Phase::Playing;
     // An older peer plays its first game at once; the host's New starts the others. The remote
     // deals its hands too, or its board would stay empty while the host's is dealt.
-    if (s_.NetMode != 0 && !MultiplayerPeer(s_.PeerVersion)) p_.Game.DealFirstGame();
+    if (s_.NetMode != 0 && !MultiplayerPeer(net_.PeerVersion)) p_.Game.DealFirstGame();
 }
 
 void InternetSession::Leave() {
@@ -220,7 +220,7 @@ void InternetSession::NetCleanUp() {
     if (!s_.AppPath.empty()) RemoveAllPackSounds(s_.AppPath);
     p_.Game.RestoreLocalOpponents();
     net_.OutMsg.clear();
-    s_.PeerVersion.clear();
+    net_.PeerVersion.clear();
     for (int i = 0; i <= 2; ++i) Label(i, "");
     p_.Board.SetCaption({Ctl::LabelPeek, 0}, "");
     p_.Board.SetVisible({Ctl::LabelPeek, 0}, false);

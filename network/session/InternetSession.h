@@ -123,6 +123,8 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
         net_.NetRestore = 0;
         net_.LastCmd[0] = NetResume;
     }
+    std::string PeerVersion() const override { return net_.PeerVersion; }
+    int SeatMode() const override { return net_.SeatMode; }
     bool OpponentPeeking() const override { return net_.OpponentPeeking; }
 
     // RemoteSeatPort.

@@ -28,7 +28,7 @@ bool InternetSession::RemoteSwitch(const WireLine& w) {
         p_.Game.NameCaptions();
         return true;
     case NetNewGame:
-        if (MultiplayerPeer(s_.PeerVersion) || phase_ == Phase::Playing) {
+        if (MultiplayerPeer(net_.PeerVersion) || phase_ == Phase::Playing) {
             p_.Game.ClearBoard();
             Status("Click the DEAL button to begin.");
             p_.Board.EnablePic(Pics::Picture7, false, 1, SlotCount);
@@ -47,7 +47,7 @@ bool InternetSession::RemoteSwitch(const WireLine& w) {
     case NetFirstTurn:
         // Only the deal takes the seat up: a "TR" in the middle of a game must not move the turn.
         net_.FirstTurnSeat = static_cast<int16_t>(w.Num1);
-        if (!MultiplayerPeer(s_.PeerVersion))
+        if (!MultiplayerPeer(net_.PeerVersion))
             net_.FirstTurnSeat = static_cast<int16_t>(net_.FirstTurnSeat == 1 ? 2 : 1);
         Label(PromptLine, " ");
         net_.AckCount = s_.NumPlayers;
@@ -105,7 +105,7 @@ void InternetSession::RemoteLayout(const WireLine& w) {
     p_.Profile.PrevNumCenters = s_.NumCenters;
     for (int i = 0; i < 3; ++i)
         if (layout->SeatNames[i]) s_.Seat(i + 2).Name = ArrivingPeerName(*layout->SeatNames[i]);
-    s_.SeatMode = layout->SeatMode;
+    net_.SeatMode = layout->SeatMode;
     s_.NumPlayers = layout->NumPlayers;
     s_.NumCenters = layout->NumCenters;
     if (s_.NumPlayers != p_.Profile.PrevNumPlayers || s_.NumCenters != p_.Profile.PrevNumCenters)
@@ -122,9 +122,9 @@ void InternetSession::RemoteLayout(const WireLine& w) {
 }
 
 void InternetSession::RemoteGameState(const WireLine& w) {
-    const auto game = MultiplayerPeer(s_.PeerVersion)
-                          ? ReadGameStateList(w.Arg, s_.NumPlayers == 2 ? 1 : s_.SeatMode)
-                          : ReadOldGameStateList(w.Arg, s_.PeerVersion);
+    const auto game = MultiplayerPeer(net_.PeerVersion)
+                          ? ReadGameStateList(w.Arg, s_.NumPlayers == 2 ? 1 : net_.SeatMode)
+                          : ReadOldGameStateList(w.Arg, net_.PeerVersion);
     if (!game || game->Game.NumPlayers != s_.NumPlayers) {
         ProtocolError(0, "a game state that does not add up");
         return;
@@ -142,7 +142,7 @@ void InternetSession::RemoteGameState(const WireLine& w) {
     p_.Board.SetVisible({Ctl::ImgHold, 0}, true);
     Status("Click the Deal button to resume this game.");
     Label(StatusLine, std::string(CRLF) + "HOST resumed a saved game.");
-    if (s_.PeerVersion < FirstSecureSaveVersion) {
+    if (net_.PeerVersion < FirstSecureSaveVersion) {
         p_.Board.SetCaption({Ctl::LabelPeek, 0}, "This is NOT a secure saved game.");
         p_.Board.SetVisible({Ctl::LabelPeek, 0}, true);
     }

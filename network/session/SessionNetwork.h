@@ -33,6 +33,8 @@ class SessionNetwork : public NetworkPort {
     bool WholeGamePending() const override { return to_.WholeGamePending(); }
     void SetWholeGamePending(bool pending) override { to_.SetWholeGamePending(pending); }
     void WholeGameTakenUp() override { to_.WholeGameTakenUp(); }
+    std::string PeerVersion() const override { return to_.PeerVersion(); }
+    int SeatMode() const override { return to_.SeatMode(); }
     bool OpponentPeeking() const override { return to_.OpponentPeeking(); }
 
   private:

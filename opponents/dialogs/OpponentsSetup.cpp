@@ -63,7 +63,7 @@ void OpponentsSetup::ApplyNewTable() {
 
 void OpponentsSetup::RenegotiateTable() {
     GameState& s = ports_.Game;
-    if (!MultiplayerPeer(s.PeerVersion)) {
+    if (!MultiplayerPeer(ports_.Net.PeerVersion())) {
         if (ports_.GameNew) ports_.GameNew();
         return;
     }

@@ -188,7 +188,7 @@ bool SavedGames::Refused(Source from, const std::optional<SavedGameRecord>& reco
 // it knows how to play.
 bool SavedGames::NetworkRefuses(const SavedGameRecord& record) {
     if (s_.NetMode == 0) return false;
-    const std::string& peer = s_.PeerVersion;
+    const std::string peer = p_.Net.PeerVersion();
     if (record.NumPlayers == s_.NetMode + 1 && peer >= FirstRulesVersion &&
         (MultiplayerPeer(peer) || record.NumCenters != 4))
         return false;

@@ -32,7 +32,7 @@ void MakeRemote(FakeTable& table, int players, int seatMode) {
     table.SetTable(players, 20);
     table.State.NetMode = 1;
     table.State.IsHost = 0;
-    table.State.SeatMode = static_cast<int16_t>(seatMode);
+    table.Net.Seat = seatMode;
     table.Opponents.PlaySeats = false;
 }
 
@@ -76,11 +76,9 @@ TEST(NetworkDealTest, TheHostWinningTheFlipIsSeatTwoOnTheRemote) {
 
 TEST(NetworkDealTest, AnOlderPeerGetsTheValuesFirst) {
     GameState s;
-    s.PeerVersion = "74";
     for (int i = 1; i <= 3; ++i) s.Deck.SetCard(i, CardOfId(i + 12));
-    EXPECT_EQ(DeckMessage(s, 3, false), "DK  13# 1# 2# 13# 14# 15#");
-    s.PeerVersion = "40";
-    EXPECT_EQ(DeckMessage(s, 3, true), "DK  13# 1# 2#");
+    EXPECT_EQ(DeckMessage(s, "74", 3, false), "DK  13# 1# 2# 13# 14# 15#");
+    EXPECT_EQ(DeckMessage(s, "40", 3, true), "DK  13# 1# 2#");
 }
 
 TEST(NetworkDealTest, TheRemoteDealsTheHostsCardsToTheSamePeople) {

@@ -35,7 +35,7 @@ TEST(HandshakeTest, JoinersAreSeatedAndEverySideKnowsTheTable) {
         SCOPED_TRACE(std::to_string(players) + " players");
         Table t(players);
         EXPECT_EQ(t.Host.State.NetMode, players - 1);
-        EXPECT_EQ(t.Host.State.PeerVersion, "82");
+        EXPECT_EQ(t.Host.Exchange.PeerVersion, "82");
         const std::string hostNames[] = {t.Host.State.SeatRec1.Name, t.Host.State.SeatRec2.Name,
                                          t.Host.State.SeatRec3.Name};
         for (int i = 1; i < players; ++i) {

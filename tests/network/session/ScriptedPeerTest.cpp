@@ -111,7 +111,7 @@ TEST(ScriptedPeerTest, AnOldJoinerFirstMakesATwoPlayerHouseRulesTableAndLaterIsT
     {
         OldJoiner old(host.Session.ListeningPort());
         ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == 1; }));
-        EXPECT_EQ(host.State.PeerVersion, "40");
+        EXPECT_EQ(host.Exchange.PeerVersion, "40");
         EXPECT_EQ(host.State.NumPlayers, 2);
         EXPECT_EQ(host.State.NumCenters, 3);
         EXPECT_EQ(host.State.SideSizeM1, 19);

@@ -80,7 +80,7 @@ TEST(TableHoldsTest, AConnectionThatLeavesDuringItsHandshakeIsDroppedQuietly) {
         ASSERT_TRUE(RunUntil([&] { return host.Session.PlayerCount() == 0; }));
         Settle();
         ExpectUntouched(host);
-        EXPECT_EQ(host.State.PeerVersion, "");
+        EXPECT_EQ(host.Exchange.PeerVersion, "");
         ExpectSeatsNextJoiner(host, 0);
     }
 }

@@ -19,8 +19,8 @@ class SetupNetworkTest : public DialogTest {
         StartWith();
         Game->NetMode = 1;
         Game->IsHost = 1;
-        Game->PeerVersion = peerVersion;
         Net = std::make_unique<testing::FakeNetwork>(Log, *Game);
+        Net->Version = peerVersion;
         Setup = std::make_unique<OpponentsSetup>(
             OpponentDialogPorts{*Game, Window->PlayerProfiles(), FilesAnswer, Manual, *Net,
                                 [this] { ++GameNews; }, [this](int) { ++MenuCalls; }, &Window->Window()});

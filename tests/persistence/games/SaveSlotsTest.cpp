@@ -340,7 +340,7 @@ TEST_F(SaveSlotsTest, ANetworkGameTakesOnlyASaveForItsPlayers) {
     };
     const SavedGameRecord before = BoardRecord();
     for (const Peer& peer : peers) {
-        state.PeerVersion = peer.version;
+        Net.Version = peer.version;
         state.NetMode = static_cast<int16_t>(peer.netMode);
         Log.Clear();
         state.SaveSlot = 7;
@@ -349,7 +349,7 @@ TEST_F(SaveSlotsTest, ANetworkGameTakesOnlyASaveForItsPlayers) {
         EXPECT_EQ(BoardRecord(), before);
         EXPECT_EQ(state.NumPlayers, 3);
     }
-    state.PeerVersion = "82";
+    Net.Version = "82";
     state.NetMode = 2;
     Net.NetRestore = 1;
     EXPECT_TRUE(Games.Restoring(SavedGames::Source::SaveFile));

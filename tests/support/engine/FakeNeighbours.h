@@ -3,6 +3,7 @@
 // simulated peer.
 
 #include "engine/GameState.h"
+#include "engine/IdleServices.h"
 #include "engine/NeighbourPorts.h"
 #include "tests/support/engine/Transcript.h"
 
@@ -69,6 +70,8 @@ class FakeNetwork : public NetworkPort {
     bool WholeGamePending() const override { return NetRestore == 1; }
     void SetWholeGamePending(bool pending) override { NetRestore = pending ? 1 : 0; }
     void WholeGameTakenUp() override { NetRestore = 0; }
+    std::string PeerVersion() const override { return Version; }
+    int SeatMode() const override { return Seat; }
     bool OpponentPeeking() const override { return false; }
 
     GameState& Game() { return s_; }
@@ -84,10 +87,19 @@ class FakeNetwork : public NetworkPort {
     int FirstTurnSeat = 0;
     bool ReplyFlag = false;
     int NetRestore = 0;
+    std::string Version{OwnVersionCode}; // what PeerVersion() answers
+    int Seat = 0;                        // what SeatMode() answers
 
   private:
     Transcript& t_;
     GameState& s_;
+};
+
+// No network game under way, but a peer's version to be asked.
+class PeerOfVersion : public NoNetwork {
+  public:
+    std::string Version{OwnVersionCode};
+    std::string PeerVersion() const override { return Version; }
 };
 
 // Peer events of the usual kind: the message with this code arrived and every peer answered.

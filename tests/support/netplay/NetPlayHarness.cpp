@@ -50,14 +50,14 @@ struct Snapshot {
     bool Sent = false; // this side made the move
 };
 
-// The host seat of a seat of this side.
-int HostSeat(const GameState& s, int seat) {
+// The host seat of a seat of this side, whose own seat is the host's seatMode + 1 on a remote.
+int HostSeat(const GameState& s, int seatMode, int seat) {
     if (s.IsHost != 0) return seat;
-    const int own = s.NumPlayers == 2 ? 2 : s.SeatMode + 1;
+    const int own = s.NumPlayers == 2 ? 2 : seatMode + 1;
     return (seat - 1 + own - 1) % s.NumPlayers + 1;
 }
 
-std::string BoardText(const GameState& s) {
+std::string BoardText(const GameState& s, int seatMode) {
     std::ostringstream out;
     auto card = [&out](CardRec c) { out << c.Id << (c.Value == CardRank(c.Id) ? "" : "!") << ' '; };
     out << "stock";
@@ -98,7 +98,7 @@ std::string BoardText(const GameState& s) {
                 for (int d = 1; d <= depth; ++d) add(working ? s.WorkHoldCards[h][d] : r.HoldCards[h][d]);
             }
         }
-        seats[HostSeat(s, seat)] = one.str();
+        seats[HostSeat(s, seatMode, seat)] = one.str();
     }
     for (int seat = 1; seat <= s.NumPlayers; ++seat) out << "|seat" << seat << ' ' << seats[seat];
     return out.str();
@@ -108,7 +108,8 @@ std::string BoardText(const GameState& s) {
 class PlaySide : public SessionNetwork, public SessionGamePort {
   public:
     PlaySide(const std::string& name, int players, Shared& shared, const NetPlayOptions& options)
-        : SessionNetwork(session_), options_(options), shared_(shared), random_(options.Seed * 31 + static_cast<unsigned>(name[0])),
+        : SessionNetwork(session_), options_(options), shared_(shared),
+          random_(options.Seed * 31 + static_cast<unsigned>(name[0])),
           session_(SessionPorts{state_, profile_, exchange_, board_, box_, sound_, waiter_, chat_, *this}),
           opponents_(state_, engine_,
                      OpponentsPorts{board_, sound_, waiter_, random_, persistence_, *this, window_, timer_,
@@ -219,7 +220,7 @@ class PlaySide : public SessionNetwork, public SessionGamePort {
     }
 
     void Record(bool sent, int loadedSeat) {
-        Snapshots.push_back({BoardText(state_), Clock::now(), sent});
+        Snapshots.push_back({BoardText(state_, exchange_.SeatMode), Clock::now(), sent});
         if (!options_.CheckCards) return;
         const std::string problem = CheckGameInvariants(state_, loadedSeat);
         if (!problem.empty())
