@@ -120,13 +120,24 @@ void BoardPresenter::SetBorderStyle(ControlId control, int style) {
     model_.Edit(control).BorderStyle = style;
 }
 
+namespace {
+
+// The message lines and the centers' tags: their size is the player's message size, as the board
+// shows it.
+bool ShowsMessageSize(ControlId control) {
+    return (control.family == Ctl::Label9 && control.index <= CommentLine) || control.family == Ctl::LblWild;
+}
+
+} // namespace
+
 void BoardPresenter::SetFontSize(ControlId control, int points) {
     Batch batch(*this);
-    model_.Edit(control).FontSize = points;
+    model_.Edit(control).FontSize = ShowsMessageSize(control) ? layout_.MessageFontSize(points) : points;
 }
 
 int BoardPresenter::FontSize(ControlId control) {
-    return VbRound(model_.Get(control).FontSize);
+    const double shown = model_.Get(control).FontSize;
+    return VbRound(ShowsMessageSize(control) ? shown / layout_.MessageFontSize(1) : shown);
 }
 
 void BoardPresenter::ClearPicture(ControlId control) {

@@ -1,4 +1,5 @@
 #include "board/FrmZarle.h"
+#include "engine/BoardPort.h"
 
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/ImageBox.h"
@@ -19,18 +20,12 @@ namespace zarle {
 namespace {
 
 constexpr int StatusPanels = 8;
-constexpr int UndoPanel = 3;
-constexpr int OpponentNamePanel = 5;
 const QColor CardEdgeColor(0x55, 0x55, 0x55);
 // How often, and how many times, a shown window looks whether the window manager framed it.
 constexpr int FrameWatchMs = 20;
 constexpr int FrameWatchTries = 100;
 // What a window manager's frame usually takes, until the real one is known.
 constexpr QSize UsualFrame(12, 40);
-
-bool IsMenuStripCaption(Ctl family) {
-    return family == Ctl::lblRules || family == Ctl::lblLevel;
-}
 
 ControlId IdOfKey(int key) {
     return ControlId{static_cast<Ctl>(key / 1024), key % 1024};
@@ -59,6 +54,10 @@ int FrmZarle::ControlKey(ControlId id) {
 
 std::unique_ptr<BoardSurface> CreateFrmZarle(CardPictureBank& pictures) {
     return std::make_unique<FrmZarle>(pictures);
+}
+
+bool IsMenuStripCaption(Ctl family) {
+    return family == Ctl::lblRules || family == Ctl::lblLevel;
 }
 
 FrmZarle::FrmZarle(CardPictureBank& pictures)
@@ -215,7 +214,7 @@ void FrmZarle::SetPicture(ControlId id, const std::string& key) {
     if (!w) return;
     pictureKeys_[ControlKey(id)] = key;
     // A picture that cannot be read leaves the control showing what it had.
-    if (const auto picture = pictures_.Resolve(key)) ShowPicture(*w, *picture);
+    if (const auto picture = pictures_.Resolve(key, size())) ShowPicture(*w, *picture);
 }
 
 void FrmZarle::ShowPicture(QWidget& widget, const QPixmap& picture) {
@@ -232,7 +231,8 @@ void FrmZarle::BringToFront(ControlId id) {
     }
     w->raise();
     if (BoardControlArrays::Overlay(id.family)) return;
-    for (const Ctl overlay : {Ctl::StatusMsg, Ctl::lblHighlight})
+    // The menu strip, while it shows, stays in front of a card brought forward (a flying card).
+    for (const Ctl overlay : {Ctl::StatusMsg, Ctl::lblHighlight, Ctl::picPanel})
         if (QWidget* o = arrays_.At({overlay, 0}); o && !o->isHidden()) o->raise();
 }
 
@@ -310,7 +310,7 @@ void FrmZarle::PicturesChanged() {
     pictures_.Clear();
     for (const auto& [key, picture] : pictureKeys_)
         if (QWidget* w = arrays_.At(IdOfKey(key)))
-            if (const auto resolved = pictures_.Resolve(picture)) ShowPicture(*w, *resolved);
+            if (const auto resolved = pictures_.Resolve(picture, size())) ShowPicture(*w, *resolved);
 }
 
 void FrmZarle::PreparePictures(const std::vector<std::string>& keys) {

@@ -17,6 +17,9 @@ namespace zarle {
 
 class Label;
 
+// The rules and level captions, which lie on the menu strip.
+bool IsMenuStripCaption(Ctl family);
+
 class FrmZarle final : public Form, public BoardSurface {
   public:
     explicit FrmZarle(CardPictureBank& pictures);

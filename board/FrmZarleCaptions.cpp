@@ -42,6 +42,15 @@ void FrmZarle::PlaceLabel(ControlId id) {
         label->setGeometry(given.right() + 1 - tagWidth, given.top(), tagWidth, given.height());
         return;
     }
+    // The rules and level captions stand right-aligned on the menu strip, each on a line of its own:
+    // a caption longer than its place grows to the left rather than wrap onto the next.
+    if (IsMenuStripCaption(id.family)) {
+        const QSize line = label->fontMetrics().size(0, label->text()) + QSize(2, 0);
+        const int width = std::max(given.width(), line.width());
+        label->setGeometry(std::max(0, given.right() + 1 - width), given.top(), width,
+                           std::max(given.height(), line.height()));
+        return;
+    }
     label->setGeometry(
         given.adjusted(0, 0, 0, std::max(0, label->CaptionHeight(given.width()) - given.height())));
     if (id.family == Ctl::Label9) IndentBoxCaptions();

@@ -18,7 +18,7 @@ bool IsCompiledIn(const std::string& key) {
 
 } // namespace
 
-std::optional<QPixmap> PictureCache::Resolve(const std::string& key) {
+std::optional<QPixmap> PictureCache::Resolve(const std::string& key, QSize within) {
     if (key.empty()) return QPixmap();
     if (const auto kept = kept_.find(key); kept != kept_.end()) return kept->second;
     if (IsBankKey(key)) {
@@ -26,7 +26,7 @@ std::optional<QPixmap> PictureCache::Resolve(const std::string& key) {
         if (image.isNull()) return std::nullopt;
         return kept_[key] = QPixmap::fromImage(image);
     }
-    const QPixmap picture = LoadPicture(QString::fromStdString(key));
+    const QPixmap picture = LoadPicture(QString::fromStdString(key), within);
     if (picture.isNull()) return std::nullopt;
     if (IsCompiledIn(key)) kept_[key] = picture;
     return picture;

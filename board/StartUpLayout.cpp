@@ -77,8 +77,9 @@ void DrawLoadedBoard(BoardPresenter& board, GameState& game) {
     layout.Redraw();
 
     st.LabelFontSize = board.Profile().MsgFontSize;
-    model.Edit(Ctl::Label9, CommentLine).FontSize = st.LabelFontSize;
-    for (int c = 1; c <= game.NumCenters; ++c) model.Edit(Ctl::LblWild, c).FontSize = st.LabelFontSize;
+    model.Edit(Ctl::Label9, CommentLine).FontSize = layout.MessageFontSize(st.LabelFontSize);
+    for (int c = 1; c <= game.NumCenters; ++c)
+        model.Edit(Ctl::LblWild, c).FontSize = layout.MessageFontSize(st.LabelFontSize);
     layout.ScaleAvatar(game.SeatRec1.Avatar);
     if (game.SeatRec1.Level >= 0 && game.SeatRec1.Level <= 2)
         model.Edit(Ctl::lblLevel).Caption = game.LevelNames[game.SeatRec1.Level];

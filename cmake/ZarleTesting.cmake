@@ -7,6 +7,11 @@ include(GoogleTest)
 function(zarle_add_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
+  # A test program's sources are compiled as one batch, however many.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 0)
+  # Batched, each test file reads as a header to the compiler, which then warns of every fixture
+  # kept in an anonymous namespace.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} zarle_test_support
                         GTest::gtest GTest::gmock GTest::gtest_main)
   # The cases are listed when ctest starts rather than at build time, in the environment of the

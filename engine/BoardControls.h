@@ -55,6 +55,8 @@ struct ControlId {
     friend bool operator==(const ControlId&, const ControlId&) = default;
 };
 
+inline constexpr bool IsMessageLine(ControlId control) { return control.family == Ctl::Label9; }
+
 // The pile families a card can be shown on (ShowCard's first argument). Picture8 is the
 // hidden-cards window's row and FilePic the picture bank's backs, which several routines
 // recognise by name.

@@ -17,6 +17,18 @@ inline constexpr int CardSoundFirstDeal = 3; // the first cards of a game dealt
 inline constexpr int CardSoundDiscard = 4;   // a card dropped on a hold pile
 inline constexpr int ShowEmptyPile = 88; // with card 0: the empty-pile picture
 
+// The status bar's panels: the human's last run, Undo, and the opponent's name, last run, plays by
+// source and wild cards.
+inline constexpr int HumanRunPanel = 2;
+inline constexpr int UndoPanel = 3;
+inline constexpr int OpponentNamePanel = 5;
+inline constexpr int OpponentRunPanel = 6;
+inline constexpr int OpponentPlaysPanel = 7;
+inline constexpr int OpponentWildPanel = 8;
+
+// The back colour of a card picture under the styles that show one.
+inline constexpr uint32_t CardBackWhite = 0xFFFFFF;
+
 class BoardPort {
   public:
     virtual ~BoardPort() = default;
@@ -34,7 +46,7 @@ class BoardPort {
     virtual void Refresh(ControlId control) = 0;
     virtual void BringToFront(ControlId control) = 0;
     virtual void MoveTo(ControlId control, int left, int top) = 0;
-    // Status bar panels 1..8.
+    // Status bar panels 1..8 (the ...Panel numbers below).
     virtual void SetPanelText(int panel, std::string_view text) = 0;
     virtual void SetPanelToolTip(int panel, std::string_view text) = 0;
 

@@ -34,6 +34,8 @@ int Engine::RndInt(int n) {
 }
 
 bool Engine::NetWaitUntil(const std::function<bool()>& done, std::initializer_list<NetCode> abortCodes) {
+    // A key or click made meanwhile would start a command in the middle of the exchange.
+    const InputHold exchange(p_.Waiter, true);
     for (;;) {
         if (done()) return true;
         if (s_.NetMode == 0) {

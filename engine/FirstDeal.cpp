@@ -8,12 +8,6 @@
 
 namespace zarle {
 
-namespace {
-
-const std::string Crlf(CRLF);
-
-} // namespace
-
 void Engine::DealCardAnimated(Pics pics, SlotRow& cards, int slot, int mode) {
     if (s_.StockCount < 1) return;
     s_.DealPos = true;

@@ -10,7 +10,6 @@ namespace zarle {
 
 namespace {
 
-const std::string Crlf(CRLF);
 constexpr int WarnGamesAbove = 32000;
 
 } // namespace

@@ -54,6 +54,9 @@ struct ScoreTotals {
 inline constexpr int ScoreCategories = 7; // 0 overall, 1..3 by level, 4..6 by players
 using ScoreCategoryTable = std::array<ScoreTotals, ScoreCategories>;
 
+// NetMode while the internet window is connecting, before any game of the session.
+inline constexpr int16_t NetModeConnecting = 99;
+
 struct GameState {
     // --- Counts of the current game ---
     int16_t NumPlayers = 2;
@@ -195,7 +198,7 @@ struct GameState {
     bool NoLoseAnimation = false;
 
     // --- Network game ---
-    int16_t NetMode = 0; // 0 local game; host: joined remotes; remote: 1
+    int16_t NetMode = 0; // 0 local game; host: joined remotes; remote: 1; NetModeConnecting
     int16_t IsHost = 0;
     std::string DealerName = "Zarle";
 

@@ -3,17 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/Saturating.h"
 #include "engine/SeatPictures.h"
+#include "engine/BoardPort.h"
 
 #include "base/text/VbText.h"
 
+#include <optional>
+
 namespace zarle {
-
-namespace {
-
-const std::string Crlf(CRLF);
-constexpr uint32_t White = 0xFFFFFF;
-
-} // namespace
 
 void Engine::Player_Move() {
     if (s_.PTurn != 1) return;
@@ -21,6 +17,10 @@ void Engine::Player_Move() {
         s_.PlayerCards[s_.SrcSlot].Value == 0 || s_.CenterCount[s_.CenterIdx] >= CenterFull) {
         return;
     }
+    // Over the network the player's next keys and clicks wait until the move and its
+    // acknowledgements are done: the pictures are disabled until then.
+    std::optional<InputHold> move;
+    if (!Local()) move.emplace(p_.Waiter, true);
     p_.Board.EnablePic(Pics::Picture7, false, 1, SlotCount);
     if (!s_.DragDropped) p_.Board.AnimateCard(Pics::Picture7, s_.SrcSlot, Pics::PicCenter, s_.CenterIdx);
     p_.Persistence.StatsAdd(s_.SrcSlot, HumanTurnRow);
@@ -42,6 +42,7 @@ void Engine::Player_Move() {
         p_.Board.Refresh({Ctl::PicCenter, s_.CenterIdx});
         p_.Waiter.DoEvents();
         if (!Local()) p_.Net.Move_Transmit_Done();
+        move.reset();
         Game_End();
         return;
     }
@@ -141,7 +142,7 @@ void Engine::ReactToWild() {
     } else if (complete) {
         Wait(s_.MoveDelay);
     }
-    if (s_.CardStyle < 6) p_.Board.SetBackColor({Ctl::PicCenter, center}, White);
+    if (s_.CardStyle < 6) p_.Board.SetBackColor({Ctl::PicCenter, center}, CardBackWhite);
     if (s_.CenterCount[center] != s_.PlayerCards[1].Value) return;
     if (s_.SrcSlot > 1)
         p_.Opponents.Dumbness();

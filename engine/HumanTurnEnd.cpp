@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Rules.h"
+#include "engine/BoardPort.h"
 
 #include "base/text/VbText.h"
 
@@ -9,7 +10,6 @@ namespace zarle {
 
 namespace {
 
-constexpr uint32_t White = 0xFFFFFF;
 constexpr int ForcedAce = 1;
 constexpr int ForcedTwo = 2;
 constexpr int VisibleOnly = 4;
@@ -39,7 +39,7 @@ void Engine::Player_EndTurn() {
     }
     if (DiscardRefusedByForcedRule()) return;
 
-    if (s_.CardStyle < 6) p_.Board.SetBackColor({Ctl::Picture7, target}, White);
+    if (s_.CardStyle < 6) p_.Board.SetBackColor({Ctl::Picture7, target}, CardBackWhite);
     p_.Board.ShowCard(Pics::Picture7, target, s_.PlayerCards[src].Id, CardSoundDiscard);
     Show(Ctl::Picture7, src, false);
     p_.Board.ClearPicture({Ctl::Picture7, src});

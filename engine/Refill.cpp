@@ -12,7 +12,6 @@ namespace zarle {
 
 namespace {
 
-const std::string Crlf(CRLF);
 
 // Whether the used pile holds only cards of this deck, as many as the deck has at most; a damaged
 // saved game can leave it otherwise.

@@ -8,12 +8,6 @@
 
 namespace zarle {
 
-namespace {
-
-const std::string Crlf(CRLF);
-
-} // namespace
-
 void Engine::STALEMATE() {
     s_.AwaitHuman = false;
     p_.Board.SetBackColor({Ctl::PicCenter, 0}, 0);

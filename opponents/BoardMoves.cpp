@@ -12,7 +12,6 @@ namespace zarle {
 
 namespace {
 
-const std::string Crlf(CRLF);
 constexpr uint32_t EmptySlotColor = 0x80C0FF;
 
 } // namespace

@@ -13,7 +13,6 @@ namespace zarle {
 
 namespace {
 
-const std::string Crlf(CRLF);
 constexpr int SmallCardWidth = 59, SmallCardHeight = 80;
 constexpr int LargeCardWidth = 71, LargeCardHeight = 96;
 // A discard looks for another pile below this depth when the chosen one is full.

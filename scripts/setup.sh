@@ -4,7 +4,7 @@ ZARLE_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6-dev
   libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libgtest-dev libgmock-dev
+  libgtest-dev libgmock-dev libpng-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-freefont-ttf
   xvfb xdotool imagemagick xauth openbox x11-xkb-utils
   pulseaudio pulseaudio-utils

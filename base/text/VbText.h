@@ -11,6 +11,7 @@
 namespace zarle {
 
 inline constexpr std::string_view CRLF = "\r\n";
+inline const std::string Crlf(CRLF);
 inline constexpr int16_t VbTrue = -1;
 inline constexpr int16_t VbFalse = 0;
 
@@ -40,6 +41,7 @@ std::string Trim(std::string_view text);
 
 // Case-insensitive comparison of two texts (ASCII letters only).
 bool EqualsNoCase(std::string_view a, std::string_view b);
+bool StartsNoCase(std::string_view text, std::string_view prefix);
 
 // Latin-1 bytes <-> UTF-8 text. Characters outside Latin-1 become '?'.
 std::string Latin1ToUtf8(std::string_view latin1);

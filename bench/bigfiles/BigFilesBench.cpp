@@ -3,8 +3,9 @@
 // player file, the settings and high-score files, the saved games, the comment set and the
 // start-up sound are 1 GB each: their first 8 MB hold the series' bytes, the rest is a hole of the
 // file system (zeros); the sound's header claims all of it as samples. The background and every
-// avatar are JPEGs of a few hundred bytes whose header claims the series' size: the decoder fills
-// what the data leaves out, so they take that size in memory if they are read.
+// avatar are one picture: a JPEG of a few hundred bytes whose header claims a huge size (the
+// decoder fills what the data leaves out, so it takes that size in memory if it is read), or a
+// desktop's picture made whole. The screen is a 4K one, so the background is read at 3840x2160.
 // The child names a player at the welcome window, waits for the tip of the day, presses F1 and
 // waits for the manual, then prints its peak resident memory (VmHWM), the time from its start to
 // the tip shown and the time F1 took. BIGFILES_BOXES=1 prints the texts of the boxes shown.
@@ -12,10 +13,11 @@
 //   bigfiles_bench [program folder (default: the build's)]
 //
 // The series: zeros throughout; line ends; dense markup ("<ul><li>", the costliest to lay out);
-// each file's own bytes over and over; all with pictures claiming 30000x30000. Then zeros with the
-// largest pictures the game takes as they are, with the largest it takes shrunk, and with the
-// largest that the picture decoders take unless told otherwise; all progressive JPEGs of full
-// colour resolution, the costliest to decode. The bench fails when a peak reaches 150 MB.
+// each file's own bytes over and over; all with progressive JPEGs of full colour resolution (the
+// costliest to decode) claiming 30000x30000, which are refused. Then zeros with the pictures of a
+// desktop: a progressive 4K photo, a 4K and an 8K PNG wallpaper, an 8K JPEG, a laptop's BMP, and
+// the largest progressive JPEG of full colour resolution the game reads (4K). The bench fails when
+// a peak reaches 150 MB.
 
 #include "board/GameWindow.h"
 #include "platform/dialogs/MsgBox.h"
@@ -30,7 +32,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -39,7 +40,6 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -60,29 +60,37 @@ const char* const HugeSound = "Sounds/IntroB.wav";
 const char* const PictureFiles[] = {"backgrounds/tile_wood.jpg", "Avatars/Zarle.jpg", "Avatars/Zadure.jpg",
                                     "Avatars/Quenor.jpg", "Avatars/Vova.jpg"};
 
-enum class Pictures { Huge, LargestTaken, LargestShrunk, DecodersDefault };
+// A picture made whole in `format`, or with `format` empty a JPEG claiming `size`.
+struct Picture {
+    QSize size;
+    const char* format = "";
+    bool progressive = true;
+};
 
 struct Series {
     const char* name;
     const char* bytes; // what the huge files hold
-    Pictures pictures;
+    Picture picture;
 };
 
+constexpr Picture HugeClaim{{30000, 30000}};
 const Series AllSeries[] = {
-    {"zeros", "zeros", Pictures::Huge},         {"line-ends", "line-ends", Pictures::Huge},
-    {"markup", "markup", Pictures::Huge},       {"own-bytes", "own-bytes", Pictures::Huge},
-    {"taken", "zeros", Pictures::LargestTaken}, {"shrunk", "zeros", Pictures::LargestShrunk},
-    {"refused", "zeros", Pictures::DecodersDefault}};
+    {"zeros", "zeros", HugeClaim},
+    {"line-ends", "line-ends", HugeClaim},
+    {"markup", "markup", HugeClaim},
+    {"own-bytes", "own-bytes", HugeClaim},
+    {"4k-photo", "zeros", {{3840, 2160}, "JPG", true}},
+    {"4k-png", "zeros", {{3840, 2160}, "PNG"}},
+    {"8k-png", "zeros", {{7680, 4320}, "PNG"}},
+    {"8k-jpeg", "zeros", {{7680, 4320}, "JPG", false}},
+    {"laptop-bmp", "zeros", {{2880, 1800}, "BMP"}},
+    {"largest", "zeros", {{3840, 2160}}},
+};
 
 const Series* FindSeries(const QString& name) {
     for (const Series& series : AllSeries)
         if (name == series.name) return &series;
     return nullptr;
-}
-
-// The side of the largest square picture of `mb` megabytes at four bytes a pixel.
-int SquareSide(int mb) {
-    return int(std::sqrt(double(mb) * 1024 * 1024 / 4));
 }
 
 bool CopyFolder(const QString& from, const QString& to) {
@@ -134,19 +142,33 @@ QByteArray HugeWaveHead() {
     return head;
 }
 
-int PictureSide(Pictures pictures) {
-    switch (pictures) {
-    case Pictures::LargestTaken: return SquareSide(LargestPictureMb);
-    case Pictures::LargestShrunk: return int(std::sqrt(double(LargestProgressivePixels)));
-    case Pictures::DecodersDefault: return SquareSide(QImageReader::allocationLimit());
-    default: return 30000;
-    }
+// The series' picture, made by this program before the child starts, so that its making counts in
+// no peak.
+bool WritePicture(const QString& path, const Picture& picture) {
+    if (*picture.format) return testing::WriteQuarters(path, picture.size, picture.format, picture.progressive);
+    const QByteArray bytes =
+        testing::JpegClaiming(picture.size, testing::JpegCoding::Progressive, testing::JpegColours::FullResolution);
+    QFile file(path);
+    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-bool WritePicture(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
+// The picture under each of the picture files' names.
+bool CopyPicture(const QString& picture, const QString& folder) {
+    for (const char* name : PictureFiles) {
+        const QString path = folder + "/" + name;
+        QFile::remove(path);
+        if (!QFile::copy(picture, path)) return false;
+    }
+    return true;
+}
+
+// A screen of 3840x2160 for the offscreen platform.
+QByteArray UhdScreen(const QString& configFile) {
+    QFile file(configFile);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(R"({"screens": [{"name": "uhd", "x": 0, "y": 0, "width": 3840, "height": 2160,)"
+                   R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    return "offscreen:configfile=" + configFile.toUtf8();
 }
 
 double PeakResidentMb() {
@@ -175,14 +197,15 @@ bool RunUntil(const std::function<bool()>& done) {
 }
 
 // One series in this process: the game on its huge files.
-int RunSeries(int argc, char** argv, const Series& series, const QString& source) {
+int RunSeries(int argc, char** argv, const Series& series, const QString& source, const QString& picture) {
     QTemporaryDir scratch;
     // The settings store and the lock of the running copy are the series' own; the tip of the day
     // opens as on a first start.
     qputenv("XDG_CONFIG_HOME", scratch.filePath("config").toUtf8());
     qputenv("TMPDIR", scratch.filePath("tmp").toUtf8());
     QDir().mkpath(scratch.filePath("tmp"));
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", UhdScreen(scratch.filePath("screen.json")));
     QApplication app(argc, argv);
 
     const QString folder = scratch.filePath("game");
@@ -190,12 +213,7 @@ int RunSeries(int argc, char** argv, const Series& series, const QString& source
     for (const char* name : HugeFiles)
         if (!MakeHuge(folder + "/" + name, series.bytes)) return 2;
     if (!MakeHuge(folder + "/" + HugeSound, series.bytes, HugeWaveHead())) return 2;
-    // Progressive with every colour at full resolution: the most a picture's decoding can take.
-    const int side = PictureSide(series.pictures);
-    const QByteArray picture =
-        testing::JpegClaiming({side, side}, testing::JpegCoding::Progressive, testing::JpegColours::FullResolution);
-    for (const char* name : PictureFiles)
-        if (!WritePicture(folder + "/" + name, picture)) return 2;
+    if (!CopyPicture(picture, folder)) return 2;
 
     QStringList boxes;
     SetMsgBoxHook([&boxes](const MsgBoxRequest& box) {
@@ -235,8 +253,8 @@ int RunSeries(int argc, char** argv, const Series& series, const QString& source
     const double manual = clock.nsecsElapsed() / 1e9;
     RunUntil([&clock, manual] { return clock.nsecsElapsed() / 1e9 > manual + 1; });
 
-    std::printf("RESULT %.1f %.2f %.2f %dx%d %s\n", PeakResidentMb(), tips, manual - tips, side, side,
-                qPrintable(boxes.join(", ")));
+    std::printf("RESULT %.1f %.2f %.2f %dx%d %s\n", PeakResidentMb(), tips, manual - tips,
+                series.picture.size.width(), series.picture.size.height(), qPrintable(boxes.join(", ")));
     std::fflush(stdout);
     SetMsgBoxHook({});
     window.Window().close();
@@ -246,9 +264,9 @@ int RunSeries(int argc, char** argv, const Series& series, const QString& source
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 4 && QByteArray(argv[1]) == "--series") {
+    if (argc >= 5 && QByteArray(argv[1]) == "--series") {
         const Series* series = FindSeries(argv[2]);
-        return series ? RunSeries(argc, argv, *series, argv[3]) : 2;
+        return series ? RunSeries(argc, argv, *series, argv[3], argv[4]) : 2;
     }
 
     QCoreApplication app(argc, argv);
@@ -264,11 +282,18 @@ int main(int argc, char** argv) {
     std::printf("  %-10s %8s %14s %6s %12s  %s\n", "series", "peak MB", "start to tip s", "F1 s", "pictures",
                 "boxes shown");
     bool allBelow = true;
+    QTemporaryDir pictures;
     for (const Series& s : AllSeries) {
         const char* series = s.name;
+        const QString picture = pictures.filePath(series);
+        if (!WritePicture(picture, s.picture)) {
+            std::printf("  %-10s failed: its picture could not be made\n", series);
+            allBelow = false;
+            continue;
+        }
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {"--series", series, source});
+        child.start(QCoreApplication::applicationFilePath(), {"--series", series, source, picture});
         child.waitForFinished(-1);
         const QByteArray out = child.readAllStandardOutput();
         const qsizetype at = out.indexOf("RESULT ");

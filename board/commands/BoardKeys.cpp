@@ -40,7 +40,6 @@ constexpr int KeyR = 82;
 constexpr int KeyS = 83;
 constexpr int CtrlShift = CtrlMask | ShiftMask;
 constexpr int CtrlShiftAlt = CtrlMask | ShiftMask | AltMask;
-constexpr int Connecting = 99;
 
 struct Emoticon {
     char Key;
@@ -83,7 +82,7 @@ void BoardCommands::FormControlCodes(int keyCode, int shift) {
     case 0:
         // While a connection is made only F11 (give up) counts, and on the host F10: the table is
         // set up while the players join.
-        if (s_.NetMode == Connecting && keyCode != F11 && !(keyCode == F10 && s_.IsHost == 1)) return;
+        if (s_.NetMode == NetModeConnecting && keyCode != F11 && !(keyCode == F10 && s_.IsHost == 1)) return;
         if (keyCode == HomeKey)
             Home(shift);
         else

@@ -6,12 +6,12 @@
 #include "board/commands/BoardCommands.h"
 #include "engine/WebSites.h"
 #include "board/windows/frmAbout.h"
+#include "base/text/VbText.h"
 
 namespace zarle {
 
 namespace {
 
-const std::string Crlf = "\r\n";
 constexpr int PeekAlertSound = 105;
 
 // ChangeNoise decides by the sound level itself; what it plays goes out as it is.

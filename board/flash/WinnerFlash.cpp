@@ -67,18 +67,16 @@ void WinnerFlash::LoadLeadFrames() {
     for (int n = 1; n <= WinFrames; ++n) frames_[n] = QPixmap::fromImage(LoadCardArt(art::LeadWinFrame(n)));
 }
 
-// A frame file that cannot be read leaves that frame as it was. The frames, all kept, share the
-// room of one picture.
-bool WinnerFlash::LoadPackFrames(const std::string& name) {
-    if (!PackFolder(s_.AppPath, name)) return false;
+// A missing pack or frame file leaves that frame as it was. A frame is shown on the board at its
+// own size, so no larger than the board is kept.
+void WinnerFlash::LoadPackFrames(const std::string& name) {
+    if (!PackFolder(s_.AppPath, name)) return;
     for (int n = 1; n <= WinFrames; ++n) {
         const auto file = PackFrame(s_.AppPath, name, n);
         if (!file) continue;
-        const QPixmap picture =
-            LoadPicture(QString::fromStdString(file->string()), LargestPictureBytes / WinFrames);
+        const QPixmap picture = LoadPicture(QString::fromStdString(file->string()), surface_.Widget().size());
         if (!picture.isNull()) frames_[n] = picture;
     }
-    return true;
 }
 
 void WinnerFlash::Flash(int winner) {
@@ -96,7 +94,7 @@ void WinnerFlash::Flash(int winner) {
         lastWinner_ = winner;
     }
     if (!lead && !framesLoaded_) {
-        if (!LoadPackFrames(name)) return;
+        LoadPackFrames(name);
         framesLoaded_ = true;
     }
 

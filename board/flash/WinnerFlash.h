@@ -49,7 +49,7 @@ class WinnerFlash {
     enum class PauseEnd { Elapsed, NewGame, Closing };
 
     void LoadLeadFrames();
-    bool LoadPackFrames(const std::string& name);
+    void LoadPackFrames(const std::string& name);
     QPoint Place();
     PauseEnd Pause(float seconds);
     void CleanUp();

@@ -19,11 +19,6 @@ namespace {
 constexpr int CtrlHeld = 2;
 constexpr float SlapReach = 100; // the slap stays while the mouse is this near the click point
 
-ControlEvents* EventsOf(QWidget* widget) {
-    if (auto* control = dynamic_cast<VbControl<QWidget>*>(widget)) return &control->Events();
-    return nullptr;
-}
-
 void SetPointer(QWidget* widget, int which) {
     if (!widget) return;
     const QPixmap pointer(QString::fromStdString(art::AvatarPointer(which)));

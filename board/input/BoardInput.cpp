@@ -17,11 +17,6 @@ namespace {
 
 constexpr Ctl OpponentPictures[] = {Ctl::Picture1, Ctl::Picture2, Ctl::Picture3};
 
-ControlEvents* EventsOf(QWidget* widget) {
-    if (auto* picture = dynamic_cast<VbControl<QWidget>*>(widget)) return &picture->Events();
-    return nullptr;
-}
-
 } // namespace
 
 BoardInput::BoardInput(BoardInputParts parts) : s_(parts.Game), p_(parts) {

@@ -9,10 +9,6 @@
 
 namespace zarle {
 
-inline constexpr int OpponentNamePanel = 5;
-inline constexpr int OpponentPlaysPanel = 7;
-inline constexpr int OpponentWildPanel = 8;
-
 // " 5- 3- 0- [ 8 ]": the seat's plays from side, hand and hold piles, and their sum.
 std::string PlaysText(const SeatRecord& rec);
 // " 1/ 2", with "Wild: " in front unless the screen is narrow.

@@ -7,12 +7,6 @@
 
 namespace zarle {
 
-namespace {
-
-constexpr int Connecting = 99;
-
-} // namespace
-
 InternetPlay::InternetPlay(InternetPlayParts parts)
     : SessionNetwork(session_), parts_(std::move(parts)), help_(parts_.ShowHelp),
       offline_(parts_.Game, parts_.Box),
@@ -37,7 +31,7 @@ InternetPlay::~InternetPlay() = default;
 void InternetPlay::SetupInternet() {
     GameState& s = parts_.Game;
     if (s.NetMode != 0) {
-        if (s.NetMode != Connecting &&
+        if (s.NetMode != NetModeConnecting &&
             parts_.Box.MsgBox("Do you want to end this ZarleNET Online Game?", MbYesNo,
                               "TERMINATE ZarleNET Connection") != AnswerYes)
             return;

@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int InvalidPicture = 481;
+constexpr int OutOfMemory = 7;
 constexpr int FileAccessError = 75;
 constexpr int ExplanationFirst = 32;
 constexpr int ExplanationLast = 34;
@@ -83,7 +84,14 @@ void Backgrounds::AddBackground() {
     const fs::path source(*chosen);
     const std::string title = source.filename().string();
     if (title.empty()) return;
-    if (!ListedPictureName(title) || LoadPicture(QString::fromStdString(source.string())).isNull()) {
+    const PictureRead read =
+        ListedPictureName(title) ? ReadPicture(QString::fromStdString(source.string())) : PictureRead{};
+    if (read.Fault == PictureFault::TooLarge) {
+        ReportProblem(OutOfMemory, "Picture too large (" + CStr(read.FileSize.width()) + " x " +
+                                       CStr(read.FileSize.height()) + " pixels)");
+        return;
+    }
+    if (read.Picture.isNull()) {
         ReportProblem(InvalidPicture, "Invalid picture");
         return;
     }

@@ -9,10 +9,6 @@ namespace zarle {
 
 namespace {
 
-bool IsMessageLine(ControlId control) {
-    return control.family == Ctl::Label9;
-}
-
 } // namespace
 
 void BoardPreferences::SetCaption(ControlId control, std::string_view text) {

@@ -12,10 +12,6 @@ namespace {
 
 constexpr int HoldWindowDrop = 3200; // twips below the board's top edge
 
-bool IsMessageLine(ControlId control) {
-    return control.family == Ctl::Label9;
-}
-
 } // namespace
 
 void BoardProfileView::SetCaption(ControlId control, std::string_view text) {

@@ -1,6 +1,7 @@
 // Loading the board window: the whole start-up in one pass, in its order.
 
 #include "board/startup/StartUp.h"
+#include "engine/BoardPort.h"
 
 #include "board/FrmZarle.h"
 #include "board/StartUpLayout.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int32_t SmallScreenTwips = 10000;
 constexpr int SmallScreenPanelWidthPx = 700 / 15;
-constexpr int OpponentNamePanel = 5;
 constexpr double KeepOnScreenShare = 1.5; // two thirds of the window must lie on the screen
 
 // The number the fault is reported under, in the numbering players have always seen.

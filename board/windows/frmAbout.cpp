@@ -1,4 +1,5 @@
 #include "board/windows/frmAbout.h"
+#include "platform/units/QtText.h"
 
 #include "rendering/sound/SoundFiles.h"
 #include "engine/Utilities.h"
@@ -20,10 +21,6 @@ namespace {
 
 constexpr int TextWidth = 360;
 constexpr int AboutSound = 119;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 Label* TextBlock(QWidget* parent, int points = 9, bool bold = false) {
     auto* label = new Label(parent);

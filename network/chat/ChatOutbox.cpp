@@ -8,14 +8,6 @@
 
 namespace zarle {
 
-namespace {
-
-bool StartsNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
-}
-
-} // namespace
-
 std::string ChatCounter(int16_t n) {
     return Str(n);
 }

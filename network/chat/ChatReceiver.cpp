@@ -17,10 +17,6 @@ constexpr std::string_view SystemPrefix = "$-ZARLE:";
 constexpr std::string_view BusyText = "ZARLE: So you want to play with us? Sorry I'm busy!";
 constexpr std::string_view QuitMark = "Quit!^";
 
-bool StartsNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
-}
-
 bool ContainsNoCase(std::string_view text, std::string_view part) {
     for (size_t at = 0; at + part.size() <= text.size(); ++at)
         if (EqualsNoCase(text.substr(at, part.size()), part)) return true;

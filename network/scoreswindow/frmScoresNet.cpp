@@ -3,7 +3,7 @@
 #include "network/scores/NetScoreFiles.h"
 #include "network/scores/NetScoreLists.h"
 #include "persistence/profiles/ProfileText.h"
-#include "network/scoreswindow/QtText.h"
+#include "platform/units/QtText.h"
 #include "base/text/VbText.h"
 
 #include <QApplication>

@@ -12,6 +12,23 @@ namespace zarle {
 
 void InternetSession::SendRecover() {
     if (s_.IsHost == 0 || s_.NetMode == 0) return;
+    if (!TransferGame()) return;
+    p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
+    p_.Board.ShowFrames(true);
+    p_.Sound.PlayCardSound(CardSoundFlip);
+    p_.Board.Redraw();
+    net_.RecoverText.clear();
+    Label(PromptLine, "");
+    if (s_.PTurn >= 2)
+        p_.Game.ComputerTurn();
+    else if (s_.PTurn == 1)
+        p_.Board.EnablePic(Pics::Picture7, true, 1, SlotCount);
+}
+
+// The player's keys and clicks wait until every remote has the game: a new game begun meanwhile
+// would break into the transfer.
+bool InternetSession::TransferGame() {
+    const InputHold exchange(p_.Waiter, true);
     Status("Waiting for opponent");
     ++net_.ChatSeqOut;
     std::string notice;
@@ -33,13 +50,13 @@ void InternetSession::SendRecover() {
     if (MultiplayerPeer(net_.PeerVersion)) {
         SendLayout();
         while (!(net_.NetState == NetLayout && net_.AckCount == s_.NumPlayers)) {
-            if (broken()) return;
+            if (broken()) return false;
             NetWaitReply(0);
         }
         net_.RecoverText = "RC " + WriteGameStateList(s_);
     } else {
         const auto list = OldPeerGameStateList();
-        if (!list) return;
+        if (!list) return false;
         net_.RecoverText = "RC " + *list;
     }
     net_.AckCount = 1;
@@ -47,20 +64,11 @@ void InternetSession::SendRecover() {
     NetBroadcast(net_.RecoverText, 0);
     Label(PromptLine, "WAITING for Opponent");
     while (!(net_.NetState == NetGameState && net_.AckCount == s_.NumPlayers)) {
-        if (broken()) return;
+        if (broken()) return false;
         NetWaitReply(0);
     }
     NetBroadcast(ResumeTag, 0);
-    p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
-    p_.Board.ShowFrames(true);
-    p_.Sound.PlayCardSound(CardSoundFlip);
-    p_.Board.Redraw();
-    net_.RecoverText.clear();
-    Label(PromptLine, "");
-    if (s_.PTurn >= 2)
-        p_.Game.ComputerTurn();
-    else if (s_.PTurn == 1)
-        p_.Board.EnablePic(Pics::Picture7, true, 1, SlotCount);
+    return true;
 }
 
 std::optional<std::string> InternetSession::OldPeerGameStateList() {

@@ -16,7 +16,6 @@
 namespace zarle {
 
 namespace {
-const std::string Crlf(CRLF);
 }
 
 InternetSession::InternetSession(SessionPorts ports, std::unique_ptr<SocketLinks> links)

@@ -203,6 +203,8 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     // The older game-state list for a two-player peer; nothing when that peer cannot take the game
     // (it has been said why).
     std::optional<std::string> OldPeerGameStateList();
+    // The transfer itself, up to the resume line; false when it broke off.
+    bool TransferGame();
 
     // Moves.
     void Move_Transmit_PlayCard();

@@ -51,6 +51,7 @@ void InternetSession::Move_Transmit_PlayCard() {
 }
 
 void InternetSession::Move_Transmit() {
+    const InputHold exchange(p_.Waiter, true);
     Move_Transmit_PlayCard();
     if (net_.NetState != NetGoodbye) {
         if (Aborted()) return;
@@ -65,6 +66,7 @@ void InternetSession::Move_Transmit() {
 
 void InternetSession::Move_Transmit_Done() {
     if (s_.NetMode == 0) return;
+    const InputHold exchange(p_.Waiter, true);
     Move_Transmit_PlayCard();
     if (net_.NetState != NetGoodbye && !Aborted()) {
         SendToPeers(std::string(TurnOverTag));
@@ -78,6 +80,7 @@ void InternetSession::Move_Transmit_Done() {
 
 bool InternetSession::Relay(const std::string& line) {
     if (s_.IsHost == 0 || s_.NumPlayers < 3) return true;
+    const InputHold exchange(p_.Waiter, true);
     net_.AckCount = 1;
     acked_ = {};
     NetBroadcast(line, s_.Level);

@@ -2,7 +2,7 @@
 
 #include "base/text/VbText.h"
 #include "network/scores/FolderFiles.h"
-#include "network/scoreswindow/QtText.h"
+#include "platform/units/QtText.h"
 #include "opponents/dialogs/DialogLook.h"
 #include "platform/forms/Class1.h"
 #include "platform/forms/EdgeLines.h"
@@ -61,7 +61,10 @@ frmChat::frmChat(ChatServices services, InternetChoices& choices, QWidget* board
     back.setColor(QPalette::Window, QColor(0xD8, 0xE4, 0xF0));
     setPalette(back);
 
-    Label1 = new QLabel(" ZARLEful Thoughts ", this);
+    Label1 = new Label(this);
+    Label1->SetCaption(" ZARLEful Thoughts ");
+    // The title stands on the table picture: it reads on any picture as the board's captions do.
+    Label1->SetTextOutline(true);
     QFont title = Label1->font();
     title.setBold(true);
     Label1->setFont(title);

@@ -5,6 +5,7 @@
 
 #include "network/chat/ChatOutbox.h"
 #include "network/windows/InternetChoices.h"
+#include "platform/controls/Label.h"
 
 #include <QImage>
 #include <QWidget>
@@ -30,7 +31,7 @@ class frmChat final : public QWidget {
     frmChat(ChatServices services, InternetChoices& choices, QWidget* board, QImage table = {});
     ~frmChat() override;
 
-    QLabel* Label1 = nullptr;
+    Label* Label1 = nullptr;
     QPlainTextEdit* Text1 = nullptr;
     QWidget* Picture1 = nullptr;
     QLabel* imgIcon = nullptr;

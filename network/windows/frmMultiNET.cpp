@@ -7,7 +7,7 @@
 #include "network/scores/NetScoreLists.h"
 #include "network/scores/PeerName.h"
 #include "opponents/Personalities.h"
-#include "network/scoreswindow/QtText.h"
+#include "platform/units/QtText.h"
 #include "engine/Utilities.h"
 #include "base/text/VbText.h"
 #include "network/windows/frmSounds.h"
@@ -32,7 +32,6 @@ namespace zarle {
 
 namespace {
 
-constexpr int Connecting = 99;
 constexpr const char* UseScoreFile = "Use Score File: ";
 
 } // namespace
@@ -225,7 +224,7 @@ void frmMultiNET::Connect() {
 }
 
 bool frmMultiNET::RemoteInGame() const {
-    return s_.NetMode != 0 && s_.NetMode != Connecting && s_.IsHost == 0;
+    return s_.NetMode != 0 && s_.NetMode != NetModeConnecting && s_.IsHost == 0;
 }
 
 void frmMultiNET::Form_Load() {
@@ -266,7 +265,7 @@ void frmMultiNET::Option1_Click(int index) {
             Option1[0]->setChecked(true);
             return;
         }
-        if (index + 1 < s_.NetMode && s_.NetMode != Connecting) {
+        if (index + 1 < s_.NetMode && s_.NetMode != NetModeConnecting) {
             session_.Ports().Ports().Box.MsgBox(
                 "You have too many humans connected. Ask a player to leave if you want "
                 "to change the layout to use less players.",
@@ -279,7 +278,7 @@ void frmMultiNET::Option1_Click(int index) {
         chosenPlayers_ = 2;
         CmdSetup[1]->setEnabled(false);
         CmdSetup[2]->setEnabled(false);
-        if (s_.IsHost == 1 && s_.NetMode != 0 && s_.NetMode != Connecting) {
+        if (s_.IsHost == 1 && s_.NetMode != 0 && s_.NetMode != NetModeConnecting) {
             fraCenters->show();
             if (s_.NumPlayers != 2 || s_.NumCenters == 3) {
                 optCenters[0]->setChecked(true);
@@ -344,7 +343,7 @@ void frmMultiNET::CmdSetup_Click(int index) {
     currentSlot_ = index;
     // The seat's remembered avatar, by the name this player sees there.
     SeatRecord& seat = SeatOf(index);
-    if (s_.NetMode != Connecting) TxtOpponent[1]->setText(Q(seat.Name));
+    if (s_.NetMode != NetModeConnecting) TxtOpponent[1]->setText(Q(seat.Name));
     OpponentAvatarFile(s_.AppPath, s_.PlayerName, seat, false);
     if (!seat.Avatar.empty()) SetAvatarHscroll(seat.Avatar);
     chosenAvatar_ = seat.Avatar;
@@ -368,7 +367,7 @@ void frmMultiNET::CmdApply_Click() {
         } else if (set != NoCommentSet) {
             LoadCommentFile(s_, profile_, set);
         }
-        if (s_.NetMode != Connecting && hooks_.ChatPhrasesChanged) hooks_.ChatPhrasesChanged();
+        if (s_.NetMode != NetModeConnecting && hooks_.ChatPhrasesChanged) hooks_.ChatPhrasesChanged();
     } else if (currentSlot_ >= 0) {
         const std::string typed = Trim(TxtOpponent[1]->text().toStdString());
         if (BadFileNameChars(session_.Ports().Ports().Box, typed)) return;

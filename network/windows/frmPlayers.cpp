@@ -2,7 +2,7 @@
 
 #include "base/text/VbText.h"
 #include "engine/Utilities.h"
-#include "network/scoreswindow/QtText.h"
+#include "platform/units/QtText.h"
 #include "network/chat/ConnectChecks.h"
 #include "opponents/dialogs/DialogLook.h"
 #include "platform/net/HostAddresses.h"
@@ -21,7 +21,6 @@ namespace zarle {
 
 namespace {
 
-constexpr int Connecting = 99;
 constexpr const char* GameTitle = "ZarleNET Internet Game";
 constexpr const char* AskForAddress = "Click CONNECT to get your IP ADDRESS";
 
@@ -165,7 +164,7 @@ void frmPlayers::cmdConnect_Click() {
     Option1->setEnabled(false);
     Option2->setEnabled(false);
     p_.Exchange.NetState = NetNone;
-    s.NetMode = Connecting;
+    s.NetMode = NetModeConnecting;
     p_.Choices.NetPort = *port;
     if (remote) {
         s.IsHost = 0;

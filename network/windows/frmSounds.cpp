@@ -2,7 +2,7 @@
 
 #include "network/chat/ChatSounds.h"
 #include "opponents/dialogs/DialogLook.h"
-#include "network/scoreswindow/QtText.h"
+#include "platform/units/QtText.h"
 #include "base/text/VbText.h"
 
 #include <QHBoxLayout>

@@ -1,4 +1,5 @@
 #include "opponents/dialogs/OpponentChoiceForm.h"
+#include "platform/units/QtText.h"
 
 #include "opponents/CommentSets.h"
 #include "opponents/DataFiles.h"
@@ -15,14 +16,6 @@
 #include <filesystem>
 
 namespace zarle {
-
-namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
 
 void FillOpponentLists(OpponentChoiceForm& frm, GameState& s, ProfileState& profile,
                        std::string_view netPersonality) {
@@ -78,7 +71,7 @@ void SaveOpponentChoice(OpponentChoiceForm& frm, SetupSession& session, int seat
 void ShowSeatAvatar(QLabel& box, const std::string& appPath, const std::string& file) {
     const auto path =
         file.empty() ? std::nullopt : FindDataFile(std::filesystem::path(appPath) / "Avatars", file);
-    const QPixmap picture = path ? LoadPicture(QString::fromStdString(path->string())) : QPixmap();
+    const QPixmap picture = path ? LoadPicture(QString::fromStdString(path->string()), box.size()) : QPixmap();
     if (picture.isNull()) {
         box.clear();
         return;

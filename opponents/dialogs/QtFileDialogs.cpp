@@ -1,4 +1,5 @@
 #include "opponents/dialogs/QtFileDialogs.h"
+#include "platform/units/QtText.h"
 
 #include "platform/dialogs/CommonDialog.h"
 
@@ -8,10 +9,6 @@
 namespace zarle {
 
 namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 std::optional<std::string> Chosen(const QString& path) {
     if (path.isEmpty()) return std::nullopt;

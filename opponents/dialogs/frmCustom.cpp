@@ -1,4 +1,5 @@
 #include "opponents/dialogs/frmCustom.h"
+#include "platform/units/QtText.h"
 
 #include "opponents/DataFiles.h"
 #include "opponents/dialogs/DialogLook.h"
@@ -27,10 +28,6 @@ namespace fs = std::filesystem;
 constexpr int ImageBox = 64;   // pixels of the first opponent's picture
 constexpr int LineColumns = 2; // lines 1..10 beside lines 11..20
 const QColor Yellow(0xFF, 0xFF, 0x00);
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 void PaintBack(QLineEdit& line, const QColor& colour) {
     QPalette look = line.palette();

@@ -1,4 +1,5 @@
 #include "opponents/dialogs/frmMulti.h"
+#include "platform/units/QtText.h"
 
 #include "opponents/DataFiles.h"
 #include "opponents/dialogs/DialogLook.h"
@@ -25,10 +26,6 @@ namespace zarle {
 namespace {
 
 constexpr int AvatarBox = 96; // pixels of the avatar picture
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 std::string S(const QString& text) {
     return text.toStdString();

@@ -1,4 +1,5 @@
 #include "opponents/dialogs/frmSpeed.h"
+#include "platform/units/QtText.h"
 
 #include "opponents/dialogs/DialogLook.h"
 #include "opponents/SpeedSettings.h"
@@ -16,14 +17,6 @@
 #include <algorithm>
 
 namespace zarle {
-
-namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
 
 frmSpeed::frmSpeed(GameState& game, ProfileState& profile, QWidget* parent)
     : QDialog(parent), s_(game), profile_(profile) {

@@ -22,7 +22,6 @@ namespace zarle {
 
 namespace {
 
-constexpr int SampleRanks[] = {1, 2, 4, 7, 10, 13};
 constexpr int ThumbnailCard = 12; // the Queen shows each face sheet best
 constexpr QSize LargeCard(71, 96);
 constexpr QSize SmallCard(59, 80);

@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* StyleNames[] = {"",       "Quenor",   "Artsy", "Shout", "Zarle's",
                                       "Viking", "Standard", "Steel", "Tile"};
-constexpr int SampleRanks[] = {1, 2, 4, 7, 10, 13};
 constexpr const char* SampleTip =
     "If the numbers don't look right, see the instructions under the HELP menu.";
 constexpr int FontSampleMinWidth = 420;

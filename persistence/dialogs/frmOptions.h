@@ -38,6 +38,9 @@ class PictureBox;
 // The colour dialog: the colour picked, nothing when cancelled.
 using ColorPicker = std::function<std::optional<QColor>(const QColor& start, QWidget* parent)>;
 
+// The ranks the card face samples show, one picture each.
+inline constexpr int SampleRanks[] = {1, 2, 4, 7, 10, 13};
+
 class frmOptions : public QDialog {
     Q_OBJECT
   public:

@@ -1,4 +1,5 @@
 #include "persistence/dialogs/frmSave.h"
+#include "platform/units/QtText.h"
 
 #include "platform/input/KeyCodes.h"
 
@@ -23,10 +24,6 @@ namespace {
 
 constexpr int NameWidth = 30;   // what the save file keeps of a name
 constexpr int NetMarkWidth = 2; // the "^^" of a network save
-
-QString ToQ(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 std::string ScreenDateTime() {
     const QLocale locale;
@@ -83,7 +80,7 @@ frmSave::frmSave(SaveSlotsPrompt& prompt, QWidget* parent) : QDialog(parent), pr
     warning.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
     Label1->setPalette(warning);
     Label1->setMinimumHeight(Label1->fontMetrics().height());
-    cmdSave = new QPushButton(ToQ(prompt.Caption()), this);
+    cmdSave = new QPushButton(Q(prompt.Caption()), this);
     cmdSave->setDefault(true);
     Command2 = new QPushButton("Cancel", this);
 
@@ -169,7 +166,7 @@ void frmSave::Render() {
     for (int slot = 1; slot <= AutoSaveSlot; ++slot) {
         const SaveSlotsPrompt::Slot& model = prompt_.Slots[slot];
         QLineEdit* edit = Text1[slot];
-        if (edit->text() != ToQ(model.Text)) edit->setText(ToQ(model.Text));
+        if (edit->text() != Q(model.Text)) edit->setText(Q(model.Text));
         edit->setEnabled(model.Enabled);
         edit->setVisible(model.Visible);
         slotLabels_[slot]->setVisible(model.Visible);
@@ -197,7 +194,7 @@ void frmSave::Render() {
     }
     Check1->setVisible(prompt_.AutoSaveVisible);
     Check1->setChecked(prompt_.AutoSaveTicked);
-    Label1->setText(ToQ(prompt_.Message));
+    Label1->setText(Q(prompt_.Message));
 }
 
 void frmSave::cmdSave_Click() {

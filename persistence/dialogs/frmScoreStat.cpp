@@ -1,4 +1,5 @@
 #include "persistence/dialogs/frmScoreStat.h"
+#include "platform/units/QtText.h"
 
 #include "persistence/games/HighScores.h"
 #include "base/records/RecordDate.h"
@@ -30,10 +31,6 @@ constexpr uint32_t RankingColumnColor = 0xC0FFFF;
 
 QColor FromBgr(uint32_t color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
-QString ToQ(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 QTableWidget* MakeGrid(QWidget* parent, const QString& name, const QStringList& columns,
@@ -184,7 +181,7 @@ void frmScoreStat::PrintNames() {
     GridScores->clearContents();
     GridScores->setRowCount(rows);
     const auto put = [this](int row, const ScoreRow& score, const std::string& name) {
-        SetCell(GridScores, row, 0, ToQ(name), true);
+        SetCell(GridScores, row, 0, Q(name), true);
         SetCell(GridScores, row, 1, Number(score.Games));
         SetCell(GridScores, row, 2, Number(score.Wins));
         SetCell(GridScores, row, 3, Number(score.Losses));
@@ -211,7 +208,7 @@ void frmScoreStat::Maintance_Click(int index) {
     const auto outcome = scoreboard_.Maintance(static_cast<Maintenance>(index), selectedRow_,
                                                Maintance[index]->text().toStdString());
     if (outcome.Beep) QApplication::beep();
-    if (!outcome.Message.empty()) Label1->setText(ToQ(outcome.Message));
+    if (!outcome.Message.empty()) Label1->setText(Q(outcome.Message));
     if (!outcome.Changed) return;
     selectedRow_ = 0;
     GridScores->clearSelection();
@@ -223,7 +220,7 @@ void frmScoreStat::SSTab1_Click(int tab) {
     if (tab == StatisticsTab && !statsFilled_) {
         Combo1->clear();
         const auto names = scoreboard_.StatsPlayers(currentListed_);
-        for (const std::string& name : names) Combo1->addItem(ToQ(name));
+        for (const std::string& name : names) Combo1->addItem(Q(name));
         Combo1->setCurrentIndex(0);
         chosenRecord_ = profile_.PlayerRecNo;
         runVals_ = {};
@@ -316,7 +313,7 @@ void frmScoreStat::GetRun() {
     const RunGrid grid = scoreboard_.GetRun(runVals_);
     for (int row = 1; row <= 4; ++row)
         for (int column = 1; column <= 9; ++column)
-            SetCell(GridRun, row - 1, column - 1, ToQ(grid[row][column]));
+            SetCell(GridRun, row - 1, column - 1, Q(grid[row][column]));
     FitGrid(GridRun, GridRun->rowCount());
     FitGrid(GridStats, GridStats->rowCount());
     FitWindow();
@@ -385,7 +382,7 @@ void frmScoreStat::HighStuff() {
         const HighScoreRecord& entry = entries[row];
         if (entry.Date != 0) {
             SetCell(GridHigh, row, 0, DateText(entry.Date));
-            SetCell(GridHigh, row, 1, ToQ(entry.Name), true);
+            SetCell(GridHigh, row, 1, Q(entry.Name), true);
             SetCell(GridHigh, row, 2, Number(entry.Value0));
             SetCell(GridHigh, row, 3, Number(entry.Value1));
             SetCell(GridHigh, row, 4, Number(entry.Value2));

@@ -29,7 +29,10 @@ frmWelcome::frmWelcome(WelcomePrompt& prompt, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), prompt_(prompt) {
     setObjectName("frmWelcome");
     setModal(true);
-    Label1 = new QLabel("Please enter your name so I can keep score:", this);
+    Label1 = new Label(this);
+    Label1->SetCaption("Please enter your name so I can keep score:");
+    // The prompt stands on the table picture: it reads on any picture as the board's captions do.
+    Label1->SetTextOutline(true);
     Combo1 = new QComboBox(this);
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);

@@ -4,13 +4,13 @@
 
 #include "persistence/profiles/ProfilePorts.h"
 #include "persistence/profiles/WelcomePrompt.h"
+#include "platform/controls/Label.h"
 
 #include <QDialog>
 #include <QPixmap>
 #include <QPoint>
 
 class QComboBox;
-class QLabel;
 class QPushButton;
 
 namespace zarle {
@@ -20,7 +20,7 @@ class frmWelcome : public QDialog {
   public:
     explicit frmWelcome(WelcomePrompt& prompt, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
+    Label* Label1 = nullptr;
     QComboBox* Combo1 = nullptr;
     QPushButton* Command1 = nullptr;
 

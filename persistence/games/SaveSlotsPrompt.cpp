@@ -9,8 +9,6 @@ namespace zarle {
 
 namespace {
 
-const std::string Crlf(CRLF);
-const std::string NetMark = "^^";
 constexpr int KeyUp = 38;
 constexpr int KeyDown = 40;
 

@@ -1,4 +1,5 @@
 #include "persistence/games/SavedGames.h"
+#include "engine/BoardPort.h"
 
 #include "base/records/RecordFile.h"
 #include "persistence/games/SaveSlotsPrompt.h"
@@ -16,13 +17,9 @@ namespace zarle {
 
 namespace {
 
-const std::string Crlf(CRLF);
 const std::string AutoSaveName = "AutoSave";
-const std::string NetMark = "^^";
 constexpr int TurnStartSlotOdd = 12;  // the start of turns 1, 3, 5, ... (and of the game)
 constexpr int TurnStartSlotEven = 11; // the start of turns 2, 4, ...
-constexpr int HumanRunPanel = 2;
-constexpr int OpponentRunPanel = 6;
 constexpr int SoundRestored = 121;
 constexpr int SoundTurnBack = 117;
 

@@ -19,6 +19,9 @@
 
 namespace zarle {
 
+// The start of a saved game's name that marks an internet game.
+inline const std::string NetMark = "^^";
+
 class SaveSlotsPrompt;
 
 // Shows the saved-games window modally; it returns once the window has closed.

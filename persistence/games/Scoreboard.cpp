@@ -13,7 +13,6 @@ namespace zarle {
 
 namespace {
 
-const std::string Crlf(CRLF);
 constexpr int FirstPlayerRecord = 2;
 constexpr int ComputerRow = 1;
 constexpr const char* PlayerFileKept = "Players.sav is as it was.";

@@ -1,4 +1,5 @@
 #include "persistence/games/Statistics.h"
+#include "engine/BoardPort.h"
 
 #include "persistence/games/HighScores.h"
 #include "base/records/RecordDate.h"
@@ -11,9 +12,6 @@ namespace zarle {
 
 namespace {
 
-const std::string Crlf(CRLF);
-constexpr int HumanRunPanel = 2;
-constexpr int OpponentRunPanel = 6;
 
 int Sum(const StatsRow& row, int from) {
     return row[from] + row[from + 1] + row[from + 2];

@@ -77,4 +77,10 @@ template <class Base> class VbControl : public Base {
     bool inDoubleClick_ = false;
 };
 
+// The game's events of a widget made as a control, or nullptr for any other widget.
+inline ControlEvents* EventsOf(QWidget* widget) {
+    if (auto* control = dynamic_cast<VbControl<QWidget>*>(widget)) return &control->Events();
+    return nullptr;
+}
+
 } // namespace zarle

@@ -1,80 +1,103 @@
 #include "platform/pictures/Pictures.h"
 
-#include "platform/files/FileHead.h"
+#include "platform/pictures/PictureHeaders.h"
+#include "platform/pictures/PngShrunk.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QScreen>
 
 #include <algorithm>
-#include <optional>
-#include <utility>
+#include <cmath>
 
 namespace zarle {
 
 void LimitPictureMemory() {
-    QImageReader::setAllocationLimit(LargestPictureMb);
+    QImageReader::setAllocationLimit(PictureReadingMb);
 }
 
 namespace {
 
-// Enough of a JPEG to pass its tables and comments and reach its frame header.
-constexpr qint64 JpegHeadBytes = 256 * 1024;
+constexpr int ScreenBytesPerPixel = 4;
+constexpr int JpegEighths = 8;
+// Where no screen answers (a program without windows yet).
+constexpr QSize CommonScreen(1920, 1200);
 
-qint64 ScreenBytes(QSize size) {
-    return qint64(size.width()) * size.height() * 4;
+qint64 PixelBytes(QSize size) {
+    return qint64(size.width()) * size.height() * ScreenBytesPerPixel;
 }
 
-// True when the JPEG's frame header says it is coded in progressive passes; false for the
-// sequential coding of cameras and phones, and for anything that is no JPEG.
-bool IsProgressiveJpeg(const QString& path) {
-    const std::optional<FileHead> head = ReadFileHead(path, JpegHeadBytes);
-    if (!head) return false;
-    const QByteArray& b = head->Bytes;
-    const auto byte = [&b](qsizetype at) { return static_cast<unsigned char>(b[at]); };
-    qsizetype at = 2; // past the start-of-image marker
-    while (at + 4 <= b.size() && byte(at) == 0xFF) {
-        const unsigned char marker = byte(at + 1);
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
-            return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
-        at += 2 + ((byte(at + 2) << 8) | byte(at + 3));
-    }
-    return false;
+QSize Fitted(QSize full, QSize within) {
+    if (full.width() <= within.width() && full.height() <= within.height()) return full;
+    return full.scaled(within, Qt::KeepAspectRatio).expandedTo({1, 1});
 }
 
-// A photo past the largest size is read at a half, a quarter or an eighth of its size: a JPEG
-// decodes at those steps without taking its whole size in memory. A progressive one still keeps
-// up to six bytes a pixel of its whole size while it decodes, so only one up to
-// LargestProgressivePixels is read so. Other formats are read whole, and the readers' limit
-// refuses them.
-bool ShrinkWhileRead(QImageReader& reader, const QString& path, qint64 largestBytes) {
-    const QSize full = reader.size();
-    if (!full.isValid() || ScreenBytes(full) <= largestBytes) return true;
-    if (reader.format() != "jpeg") return true;
-    if (qint64(full.width()) * full.height() > LargestProgressivePixels && IsProgressiveJpeg(path)) return false;
-    for (const int step : {2, 4, 8}) {
-        const QSize shrunk(std::max(1, full.width() / step), std::max(1, full.height() / step));
-        if (ScreenBytes(shrunk) > largestBytes) continue;
-        reader.setScaledSize(shrunk);
-        return true;
-    }
-    return false;
+// The JPEG reader decodes at the fewest eighths of the whole size that are no smaller than the
+// size asked for, and smooths that down.
+QSize JpegDecodedSize(QSize full, QSize target) {
+    const double ratio = std::min(double(full.width()) / target.width(), double(full.height()) / target.height());
+    const int eighths = std::clamp(int(std::ceil(JpegEighths / ratio)), 1, JpegEighths);
+    const auto part = [eighths](int side) { return int((qint64(side) * eighths + JpegEighths - 1) / JpegEighths); };
+    return {part(full.width()), part(full.height())};
+}
+
+// What reading the picture at `target` takes besides the result: JPEG decodes at a fraction of its
+// size (a progressive one also keeps its whole coefficients); the other formats decode whole.
+qint64 ReadingBytes(const QString& path, const QByteArray& format, QSize full, QSize target) {
+    if (format != "jpeg") return PixelBytes(full);
+    const std::optional<JpegFrame> frame = ReadJpegFrame(path);
+    return PixelBytes(JpegDecodedSize(full, target)) + (frame ? frame->WholePictureBytes : 0);
 }
 
 } // namespace
 
-QPixmap LoadPicture(const QString& path, qint64 largestBytes) {
+QSize ScreenPictureSize() {
+    QSize largest;
+    for (const QScreen* screen : QGuiApplication::screens())
+        largest = largest.expandedTo(screen->size() * screen->devicePixelRatio());
+    return largest.isEmpty() ? CommonScreen : largest;
+}
+
+PictureRead ReadPicture(const QString& path, QSize within) {
+    if (within.isEmpty()) within = ScreenPictureSize();
     QImageReader reader(path);
     // The content decides the format, whatever the file name says.
     reader.setDecideFormatFromContent(true);
-    if (!ShrinkWhileRead(reader, path, largestBytes)) return {};
-    QImage picture = reader.read();
-    // A picture of one byte a pixel within the readers' limit still takes four on screen.
-    if (qint64(picture.width()) * picture.height() * 4 > largestBytes) return {};
-    return QPixmap::fromImage(std::move(picture));
+    PictureRead read{{}, PictureFault::None, reader.size()};
+    if (reader.format() == "gif")
+        if (const std::optional<QSize> screen = ReadGifScreen(path)) read.FileSize = read.FileSize.expandedTo(*screen);
+    const QSize full = read.FileSize;
+    if (full.isEmpty()) {
+        read.Fault = PictureFault::Unreadable;
+        return read;
+    }
+    const QSize target = Fitted(full, within);
+    const QByteArray format = reader.format();
+    if (format == "png" && target != full) {
+        if (std::optional<QImage> shrunk = ReadPngShrunk(path, target)) {
+            read.Picture = std::move(*shrunk);
+            return read;
+        }
+    }
+    if (ReadingBytes(path, format, full, target) > PictureReadingBytes) {
+        read.Fault = PictureFault::TooLarge;
+        return read;
+    }
+    if (target != full) reader.setScaledSize(target);
+    read.Picture = reader.read();
+    if (read.Picture.isNull()) read.Fault = PictureFault::Unreadable;
+    return read;
+}
+
+QPixmap LoadPicture(const QString& path, QSize within) {
+    PictureRead read = ReadPicture(path, within);
+    return read.Picture.isNull() ? QPixmap() : QPixmap::fromImage(std::move(read.Picture));
 }
 
 QPixmap LoadPictureScaled(const QString& path, int width, int height) {
-    const QPixmap picture = LoadPicture(path);
-    if (picture.isNull() || width <= 0 || height <= 0) return picture;
+    if (width <= 0 || height <= 0) return LoadPicture(path);
+    const QPixmap picture = LoadPicture(path, {width, height});
+    if (picture.isNull()) return picture;
     return picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 

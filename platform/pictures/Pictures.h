@@ -1,28 +1,42 @@
 #pragma once
 // Picture files: JPEG, GIF, BMP (and PNG) read by their content, and pictures saved as BMP.
 
+#include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 namespace zarle {
 
-// The most a picture read from a file may take in memory, on screen at four bytes a pixel. The game
-// holds its background and avatars at full size, besides a copy or two while a picture is read,
-// and keeps its memory under 150 MB: 16 MB is 2560x1600 or a 4-megapixel photo, far more than the
-// game's own pictures (256x256 at most) and than the board shows.
-inline constexpr int LargestPictureMb = 16;
-inline constexpr qint64 LargestPictureBytes = qint64(LargestPictureMb) * 1024 * 1024;
-// The largest progressive JPEG shrunk while it is read (8 megapixels): its decoder's own tables
-// take up to six bytes a pixel of the whole picture.
-inline constexpr qint64 LargestProgressivePixels = 8LL * 1000 * 1000;
+// The most memory reading one picture may take: the decoder's own buffers and the picture as
+// decoded before it is shrunk. The game keeps its memory under 150 MB and stands at about 50 MB
+// before a background is read; a 4K PNG or BMP read whole takes 33 MB, a progressive 4K JPEG's
+// decoder up to 50 MB.
+inline constexpr int PictureReadingMb = 64;
+inline constexpr qint64 PictureReadingBytes = qint64(PictureReadingMb) * 1024 * 1024;
 
-// Makes the picture readers refuse, in the whole program, a picture past LargestPictureMb before
-// they take its memory.
+// Makes the picture readers refuse, in the whole program, to take more than PictureReadingMb for
+// one picture.
 void LimitPictureMemory();
 
-// A null picture when the file is missing or not a picture. A photo that would take more than
-// `largestBytes` comes shrunk to fit where its format allows, and is otherwise null.
-QPixmap LoadPicture(const QString& path, qint64 largestBytes = LargestPictureBytes);
+// The largest picture any screen of this computer shows whole, in pixels.
+QSize ScreenPictureSize();
+
+enum class PictureFault { None, Unreadable, TooLarge };
+
+struct PictureRead {
+    QImage Picture;
+    PictureFault Fault = PictureFault::None;
+    QSize FileSize; // as the file's header gives it; invalid when it gives none
+};
+
+// A picture larger than `within` (empty: ScreenPictureSize()) comes shrunk to fit inside it, keeping
+// its proportions; JPEG and PNG are shrunk while they are decoded, so a photo or wallpaper never
+// takes its whole size in memory. TooLarge: the file's picture cannot be read within
+// PictureReadingMb, even shrunk.
+PictureRead ReadPicture(const QString& path, QSize within = {});
+// A null picture when the file is missing, not a picture or too large, as above.
+QPixmap LoadPicture(const QString& path, QSize within = {});
 // The picture stretched to the size given, in pixels; null as above.
 QPixmap LoadPictureScaled(const QString& path, int width, int height);
 // False when the file could not be written.

@@ -3,6 +3,7 @@
 
 #include "rendering/layout/BoardLayout.h"
 #include "rendering/model/VbRound.h"
+#include "rendering/layout/LayoutMeasures.h"
 
 #include <string>
 
@@ -10,7 +11,6 @@ namespace zarle {
 
 namespace {
 
-constexpr int32_t WideScreenTwips = 12000;
 constexpr double WideEnoughRatio = 0.82; // height / width from which the box height rules
 constexpr int MarkerGap = 7;
 constexpr int StockMargin = 5;

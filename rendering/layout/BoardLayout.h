@@ -45,6 +45,9 @@ class BoardLayout {
     void SizeFormToBoard();
     void FitWindowToBoard();
     void SizeRelative();
+    // The size a message line shows a message font of `points` at: four fifths on the two-player
+    // board made smaller, which shrank every caption by as much.
+    double MessageFontSize(double points) const;
 
     // Redraw and hold-pile counts.
     void Redraw();

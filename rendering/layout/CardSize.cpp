@@ -3,13 +3,13 @@
 
 #include "rendering/layout/BoardLayout.h"
 #include "rendering/model/VbRound.h"
+#include "rendering/layout/LayoutMeasures.h"
 
 namespace zarle {
 
 namespace {
 
 constexpr int32_t SmallScreenTwips = 10000;
-constexpr int32_t WideScreenTwips = 12000;
 constexpr int EnlargeStep = 2;
 constexpr int ShrinkStep = 3;
 constexpr double HoldCaptionGapTw = 100;
@@ -88,12 +88,17 @@ void BoardLayout::ChangeDisplay(int action) {
             if (gs_.NumPlayers > 2) ReSizePlayerAndCenters(false);
         }
         if (twoPlayers) LayoutAvatarAndTurn();
-        m_.Edit(Ctl::Label9, CommentLine).FontSize = st_.LabelFontSize;
+        m_.Edit(Ctl::Label9, CommentLine).FontSize = MessageFontSize(st_.LabelFontSize);
         if (gs_.ScreenTwips <= WideScreenTwips) host_.RulesRefresh();
         if (twoPlayers) {
             GetSize();
             GetCardSize();
             SizeFrames(1, 2 * FramesPerSeat);
+            // Seat 2's name stays under its side pile, whose frames now have the small card's size,
+            // and the comment line under the name.
+            SetTopPx(Ctl::Label9, 4, TopPx(Ctl::Picture1, 1) + st_.CardH);
+            SetTopPx(Ctl::Label9, CommentLine,
+                     std::max(TopPx(Ctl::Label9, CommentLine), TopPx(Ctl::Label9, 4) + HeightPx(Ctl::Label9, 4)));
             LayoutImgHold();
             // The centers take the card size too, so that a small card is not cut by a pile
             // shrunk to four fifths of a large one.
@@ -118,6 +123,11 @@ void BoardLayout::ChangeDisplay(int action) {
     st_.DropSpanHalf = 71 - VbRound((142 - st_.DropSpan) / 2.0);
     KeepBoardWhole();
     if (!EitherSetupFormLoaded()) m_.EditWindow().PaintingOn = true;
+}
+
+double BoardLayout::MessageFontSize(double points) const {
+    constexpr double SmallBoardScale = 0.8;
+    return gs_.DisplaySize >= 2 && gs_.NumPlayers == 2 ? points * SmallBoardScale : points;
 }
 
 void BoardLayout::SizeFormToBoard() {

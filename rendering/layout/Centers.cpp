@@ -1,6 +1,7 @@
 // Four center piles as a two-by-two block with their wild labels and the "Centers" box.
 
 #include "rendering/layout/BoardLayout.h"
+#include "rendering/layout/LayoutMeasures.h"
 
 namespace zarle {
 
@@ -9,7 +10,6 @@ namespace {
 constexpr int ColumnPitch = 81;
 constexpr int SmallColumnGap = 7;
 constexpr int RowGap = 6;
-constexpr int LabelAbovePile = 26;
 
 } // namespace
 

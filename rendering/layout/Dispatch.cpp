@@ -2,6 +2,7 @@
 // row in the two-player board, and the two- and multi-player layouts.
 
 #include "rendering/layout/BoardLayout.h"
+#include "rendering/layout/LayoutMeasures.h"
 
 namespace zarle {
 
@@ -19,7 +20,6 @@ constexpr int Seat2MultiTop = 5;
 constexpr int OpponentFanStep = 3; // each hand card of an opponent's panel lies this much lower
 constexpr int Seat2TwoPlayerTop = 6;
 constexpr int Seat2HoldTop = 128;
-constexpr int LabelAbovePile = 26;
 constexpr int WildTagOverhang = 3;
 
 } // namespace

@@ -1,19 +1,21 @@
 // The message lines, the peek notice, the Deal button and the icon around the placed piles.
 
 #include "rendering/layout/BoardLayout.h"
+#include "rendering/layout/LayoutMeasures.h"
 
 namespace zarle {
 
 namespace {
 
-constexpr int32_t WideScreenTwips = 12000;
+// What a caption keeps between itself and the pile beside it, whose border lies around the card.
+constexpr int CaptionGapPx = 6;
 
 } // namespace
 
 void BoardLayout::LayoutMessages() {
     SetScale(ScaleMode::Pixels);
     MovePx(Ctl::Label9, 3, LeftPx(Ctl::Picture7, 1), TopPx(Ctl::Picture7, 1) + st_.CardH + 6);
-    SetTopPx(Ctl::Label9, 4, TopPx(Ctl::Picture1, 1) + (gs_.NumPlayers == 2 ? 96 : 80));
+    SetTopPx(Ctl::Label9, 4, TopPx(Ctl::Picture1, 1) + (gs_.NumPlayers == 2 ? st_.CardH : 80));
     SetLeftPx(Ctl::imgIcon, 0, LeftPx(Ctl::imgMenu) + WidthPx(Ctl::imgMenu));
     // The network status lies over the player's hand, which is empty while it tells what to do
     // next, clear of the Deal button and the message lines.
@@ -69,7 +71,7 @@ void BoardLayout::LayoutTwoPlayerMessages(bool fourCenters) {
     SetWidthPx(Ctl::Label9, StatusLine, boxWidth);
     MovePx(Ctl::Label9, CommentLine, 20, 120);
     SetWidthPx(Ctl::Label9, CommentLine, boxLeft + boxWidth - 20);
-    MovePx(Ctl::LabelPeek, 0, LeftPx(Ctl::Picture7, 6) + st_.CardW, st_.RowTop2);
+    MovePx(Ctl::LabelPeek, 0, LeftPx(Ctl::Picture7, 6) + st_.CardW + CaptionGapPx, st_.RowTop2);
     MovePx(Ctl::Command2, 0, LeftPx(Ctl::PicCenter, 3), st_.RowTop2 - 2 * HeightPx(Ctl::Command2));
     SetTopPx(Ctl::imgIcon, 0, TopPx(Ctl::PicCenter, 1));
 }

@@ -3,6 +3,7 @@
 
 #include "rendering/layout/BoardLayout.h"
 #include "rendering/model/VbRound.h"
+#include "rendering/layout/LayoutMeasures.h"
 
 namespace zarle {
 
@@ -11,7 +12,6 @@ namespace {
 constexpr int OpponentCardW = 59;
 constexpr int OpponentCardH = 80;
 constexpr int OpponentTop = 5;
-constexpr int HoldCountLabels = 4; // per hold pile; labels k and k + 4 cover pile k
 
 struct OpponentPanel {
     Ctl pictures;

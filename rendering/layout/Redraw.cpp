@@ -4,6 +4,7 @@
 #include "rendering/layout/BoardLayout.h"
 #include "rendering/model/VbRound.h"
 #include "base/text/VbText.h"
+#include "rendering/layout/LayoutMeasures.h"
 
 #include <algorithm>
 
@@ -12,7 +13,6 @@ namespace zarle {
 namespace {
 
 constexpr int32_t SmallStockScreenTwips = 12001;
-constexpr int HoldCountLabels = 4;
 constexpr const char* LargeBack = "back:large";
 constexpr const char* SmallBack = "back:small";
 

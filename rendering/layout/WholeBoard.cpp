@@ -1,6 +1,7 @@
 // The least inside of the board window for the piles as they are laid out now.
 
 #include "rendering/layout/BoardLayout.h"
+#include "rendering/layout/LayoutMeasures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int SlotsPerSeat = 10;
 constexpr int MarginPx = 8;
-constexpr int32_t WideScreenTwips = 12000;
 
 struct Span {
     double top = 0, bottom = 0;

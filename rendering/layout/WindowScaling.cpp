@@ -4,12 +4,12 @@
 #include "rendering/layout/BoardLayout.h"
 #include "rendering/layout/ScaleFactor.h"
 #include "rendering/model/VbRound.h"
+#include "rendering/layout/LayoutMeasures.h"
 
 namespace zarle {
 
 namespace {
 
-constexpr int32_t WideScreenTwips = 12000;
 constexpr double AvatarRightMarginTw = 100;
 
 bool IsAvatarImage(Ctl family) {

@@ -2,7 +2,10 @@
 // nothing covers it or runs into it, at both display sizes and for two to four players.
 
 #include "tests/support/board/BoardTable.h"
+#include "tests/support/board/CaptionContrast.h"
+#include "persistence/dialogs/frmWelcome.h"
 #include "platform/controls/Label.h"
+#include "base/text/VbText.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,14 +21,13 @@
 namespace zarle::test {
 namespace {
 
-const std::string Crlf = "\r\n";
 
-struct Board {
+struct CaptionBoard {
     const char* name;
     TableSetting table;
 };
 
-const Board Boards[] = {
+const CaptionBoard CaptionBoards[] = {
     {"2 players, 3 centers", {2, 3}},  {"2 players, 4 centers", {2, 4}},
     {"2 players, small", {2, 3, 2}},   {"2 players, 4 centers, small", {2, 4, 2}},
     {"2 players, rows up", {2, 3, 1}}, {"3 players", {3}},
@@ -61,7 +63,7 @@ int NeededHeight(const QLabel& label) {
 }
 
 TEST(BoardTexts, EveryMessageLineShowsItsWholeCaption) {
-    for (const Board& b : Boards) {
+    for (const CaptionBoard& b : CaptionBoards) {
         BoardTable t(b.table);
         t.Window->Deal();
         for (const Message& m : Messages()) {
@@ -85,7 +87,7 @@ TEST(BoardTexts, TheNetworkStatusLiesInFrontClearOfTheDealButtonAndInsideTheWind
     const std::string gameInfo = "Number of players is 4" + Crlf +
                                  "To change number of players or centers, go to Player Setup." + Crlf +
                                  "Press F2 or choose New to start the game.";
-    for (const Board& b : Boards) {
+    for (const CaptionBoard& b : CaptionBoards) {
         SCOPED_TRACE(b.name);
         BoardTable t(b.table);
         t.Board().SetVisible({Ctl::Command2, 0}, true);
@@ -131,7 +133,7 @@ std::string CardName(const QWidget* card) {
 }
 
 TEST(BoardTexts, TagsAndNamesKeepClearOfTheBoxCaptions) {
-    for (const Board& b : Boards) {
+    for (const CaptionBoard& b : CaptionBoards) {
         SCOPED_TRACE(b.name);
         BoardTable t(b.table);
         // A King on every center shows every center's tag.
@@ -168,54 +170,6 @@ TEST(BoardTexts, TagsAndNamesKeepClearOfTheBoxCaptions) {
     }
 }
 
-// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
-double Luminance(QRgb c) {
-    const auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
-
-double Contrast(double a, double b) {
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-// A pixel of the letters: at most this far from their colour in each channel, so that the thin
-// strokes of a small font count whole.
-bool Near(QRgb a, QRgb b) {
-    constexpr int InkSpread = 64;
-    return std::abs(qRed(a) - qRed(b)) <= InkSpread && std::abs(qGreen(a) - qGreen(b)) <= InkSpread &&
-           std::abs(qBlue(a) - qBlue(b)) <= InkSpread;
-}
-
-// The contrast between a caption's letters and what lies right around them on the window. At each
-// edge of a letter the two pixels beyond it are looked at (the first may be a blend of the letter
-// and its ground), and the one that stands out from the letter more is the letter's ground there;
-// the median over all edges is the caption's.
-double CaptionContrast(const QImage& window, const Label& label) {
-    const QRgb ink = label.palette().color(QPalette::WindowText).rgb();
-    const double inkLuminance = Luminance(ink);
-    const QRect area = CaptionRect(label).intersected(window.rect());
-    std::vector<double> grounds;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (!Near(window.pixel(x, y), ink)) continue;
-            for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                const QPoint next = QPoint(x, y) + step;
-                const QPoint beyond = next + step;
-                if (!window.rect().contains(beyond) || Near(window.pixel(next), ink)) continue;
-                const double a = Luminance(window.pixel(next));
-                const double b = Luminance(window.pixel(beyond));
-                grounds.push_back(Contrast(inkLuminance, a) > Contrast(inkLuminance, b) ? a : b);
-            }
-        }
-
-    if (grounds.empty()) return 0;
-    std::nth_element(grounds.begin(), grounds.begin() + grounds.size() / 2, grounds.end());
-    return Contrast(inkLuminance, grounds[grounds.size() / 2]);
-}
-
 // The table backgrounds the game ships, each as the player chooses it, and the plain table colour.
 std::vector<std::string> ShipBackgrounds(BoardTable& t) {
     const QDir shipped(QStringLiteral(ZARLE_SHIPPED_BACKGROUNDS));
@@ -230,32 +184,42 @@ std::vector<std::string> ShipBackgrounds(BoardTable& t) {
     return names;
 }
 
+// The board's captions, its opponents' names and boxes among them, and the welcome prompt, which
+// stands on the same table picture.
 TEST(BoardTexts, EveryCaptionOnTheTableReadsOnEveryShippedBackground) {
-    BoardTable t({3});
-    std::vector<std::string> backgrounds = ShipBackgrounds(t);
-    ASSERT_GE(backgrounds.size(), 5u);
-    backgrounds.push_back("the plain table colour");
-    BoardPresenter& board = t.Board();
-    for (const Message& m : Messages()) {
-        if (m.line.family == Ctl::StatusMsg) continue; // a box of its own
-        board.SetCaption(m.line, m.caption);
-        board.SetVisible(m.line, true);
-    }
-    board.SetCaption({Ctl::Label9, 3}, "Tester");
-    const ControlId captions[] = {{Ctl::Label9, 0}, {Ctl::Label9, 1}, {Ctl::Label9, 2},    {Ctl::Label9, 3},
-                                  {Ctl::Label9, 4}, {Ctl::Label9, 5}, {Ctl::LabelPeek, 0}, {Ctl::Label10, 0},
-                                  {Ctl::Label3, 0}, {Ctl::Label3, 1}};
-    for (size_t i = 0; i < backgrounds.size(); ++i) {
-        t.Profile.BackIdx = static_cast<int16_t>(i + 1);
-        if (i < static_cast<size_t>(t.Profile.BackCount))
-            board.BackgroundPaint();
-        else
-            board.ClearPaintedBoard();
-        const QImage window = t.Window->Window().grab().toImage();
-        for (const ControlId id : captions) {
-            const double contrast = CaptionContrast(window, LabelOf(t, id));
-            EXPECT_GE(contrast, 4.5) << ControlName(id.family) << "(" << id.index << ") on "
-                                     << backgrounds[i];
+    for (const int players : {2, 3, 4}) {
+        BoardTable t({players, players > 2 ? 4 : 3});
+        std::vector<std::string> backgrounds = ShipBackgrounds(t);
+        ASSERT_GE(backgrounds.size(), 5u);
+        backgrounds.push_back("the plain table colour");
+        BoardPresenter& board = t.Board();
+        for (const Message& m : Messages()) {
+            if (m.line.family == Ctl::StatusMsg) continue; // a box of its own
+            board.SetCaption(m.line, m.caption);
+            board.SetVisible(m.line, true);
+        }
+        board.SetCaption({Ctl::Label9, 3}, "Tester");
+        std::vector<ControlId> captions = {{Ctl::Label9, 0}, {Ctl::Label9, 1},    {Ctl::Label9, 2},
+                                           {Ctl::Label9, 3}, {Ctl::LabelPeek, 0}, {Ctl::Label10, 0}};
+        for (int seat = 2; seat <= players; ++seat) {
+            captions.push_back({Ctl::Label9, seat + 2});
+            captions.push_back({Ctl::Label3, seat - 1});
+        }
+        captions.push_back({Ctl::Label3, 0});
+        WelcomePrompt prompt(t.Window->PlayerProfiles());
+        for (size_t i = 0; i < backgrounds.size(); ++i) {
+            SCOPED_TRACE(std::to_string(players) + " players on " + backgrounds[i]);
+            t.Profile.BackIdx = static_cast<int16_t>(i + 1);
+            if (i < static_cast<size_t>(t.Profile.BackCount))
+                board.BackgroundPaint();
+            else
+                board.ClearPaintedBoard();
+            const QImage window = t.Window->Window().grab().toImage();
+            for (const ControlId id : captions)
+                EXPECT_GE(CaptionContrast(window, LabelOf(t, id)), 4.5) << ControlName(id.family) << "(" << id.index << ")";
+            frmWelcome welcome(prompt, &t.Window->Window());
+            welcome.show();
+            EXPECT_GE(CaptionContrast(welcome.grab().toImage(), *welcome.Label1), 4.5) << "the welcome prompt";
         }
     }
 }

@@ -93,7 +93,7 @@ TEST(SeatSlots, EachSlotShowsItsCardBackOrEmptyPile) {
         t.Board().RefreshPileBorders(c.pics);
 
         for (int k = 1; k <= 10; ++k) {
-            SCOPED_TRACE(testing::Message() << "slot " << k);
+            SCOPED_TRACE(::testing::Message() << "slot " << k);
             const Control& slot = t.Model(PicControl(c.pics, k));
             QWidget* w = t.Widget(PicControl(c.pics, k));
             ASSERT_NE(w, nullptr);

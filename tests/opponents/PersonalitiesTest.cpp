@@ -171,7 +171,9 @@ TEST_P(DamagedPersonalityTest, IsNotedOnceAndRepairedAndTheSeatPlaysWithWhatCoul
     SeatRecord rec = Load(slot, 1);
     EXPECT_EQ(rec.Name, c.seat);
     EXPECT_EQ(rec.Comments[1], c.line1);
-    if (c.movedAside) EXPECT_EQ(rec.Avatar, "Zarle.jpg");
+    if (c.movedAside) {
+        EXPECT_EQ(rec.Avatar, "Zarle.jpg");
+    }
     Load(slot, 2);
     ASSERT_EQ(profile.DamageNotices.size(), 1u);
     EXPECT_NE(profile.DamageNotices[0].find(std::string("Wrecked.pms is ") + c.notice), std::string::npos)
@@ -180,7 +182,9 @@ TEST_P(DamagedPersonalityTest, IsNotedOnceAndRepairedAndTheSeatPlaysWithWhatCoul
         << profile.DamageNotices[0];
     EXPECT_EQ(Read("Data/PMS/Wrecked.pms.damaged"), damaged);
     EXPECT_EQ(Exists("Data/PMS/Wrecked.pms"), !c.movedAside);
-    if (!c.movedAside) EXPECT_EQ(Read("Data/PMS/Wrecked.pms").size(), PersonalityRecord::Size);
+    if (!c.movedAside) {
+        EXPECT_EQ(Read("Data/PMS/Wrecked.pms").size(), PersonalityRecord::Size);
+    }
 
     NewRun();
     rec = Load(slot, 1);

@@ -5,8 +5,8 @@
 
 #include "tests/support/qt/ClaimingPictures.h"
 
-#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -21,16 +21,9 @@
 using namespace zarle;
 using zarle::testing::JpegClaiming;
 using zarle::testing::JpegCoding;
+using zarle::testing::JpegColours;
 
 namespace {
-
-QByteArray Encoded(const QImage& picture, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, format);
-    return bytes;
-}
 
 // A GIF whose logical screen is `screen`, drawn on by a single 16x16 frame.
 QByteArray GifWithScreen(QSize screen) {
@@ -104,45 +97,68 @@ TEST(Pictures, SavedAsBmpAndReadByContent) {
     EXPECT_FALSE(SavePicture(card, dir.filePath(QStringLiteral("no/such/folder/x.bmp"))));
 }
 
-// A picture whose pixels would take more than the largest size on screen never takes it: a JPEG
-// photo comes shrunk to fit, other pictures load as no picture, as a missing one does. The
-// pictures the game ships and photos up to that size load as they are.
-TEST(Pictures, PastTheLargestSizeShrinkOrLoadAsNoPicture) {
+// Pictures as large as a desktop's come shrunk to fit the size asked for, keeping their
+// proportions and their whole content; one that cannot be read within the memory a picture may
+// take, even shrunk, is refused as too large, and a file that is no picture as unreadable.
+TEST(Pictures, LargeOnesComeShrunkAndThoseBeyondReadingAreTooLarge) {
     LimitPictureMemory();
-    // The largest square picture, at four bytes a pixel.
-    const int side = int(std::sqrt(double(LargestPictureMb) * 1024 * 1024 / 4));
-    QImage square(side, side, QImage::Format_RGB32);
-    square.fill(Qt::darkGreen);
-    QImage phone(4000, 3000, QImage::Format_RGB32);
-    phone.fill(Qt::darkBlue);
-    QImage palette(side + 1, side + 1, QImage::Format_Indexed8);
-    palette.setColorTable({qRgb(0, 100, 0)});
-    palette.fill(0);
+    const QSize screen(1920, 1200);
+    QTemporaryDir dir;
+    const auto written = [&dir](const char* name, QSize size, const char* format, bool progressive = false) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(zarle::testing::WriteQuarters(path, size, format, progressive)) << name;
+        return path;
+    };
+    const auto stored = [&dir](const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) << name;
+        return path;
+    };
     const struct {
         const char* what;
-        QByteArray bytes;
+        QString path;
         QSize loaded; // empty: no picture
+        PictureFault fault;
     } cases[] = {
-        {"a tile as shipped", Encoded(square.copy(0, 0, 256, 256), "JPG"), {256, 256}},
-        {"the largest square photo", Encoded(square, "JPG"), {side, side}},
-        {"a twelve-megapixel photo", Encoded(phone, "JPG"), {2000, 1500}},
-        {"a photo just past the largest size", JpegClaiming({side + 2, side}), {(side + 2) / 2, side / 2}},
-        {"a header claiming 30000x30000", JpegClaiming({30000, 30000}), {}},
-        {"a progressive photo past the largest size", JpegClaiming({side + 2, side}, JpegCoding::Progressive),
-         {(side + 2) / 2, side / 2}},
-        {"a progressive photo past what is shrunk", JpegClaiming({4000, 3000}, JpegCoding::Progressive), {}},
-        {"a GIF whose screen is past the largest size", GifWithScreen({2 * side, 2 * side}), {}},
-        {"a palette picture of one byte a pixel, past the largest size on screen", Encoded(palette, "PNG"), {}},
+        {"a tile as shipped", written("q-tile.jpg", {256, 256}, "JPG"), {256, 256}, PictureFault::None},
+        {"a progressive 4K photo", written("q-4k.jpg", {3840, 2160}, "JPG", true), {1920, 1080}, PictureFault::None},
+        {"a 4K PNG", written("q-4k.png", {3840, 2160}, "PNG"), {1920, 1080}, PictureFault::None},
+        {"an 8K PNG", written("q-8k.png", {7680, 4320}, "PNG"), {1920, 1080}, PictureFault::None},
+        {"a laptop's BMP", written("q-laptop.bmp", {2880, 1800}, "BMP"), {1920, 1200}, PictureFault::None},
+        {"an upright phone photo", written("q-phone.jpg", {3000, 4000}, "JPG"), {900, 1200}, PictureFault::None},
+        {"a 4K progressive JPEG of full colour resolution",
+         stored("full.jpg", JpegClaiming({3840, 2160}, JpegCoding::Progressive, JpegColours::FullResolution)),
+         {1920, 1080}, PictureFault::None},
+        {"an 8K progressive JPEG of full colour resolution",
+         stored("full8k.jpg", JpegClaiming({7680, 4320}, JpegCoding::Progressive, JpegColours::FullResolution)),
+         {}, PictureFault::TooLarge},
+        {"a header claiming 65000x65000", stored("absurd.jpg", JpegClaiming({65000, 65000})), {},
+         PictureFault::TooLarge},
+        {"a progressive header claiming 30000x30000",
+         stored("absurd-progressive.jpg", JpegClaiming({30000, 30000}, JpegCoding::Progressive)), {},
+         PictureFault::TooLarge},
+        {"a GIF whose screen is 8000x8000", stored("screen.gif", GifWithScreen({8000, 8000})), {},
+         PictureFault::TooLarge},
+        {"text under a picture's name", stored("notes.jpg", "just text"), {}, PictureFault::Unreadable},
+        {"a missing file", dir.filePath("missing.png"), {}, PictureFault::Unreadable},
     };
-    QTemporaryDir dir;
     for (const auto& c : cases) {
-        const QString path = dir.filePath(QString::fromLatin1(c.what));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.bytes);
-        file.close();
-        const QPixmap picture = LoadPicture(path);
-        const QSize loaded = picture.isNull() ? QSize() : picture.size();
+        const PictureRead read = ReadPicture(c.path, screen);
+        const QSize loaded = read.Picture.isNull() ? QSize() : read.Picture.size();
         EXPECT_EQ(loaded, c.loaded) << c.what << ": " << loaded.width() << "x" << loaded.height();
+        EXPECT_EQ(read.Fault, c.fault) << c.what;
+        if (read.Picture.isNull()) continue;
+        const QImage& p = read.Picture;
+        const auto near = [](QColor shown, QColor expected) {
+            return std::abs(shown.red() - expected.red()) + std::abs(shown.green() - expected.green()) +
+                       std::abs(shown.blue() - expected.blue()) < 60;
+        };
+        // The claiming pictures hold grey filler, the others quarters.
+        if (!QFileInfo(c.path).fileName().startsWith("q-")) continue;
+        EXPECT_TRUE(near(p.pixelColor(p.width() / 4, p.height() / 4), Qt::red)) << c.what;
+        EXPECT_TRUE(near(p.pixelColor(3 * p.width() / 4, p.height() / 4), Qt::green)) << c.what;
+        EXPECT_TRUE(near(p.pixelColor(p.width() / 4, 3 * p.height() / 4), Qt::blue)) << c.what;
+        EXPECT_TRUE(near(p.pixelColor(3 * p.width() / 4, 3 * p.height() / 4), Qt::yellow)) << c.what;
     }
 }

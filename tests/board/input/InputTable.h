@@ -23,7 +23,7 @@
 
 namespace zarle::test {
 
-class RecordingSound : public SoundPort {
+class ResourceSoundLog : public SoundPort {
   public:
     std::vector<int> Resources;
     void PlayResource(int id, SoundPlay) override { Resources.push_back(id); }
@@ -31,7 +31,7 @@ class RecordingSound : public SoundPort {
     void PlayCardSound(int) override {}
 };
 
-class InstantWaiter : public WaitPort {
+class NoWaiter : public WaitPort {
   public:
     void Wait(float) override {}
     void DoEvents() override {}
@@ -55,8 +55,8 @@ class InputTable {
     QTemporaryDir Folder;
     GameState Game;
     ProfileState Profile;
-    RecordingSound Sound;
-    InstantWaiter Waiter;
+    ResourceSoundLog Sound;
+    NoWaiter Waiter;
     AnsweringBox Box;
     SeededRandom Random;
     NoSavedGames Files;

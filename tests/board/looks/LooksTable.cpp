@@ -1,11 +1,11 @@
 #include "tests/board/looks/LooksTable.h"
 
 #include "tests/support/PicturesFolder.h"
+#include "tests/support/qt/ClaimingPictures.h"
 #include "platform/forms/Form.h"
 
 #include <QDir>
 #include <QFile>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -40,17 +40,8 @@ QImage LooksTable::TableShown() {
 }
 
 void WriteQuadrants(const std::filesystem::path& file, QSize size) {
-    QImage picture(size, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    const int w = size.width() / 2;
-    const int h = size.height() / 2;
-    painter.fillRect(0, 0, w, h, Qt::red);
-    painter.fillRect(w, 0, size.width() - w, h, Qt::green);
-    painter.fillRect(0, h, w, size.height() - h, Qt::blue);
-    painter.fillRect(w, h, size.width() - w, size.height() - h, Qt::yellow);
-    painter.end();
     std::filesystem::create_directories(file.parent_path());
-    picture.save(QString::fromStdString(file.string()), "BMP");
+    zarle::testing::WriteQuarters(QString::fromStdString(file.string()), size, "BMP");
 }
 
 bool SaveForReview(const QImage& picture, const QString& name) {

@@ -20,15 +20,9 @@ using Lines = std::vector<std::string>;
 
 const std::string SaveOffer = "This game has ended. Would you like to save this game?";
 
-bool Told(const NetSide& side, const std::string& text) {
-    const auto boxes = side.Boxes();
-    return std::ranges::any_of(boxes,
-                               [&](const std::string& box) { return box.find(text) != std::string::npos; });
-}
-
 // A joiner that answers every line of the game as a remote does, once it is seated.
-struct AnsweringJoiner : ScriptedJoiner {
-    AnsweringJoiner(const std::string& name, int port) : ScriptedJoiner(name, port) {
+struct MoveAnsweringJoiner : ScriptedJoiner {
+    MoveAnsweringJoiner(const std::string& name, int port) : ScriptedJoiner(name, port) {
         const auto handshake = Peer.OnLine;
         Peer.OnLine = [this, handshake](const std::string& line) {
             handshake(line);
@@ -44,9 +38,9 @@ struct AnsweringJoiner : ScriptedJoiner {
 struct HostSeatTurn {
     HostSeatTurn() : Host("Hal", 3) {
         EXPECT_TRUE(Host.Session.BeginHost(0));
-        Ann = std::make_unique<AnsweringJoiner>("Ann", Host.Session.ListeningPort());
+        Ann = std::make_unique<MoveAnsweringJoiner>("Ann", Host.Session.ListeningPort());
         EXPECT_TRUE(RunUntil([&] { return Ann->Seated() && Host.State.NetMode == 1; }));
-        Bob = std::make_unique<AnsweringJoiner>("Bob", Host.Session.ListeningPort());
+        Bob = std::make_unique<MoveAnsweringJoiner>("Bob", Host.Session.ListeningPort());
         EXPECT_TRUE(RunUntil([&] { return Bob->Seated() && Host.Exchange.AckCount == 3; }));
         Host.Session.BeginPlay();
         GameState& s = Host.State;
@@ -69,7 +63,7 @@ struct HostSeatTurn {
         s.OwnTurnSign = 1;
     }
     NetSide Host;
-    std::unique_ptr<AnsweringJoiner> Ann, Bob;
+    std::unique_ptr<MoveAnsweringJoiner> Ann, Bob;
 };
 
 // The move is refused and not applied; the save is offered on the game as it stood.

@@ -21,8 +21,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // A joiner that answers every line of the game as a remote does, once it is seated.
-struct AnsweringJoiner : ScriptedJoiner {
-    AnsweringJoiner(const std::string& name, int port) : ScriptedJoiner(name, port) {
+struct DealAnsweringJoiner : ScriptedJoiner {
+    DealAnsweringJoiner(const std::string& name, int port) : ScriptedJoiner(name, port) {
         const auto handshake = Peer.OnLine;
         Peer.OnLine = [this, handshake](const std::string& line) {
             handshake(line);
@@ -38,7 +38,7 @@ struct SeatedTable {
         : Host("Hal", static_cast<int>(names.size()) + 1) {
         EXPECT_TRUE(Host.Session.BeginHost(0));
         for (const auto& name : names) {
-            Joiners.push_back(std::make_unique<AnsweringJoiner>(name, Host.Session.ListeningPort()));
+            Joiners.push_back(std::make_unique<DealAnsweringJoiner>(name, Host.Session.ListeningPort()));
             const int joined = static_cast<int>(Joiners.size());
             EXPECT_TRUE(RunUntil([&] { return Joiners.back()->Seated() && Host.State.NetMode == joined; }));
         }
@@ -46,7 +46,7 @@ struct SeatedTable {
         Host.Session.BeginPlay();
     }
     NetSide Host;
-    std::vector<std::unique_ptr<AnsweringJoiner>> Joiners;
+    std::vector<std::unique_ptr<DealAnsweringJoiner>> Joiners;
 };
 
 TEST(PeerTextsTest, TheWireIsSingleByteTextBothWays) {

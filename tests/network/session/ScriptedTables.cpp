@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zarle::testing {
+
+bool Told(const NetSide& side, const std::string& text) {
+    const auto boxes = side.Boxes();
+    return std::ranges::any_of(boxes,
+                               [&](const std::string& box) { return box.find(text) != std::string::npos; });
+}
 
 RemoteAtScriptedHost::RemoteAtScriptedHost() : Side("Pat") {
     const int port = Host.Listen();

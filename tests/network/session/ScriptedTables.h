@@ -5,6 +5,9 @@
 
 namespace zarle::testing {
 
+// Whether one of the side's boxes said `text`.
+bool Told(const NetSide& side, const std::string& text);
+
 // A remote side joined to a scripted host.
 struct RemoteAtScriptedHost {
     RemoteAtScriptedHost();

@@ -2,7 +2,7 @@
 // connection that leaves or stays silent during its handshake, a flood of connections or of lines.
 // After each, the next well-behaved joiner is seated.
 
-#include "tests/support/netplay/NetSide.h"
+#include "tests/network/session/ScriptedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,6 @@
 
 namespace zarle::testing {
 namespace {
-
-bool Told(const NetSide& side, const std::string& text) {
-    const auto boxes = side.Boxes();
-    return std::ranges::any_of(boxes,
-                               [&](const std::string& box) { return box.find(text) != std::string::npos; });
-}
 
 // Nothing of the table changed and nobody was told anything.
 void ExpectUntouched(NetSide& host) {

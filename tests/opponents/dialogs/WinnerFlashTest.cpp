@@ -7,6 +7,8 @@
 
 #include <QLabel>
 
+#include <fstream>
+
 namespace zarle::test {
 namespace {
 
@@ -125,7 +127,7 @@ TEST_F(WinnerFlashTest, ZadureCelebratesWithVovasFramesUpAndBackDown) {
     EXPECT_TRUE(Window->Board().Model().Get(Ctl::Picture7, 1).Visible);
 }
 
-TEST_F(WinnerFlashTest, TwoWinsInARowReadThePackOnceAndAPersonalityWithoutOneShowsNothing) {
+TEST_F(WinnerFlashTest, TwoWinsInARowReadThePackOnceAndAPersonalityWithoutOneKeepsTheFramesShown) {
     StartWith();
     Game->Sounds[0] = " 2";
     EXPECT_EQ(Play(Quenor).size(), 13u);
@@ -136,22 +138,37 @@ TEST_F(WinnerFlashTest, TwoWinsInARowReadThePackOnceAndAPersonalityWithoutOneSho
     EXPECT_EQ(Picture(Flash().Frame(7)), top);
 
     EXPECT_EQ(Play(Zarle).size(), 13u);
-    EXPECT_NE(Picture(Flash().Frame(7)), top) << "the built-in frames are back";
-    EXPECT_TRUE(Play(Quenor).empty()) << "no pack, no frames";
-    EXPECT_TRUE(Waiter.Waits.empty());
+    const QImage lead = Picture(Flash().Frame(7));
+    EXPECT_NE(lead, top) << "the built-in frames are back";
+    EXPECT_EQ(Play(Quenor), Expected({1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1}))
+        << "no pack: the frames shown before";
+    EXPECT_EQ(Picture(Flash().Frame(7)), lead);
 }
 
-TEST_F(WinnerFlashTest, APackFramePastItsShareOfOnePicturesRoomKeepsTheFrameBefore) {
+TEST_F(WinnerFlashTest, AFirstWinnerWithoutAPackRunsWithTheBuiltInFrames) {
+    fs::remove_all(File("Data/PMS/Quenor"));
+    StartWith();
+    Game->Sounds[0] = " 1";
+    EXPECT_EQ(Play(Quenor), Expected({1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(Flash().Frame(7).size(), QSize(144, 297));
+    EXPECT_FALSE(Overlay()->isVisible()) << "cleaned up";
+}
+
+TEST_F(WinnerFlashTest, APackFrameLargerThanTheBoardIsShrunkToItAndABrokenOneKeepsTheFrameBefore) {
     StartWith();
     Game->Sounds[0] = " 2";
-    // One byte a pixel in its file, four on screen: more than a seventh of the largest picture.
-    QImage large(1000, 1000, QImage::Format_Indexed8);
+    QImage large(4000, 4000, QImage::Format_Indexed8);
     large.setColorTable({qRgb(200, 0, 0)});
     large.fill(0);
     ASSERT_TRUE(large.save(QString::fromStdString(File("Data/PMS/Vova/Vova3.png").string()), "PNG"));
+    std::ofstream(File("Data/PMS/Vova/Vova4.png"), std::ios::trunc) << "no picture here";
     EXPECT_EQ(Play(Vova).size(), 13u);
     EXPECT_EQ(Picture(Flash().Frame(2)), PackPicture("Vova", 2));
-    EXPECT_EQ(Flash().Frame(3).size(), QSize(144, 297)) << "the lead's frame stays";
+    const QSize board = Window->Window().size();
+    EXPECT_LE(Flash().Frame(3).width(), board.width());
+    EXPECT_LE(Flash().Frame(3).height(), board.height());
+    EXPECT_EQ(Flash().Frame(3).toImage().pixelColor(5, 5), QColor(200, 0, 0));
+    EXPECT_EQ(Flash().Frame(4).size(), QSize(144, 297)) << "the lead's frame stays";
 }
 
 TEST_F(WinnerFlashTest, ANewGameEndsItAndAClosingProgramStopsItAtOnce) {

@@ -403,13 +403,13 @@ TEST_F(UndoTest, BackspacePlaysTheTurnAgainFromItsStart) {
     EXPECT_EQ(WithoutWorkingCopy(BoardRecord()), steps[0]);
 }
 
-struct Refusal {
+struct SavedGameRefusal {
     const char* name;
     std::function<void(GamesTest&, GameState&)> arrange;
     const char* text;
 };
 
-class RestartRefusalTest : public GamesTest, public ::testing::WithParamInterface<Refusal> {};
+class RestartRefusalTest : public GamesTest, public ::testing::WithParamInterface<SavedGameRefusal> {};
 
 TEST_P(RestartRefusalTest, SaysWhyAndChangesNothing) {
     Deal(2);
@@ -427,12 +427,12 @@ TEST_P(RestartRefusalTest, SaysWhyAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RestartRefusalTest,
-    ::testing::Values(Refusal{"InternetGame", [](GamesTest&, GameState& s) { s.NetMode = 1; },
+    ::testing::Values(SavedGameRefusal{"InternetGame", [](GamesTest&, GameState& s) { s.NetMode = 1; },
                               "Restart turn cannot be used during an Internet game"},
-                      Refusal{"NoAutoSave", [](GamesTest&, GameState& s) { s.TempMovesOpen = false; },
+                      SavedGameRefusal{"NoAutoSave", [](GamesTest&, GameState& s) { s.TempMovesOpen = false; },
                               "The AutoSave box from the Game Menu, Restore Game option,\r\nmust be checked "
                               "to use this option."},
-                      Refusal{"NoGame", [](GamesTest&, GameState& s) { s.PTurn = 0; },
+                      SavedGameRefusal{"NoGame", [](GamesTest&, GameState& s) { s.PTurn = 0; },
                               "Huh? No turn to restart! (?)"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -58,14 +58,14 @@ TEST_F(ScoreboardTest, TheListingEndsAtTheFirstBlankName) {
     EXPECT_EQ(board.PrintNames().Players.size(), 2u);
 }
 
-struct Refusal {
+struct ScoreboardRefusal {
     const char* name;
     Maintenance action;
     int row;
     const char* says;
 };
 
-class MaintenanceRefusalTest : public ScoreboardTest, public ::testing::WithParamInterface<Refusal> {};
+class MaintenanceRefusalTest : public ScoreboardTest, public ::testing::WithParamInterface<ScoreboardRefusal> {};
 
 TEST_P(MaintenanceRefusalTest, LeavesThePlayerFileAlone) {
     const auto before = PlayersBytes();
@@ -78,10 +78,10 @@ TEST_P(MaintenanceRefusalTest, LeavesThePlayerFileAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, MaintenanceRefusalTest,
-    ::testing::Values(Refusal{"NothingSelected", Maintenance::DeletePlayer, 0, "Select a player"},
-                      Refusal{"PastTheLastPlayer", Maintenance::ClearPlayerScores, 6, "Select a player"},
-                      Refusal{"TheComputer", Maintenance::DeletePlayer, 1, "Sorry, Zarle stays."},
-                      Refusal{"TheComputersScores", Maintenance::ClearPlayerScores, 1,
+    ::testing::Values(ScoreboardRefusal{"NothingSelected", Maintenance::DeletePlayer, 0, "Select a player"},
+                      ScoreboardRefusal{"PastTheLastPlayer", Maintenance::ClearPlayerScores, 6, "Select a player"},
+                      ScoreboardRefusal{"TheComputer", Maintenance::DeletePlayer, 1, "Sorry, Zarle stays."},
+                      ScoreboardRefusal{"TheComputersScores", Maintenance::ClearPlayerScores, 1,
                               "Sorry, Zarle stays."}),
     [](const auto& info) { return std::string(info.param.name); });
 

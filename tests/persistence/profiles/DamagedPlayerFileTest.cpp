@@ -16,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t Rec = PlayerRecord::Size;
 
 class DamagedPlayerFileTest : public ProfilesTest {
   protected:
@@ -35,13 +34,13 @@ TEST_F(DamagedPlayerFileTest, AShortLastRecordKeepsItsPlayerAndIsWrittenWholeAga
     ann.Wins[0] = 3;
     WritePlayers({Header("Ann"), Player("Bob"), ann});
     auto bytes = PlayersBytes();
-    bytes.resize(2 * Rec + 300); // the name and the game counts survive, the seats do not
+    bytes.resize(2 * PlayerRecord::Size + 300); // the name and the game counts survive, the seats do not
     WriteBytes(PlayersFile(), bytes);
 
     profiles.Get_Players();
     EXPECT_EQ(profile.PlayerNames, (std::vector<std::string>{"Bob", "Ann"}));
     EXPECT_EQ(profile.PlayerRecNo, 3);
-    EXPECT_EQ(PlayersBytes().size(), 3 * Rec);
+    EXPECT_EQ(PlayersBytes().size(), 3 * PlayerRecord::Size);
     EXPECT_EQ(ReadBytes(Root() / "Data/Players.sav.damaged"), bytes);
     const auto boxes = Boxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -58,7 +57,7 @@ TEST_F(DamagedPlayerFileTest, AShortLastRecordKeepsItsPlayerAndIsWrittenWholeAga
     EXPECT_EQ(stored.Seats[0].Name, "Ann");
     EXPECT_EQ(stored.Games[0], 7);
     EXPECT_EQ(stored.Wins[0], 3);
-    EXPECT_EQ(PlayersBytes().size(), 3 * Rec);
+    EXPECT_EQ(PlayersBytes().size(), 3 * PlayerRecord::Size);
 }
 
 TEST_F(DamagedPlayerFileTest, DamageIsKeptBesideTheFileAndReportedOnce) {
@@ -67,7 +66,7 @@ TEST_F(DamagedPlayerFileTest, DamageIsKeptBesideTheFileAndReportedOnce) {
         std::vector<uint8_t> bytes;
         const char* found;
     };
-    std::vector<uint8_t> garbage(3 * Rec);
+    std::vector<uint8_t> garbage(3 * PlayerRecord::Size);
     for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<uint8_t>(i * 7 + 3);
     const Case cases[] = {
         {"empty", {}, "Players.sav is empty."},
@@ -89,7 +88,7 @@ TEST_F(DamagedPlayerFileTest, DamageIsKeptBesideTheFileAndReportedOnce) {
         EXPECT_NE(boxes[0].find(c.found), std::string::npos) << boxes[0];
         EXPECT_EQ(ReadBytes(Root() / "Data/Players.sav.damaged"), c.bytes);
         EXPECT_FALSE(fs::exists(Root() / "Data/Players.sav.damaged2")) << "one copy of one damage";
-        EXPECT_EQ(PlayersBytes().size() % Rec, 0u);
+        EXPECT_EQ(PlayersBytes().size() % PlayerRecord::Size, 0u);
     }
 }
 
@@ -140,7 +139,7 @@ TEST_F(DamagedPlayerFileTest, OneCopyIsKeptOfAFileAndNoneOfAFileTooLargeToCopy) 
     WritePlayers({Header("Ann"), Player("Ann")});
     WriteBytes(Root() / "Data/Players.sav.damaged", std::vector<uint8_t>(10, 1));
     auto bytes = PlayersBytes();
-    bytes.resize(Rec + 20);
+    bytes.resize(PlayerRecord::Size + 20);
     WriteBytes(PlayersFile(), bytes);
     profiles.Get_Players();
     EXPECT_EQ(ReadBytes(Root() / "Data/Players.sav.damaged"), bytes);
@@ -170,7 +169,7 @@ TEST_F(DamagedPlayerFileTest, RecordsAfterTheLastPlayerAreCutOffAndCounted) {
     std::vector<uint8_t> randomTail(5 << 20);
     uint32_t seed = 12345;
     for (uint8_t& b : randomTail) b = static_cast<uint8_t>((seed = seed * 1103515245 + 12345) >> 16);
-    const int64_t randomRecords = int64_t(randomTail.size() + Rec - 1) / int64_t(Rec);
+    const int64_t randomRecords = int64_t(randomTail.size() + PlayerRecord::Size - 1) / int64_t(PlayerRecord::Size);
     struct Case {
         const char* what;
         std::function<void()> damage;
@@ -178,10 +177,10 @@ TEST_F(DamagedPlayerFileTest, RecordsAfterTheLastPlayerAreCutOffAndCounted) {
     };
     const Case cases[] = {
         {"zeros past the game's reach",
-         [&] { fs::resize_file(PlayersFile(), (LastPlayerRecord + 5) * Rec + 10); },
+         [&] { fs::resize_file(PlayersFile(), (LastPlayerRecord + 5) * PlayerRecord::Size + 10); },
          "Players.sav is too long. It was cut after its last player: " + std::to_string(LastPlayerRecord + 3) +
              " records that held no player were dropped."},
-        {"a few zero bytes", [&] { fs::resize_file(PlayersFile(), 3 * Rec + 5); },
+        {"a few zero bytes", [&] { fs::resize_file(PlayersFile(), 3 * PlayerRecord::Size + 5); },
          "Players.sav is too long. It was cut after its last player: 1 record that held no player was dropped."},
         {"random bytes",
          [&] {
@@ -202,7 +201,7 @@ TEST_F(DamagedPlayerFileTest, RecordsAfterTheLastPlayerAreCutOffAndCounted) {
         const auto boxes = Boxes();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_NE(boxes[0].find(c.found), std::string::npos) << boxes[0];
-        EXPECT_EQ(PlayersBytes().size(), 3 * Rec);
+        EXPECT_EQ(PlayersBytes().size(), 3 * PlayerRecord::Size);
         EXPECT_EQ(profile.PlayerNames, (std::vector<std::string>{"Ann", "Bob"}));
 
         FreshState();

@@ -10,7 +10,6 @@
 namespace zarle::testing {
 namespace {
 
-constexpr size_t Rec = PlayerRecord::Size;
 
 class NoWelcome : public WelcomeWindowPort {
   public:
@@ -55,8 +54,8 @@ TEST_F(ProfilesTest, WithoutAnAcceptedNameOnlyTheHeaderIsWritten) {
 
     const auto after = PlayersBytes();
     ASSERT_EQ(after.size(), before.size());
-    EXPECT_EQ(TextAt(after, Rec, 1, 122, 20), "Ann");
-    EXPECT_TRUE(std::equal(before.begin() + Rec, before.end(), after.begin() + Rec))
+    EXPECT_EQ(TextAt(after, PlayerRecord::Size, 1, 122, 20), "Ann");
+    EXPECT_TRUE(std::equal(before.begin() + PlayerRecord::Size, before.end(), after.begin() + PlayerRecord::Size))
         << "a profile was overwritten";
 }
 
@@ -81,21 +80,21 @@ TEST_F(ProfilesTest, ExitStoresThePreferencesInThePlayersOwnRecord) {
     profiles.SavePlayer(false);
 
     const auto bytes = PlayersBytes();
-    EXPECT_EQ(LoadInt32(bytes.data() + Rec + 0), 0x123456);
-    EXPECT_EQ(Int16At(bytes, Rec, 2, 12), 3);
-    EXPECT_EQ(Int16At(bytes, Rec, 2, 14), 4);
-    EXPECT_EQ(Int16At(bytes, Rec, 2, 22), 150);
-    EXPECT_EQ(Int16At(bytes, Rec, 2, 28), 2);
-    EXPECT_EQ(Int16At(bytes, Rec, 2, 32), 500);
-    EXPECT_EQ(Int16At(bytes, Rec, 2, 38), 0);  // status bar hidden
-    EXPECT_EQ(Int16At(bytes, Rec, 2, 40), -1); // avatar shown
-    EXPECT_EQ(Int16At(bytes, Rec, 2, 42), 0);  // undo log closed
-    EXPECT_EQ(Int16At(bytes, Rec, 2, 48), 25);
-    EXPECT_EQ(Int16At(bytes, Rec, 2, 50), 3);
-    EXPECT_EQ(Int16At(bytes, Rec, 2, 52), -1);
-    EXPECT_EQ(Int16At(bytes, Rec, 2, 80), 7) << "games kept";
-    EXPECT_EQ(Int16At(bytes, Rec, 2, 94), 4) << "wins kept";
-    EXPECT_EQ(Int16At(bytes, Rec, 2, 108), 33) << "margin kept";
+    EXPECT_EQ(LoadInt32(bytes.data() + PlayerRecord::Size + 0), 0x123456);
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 2, 12), 3);
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 2, 14), 4);
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 2, 22), 150);
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 2, 28), 2);
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 2, 32), 500);
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 2, 38), 0);  // status bar hidden
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 2, 40), -1); // avatar shown
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 2, 42), 0);  // undo log closed
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 2, 48), 25);
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 2, 50), 3);
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 2, 52), -1);
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 2, 80), 7) << "games kept";
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 2, 94), 4) << "wins kept";
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 2, 108), 33) << "margin kept";
     EXPECT_EQ(StoredPlayer(1), header) << "the header took a player's profile";
 }
 
@@ -172,12 +171,12 @@ TEST_F(ProfilesTest, ScoresBelongToThePlayersRecordAndNeverToTheHeader) {
     scores[6] = {1, 0, -3};
     persistence.WritePlayerScores(scores);
     const auto bytes = PlayersBytes();
-    EXPECT_EQ(Int16At(bytes, Rec, 2, 80), 8);
-    EXPECT_EQ(Int16At(bytes, Rec, 2, 94), 5);
-    EXPECT_EQ(Int16At(bytes, Rec, 2, 108), 40);
-    EXPECT_EQ(Int16At(bytes, Rec, 2, 80 + 12), 1);
-    EXPECT_EQ(Int16At(bytes, Rec, 2, 108 + 12), -3);
-    EXPECT_EQ(Int16At(bytes, Rec, 1, 80), 0);
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 2, 80), 8);
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 2, 94), 5);
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 2, 108), 40);
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 2, 80 + 12), 1);
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 2, 108 + 12), -3);
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 1, 80), 0);
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 namespace zarle::testing {
 namespace {
 
-constexpr size_t Rec = PlayerRecord::Size;
 
 TEST_F(ProfilesTest, DamagedProfileValuesAreRepairedAndWrittenBack) {
     struct Case {
@@ -34,10 +33,10 @@ TEST_F(ProfilesTest, DamagedProfileValuesAreRepairedAndWrittenBack) {
         SCOPED_TRACE(c.field);
         WritePlayers({Header("Ann"), Player("Ann")});
         auto bytes = PlayersBytes();
-        StoreInt16(bytes.data() + Rec + c.offset, c.bad);
+        StoreInt16(bytes.data() + PlayerRecord::Size + c.offset, c.bad);
         WriteBytes(Root() / "Data/Players.sav", bytes);
         profiles.Get_Players();
-        EXPECT_EQ(Int16At(PlayersBytes(), Rec, 2, c.offset), c.repaired);
+        EXPECT_EQ(Int16At(PlayersBytes(), PlayerRecord::Size, 2, c.offset), c.repaired);
         EXPECT_TRUE(state.NumPlayers >= 2 && state.NumPlayers <= 4);
         EXPECT_TRUE(state.CardStyle >= 1 && state.CardStyle <= 8);
         EXPECT_GT(profile.AnimSpeed, 0);
@@ -55,7 +54,7 @@ TEST_F(ProfilesTest, ThreePlayersAlwaysPlayOnFourCenters) {
 }
 
 TEST_F(ProfilesTest, AnEmptyOrCutShortPlayerFileStartsFromTheDefaults) {
-    for (size_t size : {size_t{0}, size_t{100}, Rec}) {
+    for (size_t size : {size_t{0}, size_t{100}, PlayerRecord::Size}) {
         SCOPED_TRACE(size);
         WriteBytes(Root() / "Data/Players.sav", std::vector<uint8_t>(size, 0));
         FreshState();
@@ -63,15 +62,15 @@ TEST_F(ProfilesTest, AnEmptyOrCutShortPlayerFileStartsFromTheDefaults) {
         EXPECT_EQ(profile.PlayerRecNo, 1);
         EXPECT_TRUE(profile.PlayerNames.empty());
         const auto bytes = PlayersBytes();
-        ASSERT_EQ(bytes.size(), Rec) << "the repaired header is written back";
-        EXPECT_EQ(Int16At(bytes, Rec, 1, 12), 2);
-        EXPECT_EQ(Int16At(bytes, Rec, 1, 14), 3);
-        EXPECT_EQ(Int16At(bytes, Rec, 1, 22), 45);
-        EXPECT_EQ(Int16At(bytes, Rec, 1, 24), 0);  // all sounds
-        EXPECT_EQ(Int16At(bytes, Rec, 1, 28), 6);  // the built-in faces
-        EXPECT_EQ(Int16At(bytes, Rec, 1, 30), 0);  // the plain back
-        EXPECT_EQ(Int16At(bytes, Rec, 1, 42), -1); // AutoSave
-        EXPECT_EQ(Int16At(bytes, Rec, 1, 48), 19);
+        ASSERT_EQ(bytes.size(), PlayerRecord::Size) << "the repaired header is written back";
+        EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 1, 12), 2);
+        EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 1, 14), 3);
+        EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 1, 22), 45);
+        EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 1, 24), 0);  // all sounds
+        EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 1, 28), 6);  // the built-in faces
+        EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 1, 30), 0);  // the plain back
+        EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 1, 42), -1); // AutoSave
+        EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 1, 48), 19);
         EXPECT_EQ(state.SideSizeM1, 19);
         EXPECT_EQ(state.DeckColor, 0xC0E0FFu);
     }
@@ -96,7 +95,7 @@ TEST_F(ProfilesTest, MissingOrUnsafePlayerFilesAreDropped) {
         ann.Seats[0].Avatar = c.avatar;
         WritePlayers({Header("Ann"), ann});
         profiles.Get_Players();
-        EXPECT_EQ(TextAt(PlayersBytes(), Rec, 2, 122 + 50, 100), c.storedComments);
+        EXPECT_EQ(TextAt(PlayersBytes(), PlayerRecord::Size, 2, 122 + 50, 100), c.storedComments);
         EXPECT_EQ(state.AvatarFile, c.avatarInForce);
     }
 }

@@ -9,13 +9,13 @@
 namespace zarle::testing {
 namespace {
 
-constexpr size_t Rec = ScoreRecord::Size;
+constexpr size_t ScoreRec = ScoreRecord::Size;
 
 class SettingsTest : public ProfilesTest {
   protected:
     std::filesystem::path Scores() const { return Root() / "Data/scores.ran"; }
     ScoreRecord Stored(int n) const {
-        RecordFile file(Scores(), Rec, RecordFile::Access::ReadOnly);
+        RecordFile file(Scores(), ScoreRec, RecordFile::Access::ReadOnly);
         return ReadRecord<ScoreRecord>(file, n);
     }
     static ScoreRecord Of(std::string name, int16_t v0, int16_t v1, int16_t v2, int16_t v3) {
@@ -25,7 +25,7 @@ class SettingsTest : public ProfilesTest {
 
 TEST_F(SettingsTest, ExitWritesRecordsOneAndTwelveToEighteen) {
     {
-        RecordFile scores(Scores(), Rec, RecordFile::Access::Create);
+        RecordFile scores(Scores(), ScoreRec, RecordFile::Access::Create);
         WriteRecord(scores, 1, Of("old", 5, 6, 7, 8));
     }
     profile.FontColor = 255;
@@ -52,12 +52,12 @@ TEST_F(SettingsTest, ExitWritesRecordsOneAndTwelveToEighteen) {
     host.CommentFontSize = 11.6;
 
     {
-        RecordFile scores(Scores(), Rec, RecordFile::Access::ReadWrite);
+        RecordFile scores(Scores(), ScoreRec, RecordFile::Access::ReadWrite);
         profiles.SaveSettings(scores);
         WriteWindowSettings(scores, 1, {PlacementState::Normal, 150, 300, 11000, 8000});
     }
 
-    EXPECT_EQ(ReadBytes(Scores()).size(), 18 * Rec);
+    EXPECT_EQ(ReadBytes(Scores()).size(), 18 * ScoreRec);
     // Numbers in names keep the blank before them (names read back trimmed).
     EXPECT_EQ(ReadBytes(Scores())[0], ' ');
     EXPECT_EQ(Stored(1), Of("255", 5, 6, 7, 2));
@@ -89,8 +89,8 @@ TEST_F(SettingsTest, TheWindowPlacementIsRestoredAtTheNextStart) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         std::filesystem::remove(Scores());
-        WriteBytes(Scores(), std::vector<uint8_t>(18 * Rec, 0));
-        RecordFile scores(Scores(), Rec, RecordFile::Access::ReadWrite);
+        WriteBytes(Scores(), std::vector<uint8_t>(18 * ScoreRec, 0));
+        RecordFile scores(Scores(), ScoreRec, RecordFile::Access::ReadWrite);
         if (c.atExit) {
             ASSERT_TRUE(WriteWindowSettings(scores, 2, *c.atExit));
         }
@@ -133,7 +133,7 @@ TEST_F(SettingsTest, ABadOrHugePlacementIsFittedOntoTheScreen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         std::filesystem::remove(Scores());
-        RecordFile scores(Scores(), Rec, RecordFile::Access::Create);
+        RecordFile scores(Scores(), ScoreRec, RecordFile::Access::Create);
         WriteRecord(scores, 14, Of("", 0, 0, int16_t(c.displaySize + 20), 20));
         WriteRecord(scores, 15, c.stored);
         const StoredWindow next = ReadWindowSettings(scores, screen, 7000);

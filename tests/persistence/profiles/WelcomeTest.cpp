@@ -11,7 +11,6 @@
 namespace zarle::testing {
 namespace {
 
-constexpr size_t Rec = PlayerRecord::Size;
 
 class WelcomeTest : public ProfilesTest {
   protected:
@@ -46,17 +45,17 @@ TEST_F(WelcomeTest, ANewPlayerIsAppendedAsACopyOfTheHeaderWithNoStatistics) {
     EXPECT_EQ(welcome.Command1_Click("  Carl ", -1), WelcomeAnswer::Accepted);
 
     const auto after = PlayersBytes();
-    ASSERT_EQ(after.size(), 3 * Rec);
-    EXPECT_TRUE(std::equal(before.begin() + Rec, before.end(), after.begin() + Rec))
+    ASSERT_EQ(after.size(), 3 * PlayerRecord::Size);
+    EXPECT_TRUE(std::equal(before.begin() + PlayerRecord::Size, before.end(), after.begin() + PlayerRecord::Size))
         << "Ann's profile changed";
-    EXPECT_EQ(TextAt(after, Rec, 1, 122, 20), "Carl");
-    EXPECT_EQ(TextAt(after, Rec, 3, 122, 20), "Carl");
-    EXPECT_TRUE(std::equal(after.begin() + 2 * Rec, after.begin() + 2 * Rec + 56, before.begin()))
+    EXPECT_EQ(TextAt(after, PlayerRecord::Size, 1, 122, 20), "Carl");
+    EXPECT_EQ(TextAt(after, PlayerRecord::Size, 3, 122, 20), "Carl");
+    EXPECT_TRUE(std::equal(after.begin() + 2 * PlayerRecord::Size, after.begin() + 2 * PlayerRecord::Size + 56, before.begin()))
         << "the preferences are not the header's";
-    EXPECT_TRUE(std::all_of(after.begin() + 2 * Rec + 56, after.begin() + 2 * Rec + 122, [](uint8_t b) {
+    EXPECT_TRUE(std::all_of(after.begin() + 2 * PlayerRecord::Size + 56, after.begin() + 2 * PlayerRecord::Size + 122, [](uint8_t b) {
         return b == 0;
     })) << "a new player starts with statistics";
-    EXPECT_EQ(Int16At(after, Rec, 1, 80), 99) << "the header was rewritten with other statistics";
+    EXPECT_EQ(Int16At(after, PlayerRecord::Size, 1, 80), 99) << "the header was rewritten with other statistics";
     EXPECT_EQ(profile.PlayerRecNo, 3);
     EXPECT_EQ(profile.AnimSpeed, 70);
     EXPECT_TRUE(profile.SavePrefs);
@@ -91,9 +90,9 @@ TEST_F(WelcomeTest, AKnownPlayerIsFoundWhateverTheCaseAndKeepsTheirRecord) {
         profiles.SavePlayer(false);
         const auto bytes = PlayersBytes();
         EXPECT_EQ(bytes.size(), sizeBefore);
-        EXPECT_EQ(TextAt(bytes, Rec, 1, 122, 20), c.stored);
-        EXPECT_EQ(TextAt(bytes, Rec, 2, 122, 20), c.stored);
-        EXPECT_EQ(Int16At(bytes, Rec, 2, 80), 7);
+        EXPECT_EQ(TextAt(bytes, PlayerRecord::Size, 1, 122, 20), c.stored);
+        EXPECT_EQ(TextAt(bytes, PlayerRecord::Size, 2, 122, 20), c.stored);
+        EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 2, 80), 7);
     }
 }
 
@@ -107,9 +106,9 @@ TEST_F(WelcomeTest, AHeaderNameInAnotherCaseStillLeadsToThePlayersOwnRecord) {
     profiles.SavePlayer(false);
 
     const auto bytes = PlayersBytes();
-    EXPECT_EQ(Int16At(bytes, Rec, 2, 22), 180);
-    EXPECT_EQ(Int16At(bytes, Rec, 1, 22), 45) << "the header took the player's profile";
-    EXPECT_EQ(Int16At(bytes, Rec, 1, 80), 0) << "the header took the player's statistics";
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 2, 22), 180);
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 1, 22), 45) << "the header took the player's profile";
+    EXPECT_EQ(Int16At(bytes, PlayerRecord::Size, 1, 80), 0) << "the header took the player's statistics";
 }
 
 TEST_F(WelcomeTest, TheSameNameAgainNeitherReloadsNorSaves) {

@@ -62,7 +62,7 @@ TEST(SoundGenerator, AFolderThatCannotBeWrittenIsCountedAsFailed) {
 
 TEST(SoundGenerator, PersonalitySoundNamesFitThePersonalityRecord) {
     // The personality file keeps each sound file name in 30 characters.
-    const auto recipes = PersonalitySounds();
+    const auto recipes = zarle::soundgen::PersonalitySounds();
     EXPECT_EQ(recipes.size(), PersonalityNames.size() * SoundEventNames.size());
     for (const SoundRecipe& s : recipes) {
         const std::string name = fs::path(s.path).filename().string();

@@ -14,7 +14,7 @@
 
 namespace zarle::test {
 
-class RecordingSound : public SoundPort {
+class CardSoundLog : public SoundPort {
   public:
     std::vector<int> CardEffects;
     void PlayResource(int, SoundPlay) override {}
@@ -23,7 +23,7 @@ class RecordingSound : public SoundPort {
 };
 
 // Returns at once; runs OnWait first, as the events between flight steps would.
-class InstantWaiter : public WaitPort {
+class FlightStepWaiter : public WaitPort {
   public:
     std::vector<float> Waits;
     std::function<void()> OnWait;
@@ -34,7 +34,7 @@ class InstantWaiter : public WaitPort {
     void DoEvents() override {}
 };
 
-class RecordingBox : public MessageBoxPort {
+class BoxTextLog : public MessageBoxPort {
   public:
     std::vector<std::string> Texts;
     int MsgBox(std::string_view text, int, std::string_view) override {
@@ -57,9 +57,9 @@ class BoardTable {
     QTemporaryDir Folder;
     GameState Game;
     ProfileState Profile;
-    RecordingSound Sound;
-    InstantWaiter Waiter;
-    RecordingBox Box;
+    CardSoundLog Sound;
+    FlightStepWaiter Waiter;
+    BoxTextLog Box;
     std::unique_ptr<GameWindow> Window;
 
     BoardPresenter& Board() { return Window->Board(); }

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
+#include <QPainter>
 #include <QtEndian>
 
 namespace zarle::testing {
@@ -22,6 +23,25 @@ QByteArray JpegClaiming(QSize size, JpegCoding coding, JpegColours colours) {
     qToBigEndian<quint16>(quint16(size.width()), jpeg.data() + frame + 7);
     if (colours == JpegColours::FullResolution) jpeg[frame + 11] = 0x11;
     return jpeg;
+}
+
+QImage Quarters(QSize size) {
+    QImage picture(size, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    const int w = size.width() / 2;
+    const int h = size.height() / 2;
+    painter.fillRect(0, 0, w, h, Qt::red);
+    painter.fillRect(w, 0, size.width() - w, h, Qt::green);
+    painter.fillRect(0, h, w, size.height() - h, Qt::blue);
+    painter.fillRect(w, h, size.width() - w, size.height() - h, Qt::yellow);
+    return picture;
+}
+
+bool WriteQuarters(const QString& path, QSize size, const char* format, bool progressive) {
+    QImageWriter writer(path, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.setOptimizedWrite(progressive);
+    return writer.write(Quarters(size));
 }
 
 } // namespace zarle::testing

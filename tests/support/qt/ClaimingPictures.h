@@ -1,9 +1,11 @@
 #pragma once
-// Pictures of a few hundred bytes whose headers claim a huge size, for the limits on what a
-// picture may take in memory.
+// Pictures for the limits on what a picture may take in memory: large ones made at test time, and
+// ones of a few hundred bytes whose headers claim a huge size.
 
 #include <QByteArray>
+#include <QImage>
 #include <QSize>
+#include <QString>
 
 namespace zarle::testing {
 
@@ -15,5 +17,12 @@ enum class JpegColours { AsWritten, FullResolution };
 // finely as the brightness, the most a progressive decoding can take.
 QByteArray JpegClaiming(QSize size, JpegCoding coding = JpegCoding::Sequential,
                         JpegColours colours = JpegColours::AsWritten);
+
+// Red, green, blue and yellow quarters (top left, top right, bottom left, bottom right): where
+// they land shows that the whole picture was read.
+QImage Quarters(QSize size);
+// Quarters of `size` written to `path` in `format` ("JPG", "PNG", "BMP"); a progressive JPEG with
+// `progressive`. False when it could not be written.
+bool WriteQuarters(const QString& path, QSize size, const char* format, bool progressive = false);
 
 } // namespace zarle::testing

@@ -1,0 +1,15 @@
+#pragma once
+// Measures several parts of the layout share.
+
+#include <cstdint>
+
+namespace zarle {
+
+// A screen wider than this (in twips) counts as wide: it gets the longer texts and wider panels.
+inline constexpr int32_t WideScreenTwips = 12000;
+// The wild-card tags stand this many pixels above their center piles.
+inline constexpr int LabelAbovePile = 26;
+// Count labels per hold pile: labels k and k + 4 cover pile k.
+inline constexpr int HoldCountLabels = 4;
+
+} // namespace zarle

@@ -1,0 +1,163 @@
+// Pictures as large as a desktop's: a progressive 4K JPEG, a 4K and an 8K PNG, a large BMP and a
+// phone photo put in the backgrounds folder show as the table when the player steps to them with
+// the Down key and again at the next start; Add Background takes them, and refuses a picture
+// whose header claims more than can be read, saying it is too large.
+
+#include "tests/support/board/ProgramFolderFixture.h"
+#include "tests/support/qt/ClaimingPictures.h"
+#include "tests/support/xscreen/PlayerSteps.h"
+
+#include "platform/forms/Form.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace zarle::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[maybe_unused]] const auto* const environment =
+    ::testing::AddGlobalTestEnvironment(new PlayerStepsEnvironment);
+
+struct LargePicture {
+    const char* file;
+    QSize size;
+    const char* format;
+    bool progressive;
+};
+
+// Named so that the listing puts them first, in this order; the PNGs under a listed ending, as a
+// player renames them for the list.
+const LargePicture Large[] = {
+    {"a_4k_progressive.jpg", {3840, 2160}, "JPG", true},
+    {"b_4k_wallpaper.jpg", {3840, 2160}, "PNG", false},
+    {"c_8k_wallpaper.jpg", {7680, 4320}, "PNG", false},
+    {"d_laptop.bmp", {2880, 1800}, "BMP", false},
+    {"e_phone_photo.jpg", {3000, 4000}, "JPG", false},
+};
+
+bool Write(const LargePicture& p, const fs::path& file) {
+    return testing::WriteQuarters(QString::fromStdString(file.string()), p.size, p.format, p.progressive);
+}
+
+bool Near(QColor shown, QColor expected) {
+    return std::abs(shown.red() - expected.red()) < 40 && std::abs(shown.green() - expected.green()) < 40 &&
+           std::abs(shown.blue() - expected.blue()) < 40;
+}
+
+class LargePictures : public ProgramFolderTest {
+  protected:
+    void SetUp() override {
+        ZARLE_NEED_PLAYER_SCREEN();
+        ProgramFolderTest::SetUp();
+    }
+
+    QWidget& Board() { return Window->Window(); }
+    QImage Table() { return static_cast<Form&>(Board()).Picture().toImage(); }
+
+    // The table shows the quarters stretched over the whole board.
+    void ExpectQuartersShown(const char* what) {
+        const QImage table = Table();
+        ASSERT_FALSE(table.isNull()) << what << ": a plain table";
+        const int w = table.width();
+        const int h = table.height();
+        EXPECT_TRUE(Near(table.pixelColor(w / 8, h / 8), Qt::red)) << what;
+        EXPECT_TRUE(Near(table.pixelColor(w - w / 8, h / 8), Qt::green)) << what;
+        EXPECT_TRUE(Near(table.pixelColor(w / 8, h - h / 8), Qt::blue)) << what;
+        EXPECT_TRUE(Near(table.pixelColor(w - w / 8, h - h / 8), Qt::yellow)) << what;
+    }
+
+    std::string Listed(int idx) {
+        return idx >= 1 && idx <= Profile->BackCount ? Profile->BackList.at(static_cast<size_t>(idx - 1)) : "";
+    }
+
+    // Down until the table is `file`, as the player steps through the backgrounds.
+    void StepTo(const std::string& file) {
+        for (int step = 0; step <= Profile->BackCount && Listed(Profile->BackIdx) != file; ++step)
+            XKeys({"Down"}, 300);
+        ASSERT_EQ(Listed(Profile->BackIdx), file);
+    }
+
+    // Add Background, with `path` typed into its file dialog.
+    void AddBackgroundTyping(const std::string& path) {
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = nullptr;
+            const bool focused = QTest::qWaitFor(
+                [&] {
+                    dialog = QApplication::activeModalWidget();
+                    return dialog && XFocusedWindow() == dialog;
+                },
+                8000);
+            if (!focused) {
+                ADD_FAILURE() << "no file dialog with the focus";
+                if (dialog) dialog->close();
+                return;
+            }
+            XType(QString::fromStdString(path));
+            XKeys({"Return"}, 300);
+        });
+        Window->Looks().AddBackground();
+    }
+};
+
+TEST_F(LargePictures, EachShowsAsTheTableWhenSteppedToAndAtTheNextStart) {
+    for (const LargePicture& p : Large) ASSERT_TRUE(Write(p, File("backgrounds") / p.file)) << p.file;
+    ASSERT_EQ(Start(), StartOutcome::Running);
+    FramedAndSettled(Board());
+    for (const LargePicture& p : Large) {
+        StepTo(p.file);
+        ExpectQuartersShown(p.file);
+    }
+    Close();
+
+    ASSERT_EQ(Start(), StartOutcome::Running);
+    FramedAndSettled(Board());
+    ASSERT_EQ(Listed(Profile->BackIdx), std::rbegin(Large)->file);
+    ExpectQuartersShown("at the next start");
+}
+
+TEST_F(LargePictures, AddBackgroundTakesThemAndSaysWhenOneIsTooLarge) {
+    const fs::path outside = Root() / "Pictures";
+    fs::create_directories(outside);
+    for (const LargePicture& p : Large) {
+        ASSERT_TRUE(Write(p, outside / p.file)) << p.file;
+    }
+    ASSERT_EQ(Start(), StartOutcome::Running);
+    FramedAndSettled(Board());
+    for (const LargePicture& p : Large) {
+        const size_t boxes = Box.Shown.size();
+        AddBackgroundTyping((outside / p.file).string());
+        for (size_t n = boxes; n < Box.Shown.size(); ++n)
+            EXPECT_EQ(Box.Shown[n].Text.find("Error"), std::string::npos) << p.file << ": " << Box.Shown[n].Text;
+        EXPECT_TRUE(fs::exists(File("backgrounds") / p.file)) << p.file;
+        ASSERT_GE(Profile->BackIdx, 1);
+        EXPECT_EQ(Listed(Profile->BackIdx), p.file);
+        ExpectQuartersShown(p.file);
+    }
+
+    // A header claiming 65000x65000: even an eighth of it is past what a picture may take.
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        const char* claim;
+    } absurd[] = {{"claims_65000.jpg", testing::JpegClaiming({65000, 65000}), "65000 x 65000"},
+                  {"claims_30000_progressive.jpg",
+                   testing::JpegClaiming({30000, 30000}, testing::JpegCoding::Progressive), "30000 x 30000"}};
+    for (const auto& a : absurd) {
+        QFile file(QString::fromStdString((outside / a.file).string()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(a.bytes);
+        file.close();
+        const int before = Profile->BackIdx;
+        AddBackgroundTyping((outside / a.file).string());
+        ASSERT_FALSE(Box.Shown.empty());
+        EXPECT_EQ(Box.Shown.back().Text, "Here's the problem:\r\nError 7\r\n: Picture too large (" + std::string(a.claim) + " pixels)") << a.file;
+        EXPECT_FALSE(fs::exists(File("backgrounds") / a.file));
+        EXPECT_EQ(Profile->BackIdx, before);
+    }
+}
+
+} // namespace
+} // namespace zarle::test
