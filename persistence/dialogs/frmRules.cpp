@@ -240,7 +240,8 @@ void frmRules::cmdSave_Click() {
 void frmRules::cmdDefault_Click() {
     optSide[0]->setChecked(true);
     optShuffle[0]->setChecked(true);
-    optCenter[0]->setChecked(true);
+    // A table of more than two players plays on four centers.
+    optCenter[s_.NumPlayers > 2 ? 1 : 0]->setChecked(true);
     chkWild->setChecked(false);
     chkNoForced->setChecked(true);
 }
