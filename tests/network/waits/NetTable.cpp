@@ -94,7 +94,8 @@ std::string AcesAndTwosDeck(const GameState& remote) {
     swapIn(top - 1, 14);
     swapIn(top - 2, 2);
     swapIn(top - 3, 15);
-    return DeckMessage(g, g.DeckSize, true);
+    // The scripted host speaks this program's version.
+    return DeckMessage(g, OwnVersionCode, g.DeckSize, true);
 }
 
 void SayHelloOnceConnected(testing::ScriptedPeer& host) {
