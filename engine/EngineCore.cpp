@@ -34,20 +34,22 @@ int Engine::RndInt(int n) {
 }
 
 bool Engine::NetWaitUntil(const std::function<bool()>& done, std::initializer_list<NetCode> abortCodes) {
+    // A key or click made meanwhile would start a command in the middle of the exchange.
+    const InputHold exchange(p_.Waiter, true);
     for (;;) {
         if (done()) return true;
         if (s_.NetMode == 0) {
-            s_.NetState = NetGoodbye;
+            p_.Net.TakeAsGoodbye();
             return false;
         }
-        if (s_.StopWait || std::ranges::find(abortCodes, s_.NetState) != abortCodes.end()) return false;
+        if (s_.StopWait || std::ranges::find(abortCodes, p_.Net.LastCode()) != abortCodes.end()) return false;
         p_.Net.NetWaitReply(0);
         p_.Waiter.DoEvents();
     }
 }
 
 void Engine::RejectPeerMessage() {
-    s_.NetState = NetGoodbye;
+    p_.Net.TakeAsGoodbye();
     p_.Net.ConnectionLost();
 }
 

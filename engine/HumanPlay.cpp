@@ -7,6 +7,8 @@
 
 #include "base/text/VbText.h"
 
+#include <optional>
+
 namespace zarle {
 
 void Engine::Player_Move() {
@@ -15,6 +17,10 @@ void Engine::Player_Move() {
         s_.PlayerCards[s_.SrcSlot].Value == 0 || s_.CenterCount[s_.CenterIdx] >= CenterFull) {
         return;
     }
+    // Over the network the player's next keys and clicks wait until the move and its
+    // acknowledgements are done: the pictures are disabled until then.
+    std::optional<InputHold> move;
+    if (!Local()) move.emplace(p_.Waiter, true);
     p_.Board.EnablePic(Pics::Picture7, false, 1, SlotCount);
     if (!s_.DragDropped) p_.Board.AnimateCard(Pics::Picture7, s_.SrcSlot, Pics::PicCenter, s_.CenterIdx);
     p_.Persistence.StatsAdd(s_.SrcSlot, HumanTurnRow);
@@ -36,6 +42,7 @@ void Engine::Player_Move() {
         p_.Board.Refresh({Ctl::PicCenter, s_.CenterIdx});
         p_.Waiter.DoEvents();
         if (!Local()) p_.Net.Move_Transmit_Done();
+        move.reset();
         Game_End();
         return;
     }
@@ -58,7 +65,7 @@ void Engine::Player_Move() {
 
     if (!Local()) {
         p_.Net.Move_Transmit();
-        if (EndsTheGame(s_.NetState) || s_.NetMode == 0) return;
+        if (EndsTheGame(p_.Net.LastCode()) || s_.NetMode == 0) return;
     }
     if (s_.CenterCount[center] == CenterFull) {
         Wait(s_.MoveDelay);

@@ -1,0 +1,110 @@
+#include "tests/network/waits/NetTable.h"
+
+#include "tests/support/board/DialogFixture.h"
+#include "tests/support/xscreen/PlayerSteps.h"
+
+#include "board/FrmZarle.h"
+#include "engine/DeckMessage.h"
+#include "network/windows/frmPlayers.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTcpServer>
+#include <QTimer>
+
+#include <utility>
+
+namespace zarle::test {
+
+void NetTableTest::SetUp() {
+    ZARLE_NEED_PLAYER_SCREEN();
+    ProgramFolderTest::SetUp();
+}
+
+void NetTableTest::StartOnRealWaits() {
+    Window.reset();
+    Game = std::make_unique<GameState>();
+    Profile = std::make_unique<ProfileState>();
+    Game->AppPath = Root().string();
+    Window = std::make_unique<GameWindow>(*Game, *Profile, GameWindowServices{&Sound, nullptr, &Box});
+    AnswerWelcomeWith("Pat");
+    ASSERT_EQ(Window->Start({"", InstanceName()}), StartOutcome::Running);
+    FramedAndSettled(Window->Window());
+    // The tip of the day comes up over the board; the player closes it.
+    XCloseShownWindow("frmTip");
+}
+
+// The dialog is filled in and confirmed as soon as it shows.
+void NetTableTest::Connect(bool host, int port) {
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = dynamic_cast<frmPlayers*>(w);
+            if (!dialog || !dialog->isVisible()) continue;
+            answer.stop();
+            Click(host ? dialog->Option1 : dialog->Option2);
+            if (!host) TypeInto(dialog->Text2, "127.0.0.1");
+            TypeInto(dialog->Text3, QString::number(port));
+            Click(dialog->cmdConnect);
+            return;
+        }
+    });
+    answer.start();
+    XKeys({"F11"});
+}
+
+void NetTableTest::Join(int port) {
+    Connect(false, port);
+}
+
+void NetTableTest::Host() {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    hostPort_ = probe.serverPort();
+    probe.close();
+    // Hosting waits for a joiner inside the key's handler: the key goes in from a timer.
+    QTimer::singleShot(0, [this] { Connect(true, hostPort_); });
+    ASSERT_TRUE(testing::RunUntil([&] { return Game->IsHost == 1; }));
+}
+
+QWidget& NetTableTest::Picture(Ctl family, int index) {
+    QWidget* w = static_cast<FrmZarle&>(Window->Surface()).ControlWidget({family, index});
+    EXPECT_NE(w, nullptr);
+    return w ? *w : Window->Window();
+}
+
+std::string NetTableTest::LinesFrom(const testing::ScriptedPeer& peer, size_t from) {
+    std::string all;
+    for (size_t i = from; i < peer.Lines.size(); ++i) all += peer.Lines[i].substr(0, 40) + "|";
+    return all;
+}
+
+std::string AcesAndTwosDeck(const GameState& remote) {
+    GameState g = remote;
+    for (int i = 1; i <= g.DeckSize; ++i) g.Deck.SetCard(i, CardOfId(i));
+    // The stock's top is dealt first, a card to each seat per hand slot.
+    const int top = g.DeckSize - g.NumPlayers * (g.SideSizeM1 + 1);
+    const auto swapIn = [&](int position, int id) {
+        const CardRec there = g.Deck.CardAt(position);
+        g.Deck.SetCard(id, there);
+        g.Deck.SetCard(position, CardOfId(id));
+    };
+    swapIn(top, 1);
+    swapIn(top - 1, 14);
+    swapIn(top - 2, 2);
+    swapIn(top - 3, 15);
+    // The scripted host speaks this program's version.
+    return DeckMessage(g, OwnVersionCode, g.DeckSize, true);
+}
+
+void SayHelloOnceConnected(testing::ScriptedPeer& host) {
+    if (!host.Connected()) return Later(5, [&host] { SayHelloOnceConnected(host); });
+    host.Send("IP ^ 8. 2. 0^ 1\n");
+}
+
+void Later(int delayMs, std::function<void()> act) {
+    QTimer::singleShot(delayMs, std::move(act));
+}
+
+} // namespace zarle::test

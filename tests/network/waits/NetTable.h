@@ -1,0 +1,46 @@
+#pragma once
+// The running program at a network table with a peer scripted by hand on a real socket, on a
+// virtual screen with a window manager: its waits are the program's own, so that keys and clicks
+// the player makes during a network exchange go through the input holds as they would at home.
+
+#include "tests/support/board/ProgramFolderFixture.h"
+#include "tests/support/netplay/NetSide.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <string>
+
+namespace zarle::test {
+
+class NetTableTest : public ProgramFolderTest {
+  protected:
+    void SetUp() override;
+
+    // The program started on real waits, the board framed by the window manager.
+    void StartOnRealWaits();
+    // F11 and the connect dialog: the program joins the peer listening on `port`, or hosts.
+    void Join(int port);
+    void Host();
+
+    QWidget& Picture(Ctl family, int index);
+    // The peer's lines from `from` on, joined by "|", for messages.
+    static std::string LinesFrom(const testing::ScriptedPeer& peer, size_t from = 0);
+
+    int HostPort() const { return hostPort_; }
+
+  private:
+    void Connect(bool host, int port);
+    int hostPort_ = 0;
+};
+
+// A "DK" line whose stock deals each side an Ace in hand slot 2 and a Two in slot 3.
+std::string AcesAndTwosDeck(const GameState& remote);
+
+// The host's hello, as soon as the program has connected to it.
+void SayHelloOnceConnected(testing::ScriptedPeer& host);
+
+// Runs `act` `delayMs` from now, as a peer over a slow link answers.
+void Later(int delayMs, std::function<void()> act);
+
+} // namespace zarle::test
