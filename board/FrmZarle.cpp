@@ -117,11 +117,18 @@ void FrmZarle::SetUpStatusBar(QWidget& widget) {
         const QString key = panel == UndoPanel ? "Undo" : panel == OpponentNamePanel ? "OppName" : "";
         bar.AddPanel(key);
     }
-    // The undo panel's clicks take back the last play: it says so while it shows nothing else.
-    bar.SetIdleText(UndoPanel, "Undo");
-    bar.SetToolTipText(UndoPanel, "Undo: click to take back your last play");
-    for (const auto& [panel, text] : panelTexts_) bar.SetText(panel, ToQString(text));
+    bar.SetText(UndoPanel, "Undo");
+    ShowPanelText(bar, UndoPanel, "");
+    for (const auto& [panel, text] : panelTexts_) ShowPanelText(bar, panel, text);
     for (const auto& [panel, tip] : panelTips_) bar.SetToolTipText(panel, ToQString(tip));
+}
+
+// The undo panel always reads "Undo", which says what a click on it does; what the game writes into
+// it, the best run of the game so far, goes in its tool tip.
+void FrmZarle::ShowPanelText(StatusBar& bar, int panel, const std::string& text) {
+    if (panel != UndoPanel) return bar.SetText(panel, ToQString(text));
+    const QString tip = "Undo: click to take back your last play";
+    bar.SetToolTipText(UndoPanel, text.empty() ? tip : tip + "\nBest run this game:" + ToQString(text));
 }
 
 void FrmZarle::UnloadWidget(ControlId id) {
@@ -319,8 +326,7 @@ void FrmZarle::PreparePictures(const std::vector<std::string>& keys) {
 
 void FrmZarle::SetPanelText(int panel, const std::string& text) {
     panelTexts_[panel] = text;
-    if (auto* bar = static_cast<StatusBar*>(arrays_.At({Ctl::StatusBar1, 0})))
-        bar->SetText(panel, ToQString(text));
+    if (auto* bar = static_cast<StatusBar*>(arrays_.At({Ctl::StatusBar1, 0}))) ShowPanelText(*bar, panel, text);
 }
 
 void FrmZarle::SetPanelToolTip(int panel, const std::string& tip) {

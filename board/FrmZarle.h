@@ -16,6 +16,7 @@
 namespace zarle {
 
 class Label;
+class StatusBar;
 
 // The rules and level captions, which lie on the menu strip.
 bool IsMenuStripCaption(Ctl family);
@@ -66,6 +67,7 @@ class FrmZarle final : public Form, public BoardSurface {
   private:
     void ShowPicture(QWidget& widget, const QPixmap& picture);
     void SetUpStatusBar(QWidget& bar);
+    static void ShowPanelText(StatusBar& bar, int panel, const std::string& text);
     void HoldCaptionsInMenuStrip();
     void ReportFrame();
     void PlaceHoldBox(QWidget& box, const QRect& bounds);

@@ -102,7 +102,7 @@ void GameWindow::PrepareFirstPlay() {
 }
 
 void GameWindow::ShowRules() {
-    zarle::ShowRules(game_, RulesDialogPorts{profileView_, profileCalls_, boxPort_, helpPort_},
+    zarle::ShowRules(game_, RulesDialogPorts{profileView_, profileCalls_, boxPort_, helpPort_, net_},
                      &surface_->Widget());
 }
 

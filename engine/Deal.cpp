@@ -50,11 +50,9 @@ bool Engine::SetUp() {
             ShuffleDeck(1, s_.DeckSize);
         }
         s_.StockCount = s_.DeckSize;
-        s_.RecoverText.clear();
     }
     if (Host() && !SendDeck()) return abandon();
     if (Remote() && !ReceiveDeck()) return abandon();
-    s_.RecoverText.clear();
     if (!Local()) RulesRefresh();
 
     for (int seat = 2; seat <= s_.NumPlayers; ++seat) {
@@ -73,22 +71,20 @@ bool Engine::SetUp() {
 }
 
 bool Engine::SendDeck() {
-    if (!NetWaitUntil([this] { return s_.NetState == NetNewGame; }, {NetGoodbye, NetEndGame})) return false;
-    s_.RecoverText = DeckMessage(s_, s_.DeckSize, true);
-    p_.Net.NetBroadcast(s_.RecoverText, 0);
-    s_.AckCount = 1;
+    if (!NetWaitUntil([this] { return Arrived(NetNewGame); }, {NetGoodbye, NetEndGame})) return false;
+    p_.Net.NetBroadcast(DeckMessage(s_, p_.Net.PeerVersion(), s_.DeckSize, true), 0);
+    p_.Net.BeginAnswers();
     const PeerExchange answers(p_.Net);
-    return NetWaitUntil([this] { return s_.NetState == NetDeck && s_.AckCount == s_.NumPlayers; },
-                        {NetGoodbye, NetEndGame});
+    return NetWaitUntil([this] { return AllAnswered(NetDeck); }, {NetGoodbye, NetEndGame});
 }
 
 bool Engine::ReceiveDeck() {
     // With more remotes the deck waits for every one of them to press DEAL.
     const PeerExchange deckArrives(p_.Net, s_.NumPlayers == 2);
-    if (!NetWaitUntil([this] { return s_.NetState == NetDeck; },
-                      {NetGoodbye, NetEndGame, NetLayout, NetGameState}))
+    if (!NetWaitUntil([this] { return Arrived(NetDeck); }, {NetGoodbye, NetEndGame, NetLayout, NetGameState}))
         return false;
-    const auto deck = ParseDeckMessage(s_.RecoverText, s_.PeerVersion, s_.DeckSize, true, s_.DeckSize);
+    const auto deck =
+        ParseDeckMessage(p_.Net.TakeArrivedStock(), p_.Net.PeerVersion(), s_.DeckSize, true, s_.DeckSize);
     if (!deck) {
         RejectPeerMessage();
         return false;
@@ -116,7 +112,7 @@ void Engine::DealSidePiles() {
         // Host seat t receives position p - (t - 1); every side deals to the same people.
         for (int hostSeat = 1; hostSeat <= players; ++hostSeat) {
             const CardRec card = s_.Deck.CardAt(p - (hostSeat - 1));
-            const int seat = LocalSeatOfHostSeat(s_, hostSeat);
+            const int seat = LocalSeatOfHostSeat(s_, p_.Net.SeatMode(), hostSeat);
             if (seat == 1)
                 s_.SideCards[s_.SideCount] = card;
             else
@@ -147,29 +143,27 @@ void Engine::FlipForFirst() {
 
 bool Engine::ReceiveFirstSeat() {
     const PeerExchange firstSeat(p_.Net);
-    if (!NetWaitUntil([this] { return s_.NetState == NetFirstTurn; },
+    if (!NetWaitUntil([this] { return Arrived(NetFirstTurn); },
                       {NetGoodbye, NetEndGame, NetNewGame, NetLayout, NetGameState}))
         return false;
-    s_.PTurn = std::exchange(s_.FirstTurnSeat, int16_t{0});
+    s_.PTurn = static_cast<int16_t>(p_.Net.TakeFirstTurnSeat());
     if (s_.PTurn < 1 || s_.PTurn > s_.NumPlayers) {
         RejectPeerMessage();
         return false;
     }
     p_.Net.NetSend("TR", 1);
-    if (MultiplayerPeer(s_.PeerVersion) && s_.NumPlayers >= 3) PturnCalculate(s_);
+    if (MultiplayerPeer(p_.Net.PeerVersion()) && s_.NumPlayers >= 3) PturnCalculate(s_, p_.Net.SeatMode());
     return true;
 }
 
 bool Engine::SendFirstSeat() {
     int trSeat = s_.PTurn;
     // In a two-player game the remote numbers itself 1.
-    if (s_.NumPlayers == 2 && MultiplayerPeer(s_.PeerVersion)) trSeat = s_.PTurn == 1 ? 2 : 1;
-    s_.OutMsg = "TR " + Str(trSeat);
-    p_.Net.NetBroadcast(s_.OutMsg, 0);
-    s_.AckCount = 1;
+    if (s_.NumPlayers == 2 && MultiplayerPeer(p_.Net.PeerVersion())) trSeat = s_.PTurn == 1 ? 2 : 1;
+    p_.Net.NetBroadcast("TR " + Str(trSeat), 0);
+    p_.Net.BeginAnswers();
     const PeerExchange answers(p_.Net);
-    return NetWaitUntil([this] { return s_.NetState == NetFirstTurn && s_.AckCount == s_.NumPlayers; },
-                        {NetGoodbye, NetEndGame});
+    return NetWaitUntil([this] { return AllAnswered(NetFirstTurn); }, {NetGoodbye, NetEndGame});
 }
 
 } // namespace zarle

@@ -32,8 +32,7 @@ bool ValidSideSize(int sideSizeM1) {
 
 } // namespace
 
-std::string DeckMessage(const GameState& s, int count, bool withRules) {
-    const std::string_view version = s.PeerVersion;
+std::string DeckMessage(const GameState& s, std::string_view version, int count, bool withRules) {
     std::string text;
     auto add = [&text](int n) { text += Str(n) + "#"; };
     if (!MultiplayerPeer(version)) {

@@ -4,6 +4,7 @@
 // as well as (or, version "40", instead of) the ids; the deal adds the rule settings.
 
 #include "engine/GameState.h"
+#include "engine/NetCodes.h"
 
 #include <optional>
 #include <string>
@@ -22,8 +23,8 @@ struct DeckNumbers {
     bool ShuffleApart = false;
 };
 
-// The whole message, tag included, for Deck positions 1..count as the peer's version reads it.
-std::string DeckMessage(const GameState& s, int count, bool withRules);
+// The whole message, tag included, for Deck positions 1..count as a peer of that version reads it.
+std::string DeckMessage(const GameState& s, std::string_view version, int count, bool withRules);
 
 // Reads the text after the tag. Nothing is accepted unless it adds up: the count of numbers, ids
 // 1..deckSize each at most once, values 1..13 that match their ids, rule values in range.

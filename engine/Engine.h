@@ -87,6 +87,9 @@ class Engine {
     // Waits for the network until done() holds; false when the connection broke off first (NetMode
     // 0, StopWait or one of the abort codes).
     bool NetWaitUntil(const std::function<bool()>& done, std::initializer_list<NetCode> abortCodes);
+    // The message handled last has this code; with AllAnswered every peer has answered it too.
+    bool Arrived(NetCode code) const { return p_.Net.LastCode() == code; }
+    bool AllAnswered(NetCode code) const { return Arrived(code) && p_.Net.AnswersCounted() == s_.NumPlayers; }
     // A peer's message that does not add up ends the network game as a lost connection does.
     void RejectPeerMessage();
 

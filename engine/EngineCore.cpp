@@ -39,17 +39,17 @@ bool Engine::NetWaitUntil(const std::function<bool()>& done, std::initializer_li
     for (;;) {
         if (done()) return true;
         if (s_.NetMode == 0) {
-            s_.NetState = NetGoodbye;
+            p_.Net.TakeAsGoodbye();
             return false;
         }
-        if (s_.StopWait || std::ranges::find(abortCodes, s_.NetState) != abortCodes.end()) return false;
+        if (s_.StopWait || std::ranges::find(abortCodes, p_.Net.LastCode()) != abortCodes.end()) return false;
         p_.Net.NetWaitReply(0);
         p_.Waiter.DoEvents();
     }
 }
 
 void Engine::RejectPeerMessage() {
-    s_.NetState = NetGoodbye;
+    p_.Net.TakeAsGoodbye();
     p_.Net.ConnectionLost();
 }
 

@@ -30,7 +30,7 @@ SlotRow& Engine::SlotsOfSeat(int seat) {
 void Engine::Deal_All() {
     for (int slot = 2; slot <= 6; ++slot) {
         for (int hostSeat = 1; hostSeat <= s_.NumPlayers; ++hostSeat) {
-            const int seat = LocalSeatOfHostSeat(s_, hostSeat);
+            const int seat = LocalSeatOfHostSeat(s_, p_.Net.SeatMode(), hostSeat);
             DealCardAnimated(SeatPics(seat), SlotsOfSeat(seat), slot, CardSoundFirstDeal);
         }
     }
@@ -149,29 +149,28 @@ void Engine::Command2_Click() {
         return;
     }
     Show(Ctl::StatusMsg, 0, false);
-    if (s_.NetState == NetNewGame) {
+    if (Arrived(NetNewGame)) {
         p_.Net.NetSend("GS", 1);
-    } else if (s_.NetState == NetGameState) {
+    } else if (Arrived(NetGameState)) {
         p_.Net.NetSend("RC", 1);
-        if (MultiplayerPeer(s_.PeerVersion)) {
+        if (MultiplayerPeer(p_.Net.PeerVersion())) {
             // With more remotes the resume waits for every one of them to press DEAL.
             const PeerExchange resume(p_.Net, s_.NumPlayers == 2);
-            if (!NetWaitUntil([this] { return s_.NetState == NetResume; }, {NetEndGame, NetGoodbye})) return;
+            if (!NetWaitUntil([this] { return Arrived(NetResume); }, {NetEndGame, NetGoodbye})) return;
             if (s_.SoundLevel != NoSounds) p_.Sound.PlayCardSound(CardSoundFlip);
         }
     }
     Show(Ctl::LabelPeek, 0, false);
-    s_.ReplyFlag = true;
-    if (s_.NetRestore == 1) {
+    p_.Net.EndOpponentWait();
+    if (p_.Net.WholeGamePending()) {
         TakeUpReceivedGame();
         return;
     }
-    if (SetUp() && s_.NetState != NetEndGame) GoDeal();
+    if (SetUp() && !Arrived(NetEndGame)) GoDeal();
 }
 
 void Engine::TakeUpReceivedGame() {
-    s_.NetRestore = 0;
-    s_.LastCmd[0] = NetResume;
+    p_.Net.WholeGameTakenUp();
     p_.Board.ShowFrames(true);
     p_.Board.Redraw();
     const bool humanMoves = s_.PTurn == 1;

@@ -63,15 +63,13 @@ bool Engine::AnnounceNetGame() {
     p_.Board.EnablePic(Pics::Picture7, false, 1, SlotCount);
     Show(Ctl::StatusMsg, 0, false);
     p_.Net.NetBroadcast("GS", 0);
-    s_.AckCount = 1;
+    p_.Net.BeginAnswers();
     if (s_.NetMode != 0) {
         Caption(Ctl::StatusMsg, 0, "Waiting for opponent(s)");
         Show(Ctl::StatusMsg, 0, true);
         Caption(Ctl::Label9, PromptLine, "WAITING for Opponent");
     }
-    if (!NetWaitUntil([this] { return s_.NetState == NetNewGame && s_.AckCount == s_.NumPlayers; },
-                      {NetGoodbye, NetEndGame}))
-        return false;
+    if (!NetWaitUntil([this] { return AllAnswered(NetNewGame); }, {NetGoodbye, NetEndGame})) return false;
     Show(Ctl::StatusMsg, 0, false);
     Caption(Ctl::Label9, PromptLine, "");
     return true;
@@ -131,7 +129,7 @@ void Engine::Game_End() {
     if (s_.SideCount != 0) p_.Board.SetEnabled({Ctl::Picture7, 1}, true);
     s_.TurnCounter = 0;
     p_.Board.GetImgHoldpic();
-    if (Local() && s_.NetState != NetGoodbye) {
+    if (Local() && !Arrived(NetGoodbye)) {
         if (!humanWon && !s_.NoWinAnimation) {
             PlayPersonalitySound(s_.Sounds[13], SoundPlay::Async);
             p_.Board.Flash(winner);
@@ -224,7 +222,7 @@ bool Engine::ShowNetScores() {
     if (s_.IsHost != 0) return true;
     // A remote side waits for the host's next word.
     for (;;) {
-        if (EndsTheGame(s_.NetState)) return true;
+        if (EndsTheGame(p_.Net.LastCode())) return true;
         if (s_.NetMode == 0) {
             s_.NetMode = 99;
             return true;

@@ -4,7 +4,6 @@
 // 16-bit fields hold what the game keeps in 16 bits (counts, cards, flags and saved numbers).
 
 #include "base/Card.h"
-#include "engine/NetCodes.h"
 #include "engine/SeatRecord.h"
 
 #include <array>
@@ -201,20 +200,7 @@ struct GameState {
     // --- Network game ---
     int16_t NetMode = 0; // 0 local game; host: joined remotes; remote: 1; NetModeConnecting
     int16_t IsHost = 0;
-    int16_t NetState = 0; // the NetCode of the last message handled; NetGoodbye also a lost connection
-    std::string PeerVersion{OwnVersionCode};
-    int16_t SeatMode = 0;
-    int16_t AckCount = 0;
-    std::string RecoverText;
-    std::string OutMsg;
-    bool ReplyFlag = false;
-    std::array<int16_t, 5> LastCmd{};
-    int16_t NetRestore = 0; // 1: a whole game has arrived and waits to be taken up
-    // The seat the host's "TR" names; a remote's deal takes it.
-    int16_t FirstTurnSeat = 0;
     std::string DealerName = "Zarle";
-    bool OpponentPeeking = false;
-    int16_t ChatSeqOut = 0;
 
     // --- Preferences and player ---
     int16_t SoundLevel = 0; // 0 all, 1 fewer, 2 none

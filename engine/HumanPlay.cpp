@@ -65,7 +65,7 @@ void Engine::Player_Move() {
 
     if (!Local()) {
         p_.Net.Move_Transmit();
-        if (EndsTheGame(s_.NetState) || s_.NetMode == 0) return;
+        if (EndsTheGame(p_.Net.LastCode()) || s_.NetMode == 0) return;
     }
     if (s_.CenterCount[center] == CenterFull) {
         Wait(s_.MoveDelay);

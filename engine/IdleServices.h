@@ -18,6 +18,21 @@ class NoNetwork : public NetworkPort {
     void ConnectionLost() override {}
     void SendNewTable() override {}
     void SendRecover() override {}
+    int LastCode() const override { return NetNone; }
+    void TakeAsGoodbye() override {}
+    void ForgetLastCode() override {}
+    void AwaitHostsDecision() override {}
+    int AnswersCounted() const override { return 0; }
+    void BeginAnswers() override {}
+    std::string TakeArrivedStock() override { return {}; }
+    int TakeFirstTurnSeat() override { return 0; }
+    void EndOpponentWait() override {}
+    bool WholeGamePending() const override { return false; }
+    void SetWholeGamePending(bool) override {}
+    void WholeGameTakenUp() override {}
+    std::string PeerVersion() const override { return std::string(OwnVersionCode); }
+    int SeatMode() const override { return 0; }
+    bool OpponentPeeking() const override { return false; }
 };
 
 class NoSavedGames : public PersistencePort {

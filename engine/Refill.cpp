@@ -59,9 +59,6 @@ void Engine::RESHUFFLE() {
     Show(Ctl::PicCenter, 0, false);
     if (!Local()) p_.Net.EnableChatSend(false);
     PlaySound(SoundId::NewGame);
-    // A remote keeps a new stock the host sent before this side came to its reshuffle: it lags
-    // behind the host while its cards still fly. The stock is taken once, below.
-    if (!Remote()) s_.RecoverText.clear();
     if (Local())
         Caption(Ctl::Label9, CommentLine, "I Reshuffled");
     else if (Host())
@@ -101,25 +98,25 @@ bool Engine::ReshuffleLocally() {
 
 void Engine::SendStock() {
     const PeerExchange answers(p_.Net);
-    s_.RecoverText = DeckMessage(s_, s_.StockCount, false);
-    s_.AckCount = 1;
-    p_.Net.NetBroadcast(s_.RecoverText, 0);
-    NetWaitUntil([this] { return s_.NetState == NetDeck && s_.AckCount == s_.NumPlayers; },
-                 {NetGoodbye, NetEndGame});
+    p_.Net.BeginAnswers();
+    p_.Net.NetBroadcast(DeckMessage(s_, p_.Net.PeerVersion(), s_.StockCount, false), 0);
+    NetWaitUntil([this] { return AllAnswered(NetDeck); }, {NetGoodbye, NetEndGame});
 }
 
 bool Engine::ReceiveStock() {
     Wait(0.75f);
+    // A new stock the host sent before this side came to its reshuffle waits in the session: a remote
+    // lags behind the host while its cards still fly.
     const PeerExchange stockArrives(p_.Net);
-    const bool arrived = NetWaitUntil([this] { return s_.NetState == NetDeck || s_.StaleState == 1; },
+    const bool arrived = NetWaitUntil([this] { return Arrived(NetDeck) || s_.StaleState == 1; },
                                       {NetGoodbye, NetEndGame, NetNewGame, NetLayout, NetGameState});
-    if (!arrived || s_.NetState != NetDeck) return false;
+    if (!arrived || !Arrived(NetDeck)) return false;
     const int count = s_.UsedCount;
-    const auto stock = ParseDeckMessage(s_.RecoverText, s_.PeerVersion, count, false, s_.DeckSize);
-    s_.RecoverText.clear();
+    const std::string peer = p_.Net.PeerVersion();
+    const auto stock = ParseDeckMessage(p_.Net.TakeArrivedStock(), peer, count, false, s_.DeckSize);
     // The new stock must be exactly the cards of this side's used pile, in the host's order.
     bool sameCards = stock.has_value();
-    if (sameCards && s_.PeerVersion != OldestVersion) {
+    if (sameCards && peer != OldestVersion) {
         std::vector<bool> used(MaxDeckSize + 1, false);
         for (int i = 1; i <= count; ++i) {
             const int id = s_.UsedCards[i].Id;

@@ -69,12 +69,12 @@ void WhosOnFirst(GameState& s) {
     s.PTurn = s.TurnOrder[1];
 }
 
-void PturnCalculate(GameState& s) {
+void PturnCalculate(GameState& s, int seatMode) {
     const int host = s.PTurn;
     int local = host;
-    if (s.SeatMode == 1) {
+    if (seatMode == 1) {
         local = host == 1 ? s.NumPlayers : host - 1;
-    } else if (s.SeatMode == 2) {
+    } else if (seatMode == 2) {
         if (host == 1)
             local = s.NumPlayers == 4 ? 3 : 2;
         else if (host == 2)
@@ -87,10 +87,10 @@ void PturnCalculate(GameState& s) {
     s.PTurn = static_cast<int16_t>(local);
 }
 
-int LocalSeatOfHostSeat(const GameState& s, int hostSeat) {
+int LocalSeatOfHostSeat(const GameState& s, int seatMode, int hostSeat) {
     if (s.NetMode == 0 || s.IsHost != 0) return hostSeat;
     const int players = s.NumPlayers;
-    const int own = players == 2 ? 2 : s.SeatMode + 1;
+    const int own = players == 2 ? 2 : seatMode + 1;
     return ((hostSeat - own) % players + players) % players + 1;
 }
 

@@ -24,12 +24,12 @@ int16_t DoTheMargin(const GameState& s);
 // TurnOrder from PTurn (the flip's winner first), TurnPos 1.
 void WhosOnFirst(GameState& s);
 
-// PTurn from the host's seat numbering into this side's.
-void PturnCalculate(GameState& s);
+// PTurn from the host's seat numbering into that of a remote whose seat is the host's seatMode + 1.
+void PturnCalculate(GameState& s, int seatMode);
 
 // The seat at this side that the host numbers hostSeat. On a remote side its own seat is host
-// seat SeatMode + 1 (2 with two players); elsewhere the numberings agree.
-int LocalSeatOfHostSeat(const GameState& s, int hostSeat);
+// seat seatMode + 1 (2 with two players); elsewhere the numberings agree.
+int LocalSeatOfHostSeat(const GameState& s, int seatMode, int hostSeat);
 
 // The name of a player (the human, or another opponent than the working one) whose side top
 // has this value; "" when none.

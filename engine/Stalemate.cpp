@@ -18,7 +18,7 @@ void Engine::STALEMATE() {
     if (Remote()) {
         Caption(Ctl::Label9, CommentLine,
                 "HOST will decide whether to reshuffle the cards in play or start a new game.");
-        s_.NetState = NetStep;
+        p_.Net.AwaitHostsDecision();
     } else {
         Caption(
             Ctl::Label9, CommentLine,
@@ -30,7 +30,7 @@ void Engine::STALEMATE() {
     bool reshuffle = false;
     if (Remote()) {
         // A whole game from the host ("RC") replaces the stalemated one as a new game does.
-        reshuffle = NetWaitUntil([this] { return s_.NetState == NetTurnOver; },
+        reshuffle = NetWaitUntil([this] { return Arrived(NetTurnOver); },
                                  {NetNewGame, NetGoodbye, NetGameState, NetLayout, NetEndGame});
     } else {
         const int answer =

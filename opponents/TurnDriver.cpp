@@ -35,7 +35,7 @@ void ComputerPlayer::ComputerTurn() {
         return;
     }
     s_.GameBusy = s_.NetMode == 0;
-    if (s_.NetMode > 0 && s_.NetState == NetEndGame) return;
+    if (s_.NetMode > 0 && p_.Net.LastCode() == NetEndGame) return;
     if (s_.NumPlayers > 2) p_.Window.SetPictureSize({Ctl::Picture1, 0}, SmallCardWidth, SmallCardHeight);
 
     while (s_.PTurn >= 2 && s_.PTurn <= s_.NumPlayers && !s_.StopWait && !s_.NewGameQueued) {
@@ -45,7 +45,7 @@ void ComputerPlayer::ComputerTurn() {
         p_.Window.StatusBar_PlayerCounts(rec);
         Say(StatusLine, s_.WorkName + "'s turn");
         if (s_.NetMode != 0) {
-            if (EndsTheGame(s_.NetState) || p_.Remote == nullptr) return;
+            if (EndsTheGame(p_.Net.LastCode()) || p_.Remote == nullptr) return;
             p_.Remote->Opponent();
             if (s_.NetMode == 0) return;
         } else {
@@ -81,7 +81,7 @@ void ComputerPlayer::ComputerTurn() {
 
 void ComputerPlayer::Computer() {
     if (s_.PTurn == 1) return;
-    s_.NetState = NetNone;
+    p_.Net.ForgetLastCode();
     if (s_.OppTurnSign == 0) {
         engine_.Deal_Players(MovingPics(), s_.WorkSlots);
         if (s_.StaleState == 1) return;
@@ -466,25 +466,26 @@ bool ComputerPlayer::EndTurnHandshake() {
     // sent a whole game: the working copy is no longer this seat's, and the network's waits return
     // at once. On the host a remote's "GS" or "LO" is only a stray answer.
     const auto ended = [this] {
-        const int c = s_.NetState;
+        const int c = p_.Net.LastCode();
         return c == NetEndGame ||
                (s_.IsHost == 0 && (c == NetNewGame || c == NetGameState || c == NetLayout)) || s_.StopWait;
     };
     for (;;) {
         if (ended()) return false;
-        if (s_.NetState == NetTurnOver || s_.NetState == NetGoodbye || s_.NetMode == 0) break;
+        const int c = p_.Net.LastCode();
+        if (c == NetTurnOver || c == NetGoodbye || s_.NetMode == 0) break;
         waitOnce();
     }
     if (s_.IsHost != 0 && s_.NumPlayers >= 3) {
-        s_.AckCount = 1;
+        p_.Net.BeginAnswers();
         p_.Net.NetBroadcast("OK", s_.Level);
-        while (s_.AckCount != s_.NumPlayers - 1) {
-            if (s_.NetState == NetGoodbye || ended()) return false;
+        while (p_.Net.AnswersCounted() != s_.NumPlayers - 1) {
+            if (p_.Net.LastCode() == NetGoodbye || ended()) return false;
             if (s_.NetMode == 0) break;
             waitOnce();
         }
     }
-    if (s_.NetState == NetGoodbye || s_.NetMode == 0) return false;
+    if (p_.Net.LastCode() == NetGoodbye || s_.NetMode == 0) return false;
     p_.Net.NetSend("OK", s_.Level);
     return true;
 }

@@ -35,8 +35,9 @@ int main(int argc, char** argv) {
     ChatLog log;
     BoardChatView view(host.Board, {});
     QWidget board;
-    InternetWindows windows(ChatServices{host.State, link, log, view, host.Sound, host.Waiter, host.Box},
-                            host.Profile, &board, {});
+    InternetWindows windows(
+        ChatServices{host.State, host.Exchange, link, log, view, host.Sound, host.Waiter, host.Box},
+        host.Profile, &board, {});
     host.Session.SetChat(windows.Chat());
     if (!host.Session.BeginHost(0)) return 1;
     windows.ShowChat();
@@ -55,11 +56,11 @@ int main(int argc, char** argv) {
         RunUntil([&] { return ann.Peer.Closed(); }, 600000);
     });
     joiner->start();
-    if (!RunUntil([&] { return seated && host.State.AckCount == 2; }, 10000)) {
+    if (!RunUntil([&] { return seated && host.Exchange.AckCount == 2; }, 10000)) {
         std::fprintf(stderr, "the joiner was not seated\n");
         return 1;
     }
-    const auto handled = [&] { return host.State.LastCmd[1] == NetNewGame; };
+    const auto handled = [&] { return host.Exchange.LastCmd[1] == NetNewGame; };
     QElapsedTimer clock;
     qint64 last = 0, longest = 0;
     QTimer tick;

@@ -12,11 +12,11 @@ constexpr int FirstPrefixedVersion = 74;
 
 } // namespace
 
-PeekNotice PeekNoticeLines(GameState& game, std::string_view chatText, bool peekOn) {
-    ++game.ChatSeqOut;
-    const bool prefixed = std::atoi(game.PeerVersion.c_str()) >= FirstPrefixedVersion;
+PeekNotice PeekNoticeLines(SessionState& exchange, std::string_view chatText, bool peekOn) {
+    ++exchange.ChatSeqOut;
+    const bool prefixed = std::atoi(exchange.PeerVersion.c_str()) >= FirstPrefixedVersion;
     PeekNotice notice;
-    notice.ChatLine = ChatLine(game.ChatSeqOut, (prefixed ? "$-" : "") + std::string(chatText));
+    notice.ChatLine = ChatLine(exchange.ChatSeqOut, (prefixed ? "$-" : "") + std::string(chatText));
     notice.PeekLine = PeekLine(peekOn);
     return notice;
 }

@@ -3,6 +3,8 @@
 // windows are plugged in, NoInternetCommands answers with the refusals a player sees when no
 // network game is on.
 
+#include "network/protocol/SessionState.h"
+
 #include "engine/GameState.h"
 #include "engine/ServicePorts.h"
 
@@ -33,7 +35,7 @@ struct PeekNotice {
     std::string ChatLine;
     std::string PeekLine;
 };
-PeekNotice PeekNoticeLines(GameState& game, std::string_view chatText, bool peekOn);
+PeekNotice PeekNoticeLines(SessionState& exchange, std::string_view chatText, bool peekOn);
 
 class NoInternetCommands : public InternetCommands {
   public:

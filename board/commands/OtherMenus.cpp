@@ -117,8 +117,9 @@ void BoardCommands::Peek() {
     } else {
         internet_->SendPeekNotice("ZARLE: Nobody's looking now.", false);
         board.SetCaption({Ctl::Label9, PromptLine}, "Opponent has" + Crlf + "been informed.");
-        board.SetCaption({Ctl::LabelPeek, 0}, Crlf + (s_.OpponentPeeking ? "Opponent is PEEKING!" : ""));
-        board.SetVisible({Ctl::LabelPeek, 0}, s_.OpponentPeeking);
+        const bool peeking = w_.Internet().OpponentPeeking();
+        board.SetCaption({Ctl::LabelPeek, 0}, Crlf + (peeking ? "Opponent is PEEKING!" : ""));
+        board.SetVisible({Ctl::LabelPeek, 0}, peeking);
     }
     w_.TheEngine().Peek();
     if (!network && w_.Windows().IsLoaded("frmCounter")) w_.Windows().CounterUpdate();

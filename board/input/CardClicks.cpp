@@ -85,7 +85,7 @@ void BoardInput::Picture7_KeyDown(int, int keyCode, int shift) {
         const QStringList addresses = LocalIPv4Addresses();
         Caption(StatusLine, addresses.isEmpty() ? "" : addresses.front().toStdString());
     } else if (keyCode == KeyV) {
-        Caption(StatusLine, s_.PeerVersion);
+        Caption(StatusLine, p_.Net.PeerVersion());
     }
 }
 

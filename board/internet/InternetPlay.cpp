@@ -8,7 +8,8 @@
 namespace zarle {
 
 InternetPlay::InternetPlay(InternetPlayParts parts)
-    : parts_(std::move(parts)), help_(parts_.ShowHelp), offline_(parts_.Game, parts_.Box),
+    : SessionNetwork(session_), parts_(std::move(parts)), help_(parts_.ShowHelp),
+      offline_(parts_.Game, parts_.Box),
       sessionGame_(parts_.TheEngine, parts_.Opponents, parts_.SessionHooks),
       chatView_(parts_.Board, BoardChatHooks{parts_.ChatPicture,
                                              parts_.AvatarSlap,
@@ -16,9 +17,10 @@ InternetPlay::InternetPlay(InternetPlayParts parts)
                                              // The session asks when the quitting side's goodbye arrives.
                                              {}}),
       chatLink_(parts_.Game, session_),
-      windows_(ChatServices{parts_.Game, chatLink_, chatLog_, chatView_, parts_.Sound, parts_.Waiter, parts_.Box},
+      windows_(ChatServices{parts_.Game, exchange_, chatLink_, chatLog_, chatView_, parts_.Sound,
+                            parts_.Waiter, parts_.Box},
                parts_.Profile, parts_.Window, parts_.ReadUsers, parts_.TablePicture),
-      session_(SessionPorts{parts_.Game, parts_.Profile, parts_.Board, parts_.Box, parts_.Sound,
+      session_(SessionPorts{parts_.Game, parts_.Profile, exchange_, parts_.Board, parts_.Box, parts_.Sound,
                             parts_.Waiter, windows_.Chat(), sessionGame_}) {}
 
 InternetPlay::~InternetPlay() = default;
@@ -36,13 +38,8 @@ void InternetPlay::SetupInternet() {
         session_.Leave();
         return;
     }
-    ConnectDialogPorts ports{s,
-                             windows_.Choices(),
-                             parts_.Box,
-                             help_,
-                             windows_.Log(),
-                             [this] { sessionGame_.ClearBoard(); },
-                             parts_.ShowPlayerName,
+    ConnectDialogPorts ports{s, exchange_, windows_.Choices(), parts_.Box, help_, windows_.Log(),
+                             [this] { sessionGame_.ClearBoard(); }, parts_.ShowPlayerName,
                              // Cancelled: the local game goes on at its own table.
                              parts_.RestoreProfileSeats};
     if (!windows_.Connect(std::move(ports))) return;
@@ -86,7 +83,7 @@ void InternetPlay::ChatOffTop() {
 
 void InternetPlay::SendPeekNotice(std::string_view chatText, bool peekOn) {
     if (parts_.Game.NetMode == 0) return;
-    const PeekNotice notice = PeekNoticeLines(parts_.Game, chatText, peekOn);
+    const PeekNotice notice = PeekNoticeLines(exchange_, chatText, peekOn);
     if (parts_.Game.IsHost == 1) {
         session_.NetBroadcast(notice.ChatLine, 0);
         session_.NetBroadcast(notice.PeekLine, 0);

@@ -7,6 +7,7 @@
 #include "network/chat/BoardChatView.h"
 #include "network/session/EngineSessionGame.h"
 #include "network/session/InternetSession.h"
+#include "network/session/SessionNetwork.h"
 #include "network/windows/InternetWindows.h"
 #include "network/windows/SessionChatLink.h"
 #include "board/commands/InternetCommands.h"
@@ -43,7 +44,7 @@ struct InternetPlayParts {
     std::function<QImage()> TablePicture; // the chat window's backdrop
 };
 
-class InternetPlay final : public NetworkPort, public RemoteSeatPort, public InternetCommands {
+class InternetPlay final : public SessionNetwork, public RemoteSeatPort, public InternetCommands {
   public:
     explicit InternetPlay(InternetPlayParts parts);
     ~InternetPlay() override;
@@ -60,21 +61,9 @@ class InternetPlay final : public NetworkPort, public RemoteSeatPort, public Int
     void ChatOffTop() override;
     void SendPeekNotice(std::string_view chatText, bool peekOn) override;
 
-    // NetworkPort: the session's, but the score files are the windows'.
-    void NetSend(std::string_view msg, int index) override { session_.NetSend(msg, index); }
-    void NetBroadcast(std::string_view msg, int exceptIndex) override {
-        session_.NetBroadcast(msg, exceptIndex);
-    }
-    void NetWaitReply(int index) override { session_.NetWaitReply(index); }
-    void Move_Transmit() override { session_.Move_Transmit(); }
-    void Move_Transmit_Done() override { session_.Move_Transmit_Done(); }
+    // NetworkPort: the session's, but the score files and the chat's send button are the windows'.
     void Scores_Net(std::string_view winnerName) override { windows_.ScoresNet(winnerName); }
     void EnableChatSend(bool enable) override;
-    void ConnectionLost() override { session_.ConnectionLost(); }
-    void SendNewTable() override { session_.SendNewTable(); }
-    void SendRecover() override { session_.SendRecover(); }
-    void BeginPeerExchange() override { session_.BeginPeerExchange(); }
-    void EndPeerExchange() override { session_.EndPeerExchange(); }
 
     // RemoteSeatPort: a remote player's seat is played by the session.
     void Opponent() override { session_.Opponent(); }
@@ -96,6 +85,8 @@ class InternetPlay final : public NetworkPort, public RemoteSeatPort, public Int
     HelpRelay help_;
     NoInternetCommands offline_; // the refusals while no network game is on
     EngineSessionGame sessionGame_;
+    // The exchange with the peers, kept by the session and its chat.
+    SessionState exchange_;
     BoardChatView chatView_;
     ChatLog chatLog_;
     SessionChatLink chatLink_;

@@ -4,6 +4,7 @@
 #include "rendering/cards/CardArtPaths.h"
 #include "board/FrmZarle.h"
 #include "platform/controls/ListBox.h"
+#include "platform/wait/UserInputGate.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -65,6 +67,9 @@ MenuStrip::MenuStrip(MenuStripParts parts) : p_(parts) {
     // A click in another program closes the menu as a click on the board does.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationInactive) UnloadMenu();
+    });
+    UserInputGate::WatchHeldPointer(*this, [this](QWindow& window, QPoint at) {
+        if (&window == p_.Form.window()->windowHandle()) HeldPointerAt(window.mapToGlobal(at));
     });
     AttachControls();
 }
@@ -124,6 +129,8 @@ void MenuStrip::ShowStrip() {
     if (p_.Game.GameEnding) return;
     p_.Board.BringToFront({Ctl::picPanel, 0});
     if (!StripShown()) p_.Board.SetVisible({Ctl::picPanel, 0}, true);
+    // At once, also while a card flies.
+    p_.Board.Present();
 }
 
 void MenuStrip::HideStrip() {
@@ -141,6 +148,13 @@ void MenuStrip::UnloadMenu() {
 
 void MenuStrip::imgMenu_MouseMove() {
     ShowStrip();
+}
+
+void MenuStrip::HeldPointerAt(QPoint global) {
+    const QWidget* tab = p_.Form.ControlWidget({Ctl::imgMenu, 0});
+    const bool onTab = tab && tab->isVisible() && tab->rect().contains(tab->mapFromGlobal(global));
+    const QPoint inForm = p_.Form.mapFromGlobal(global);
+    if (onTab || (p_.Form.rect().contains(inForm) && inForm.y() < TopEdgePx)) ShowStrip();
 }
 
 void MenuStrip::Form_MouseMove(float y) {

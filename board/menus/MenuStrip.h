@@ -48,6 +48,9 @@ class MenuStrip : public QObject {
 
     // Event handlers, in the strip's and the board's pixels.
     void imgMenu_MouseMove();
+    // Where the pointer is while input waits (a slow deal): the strip shows as it would after the
+    // wait, so that a click on a title waits for its turn as keys do.
+    void HeldPointerAt(QPoint global);
     void Form_MouseMove(float y);
     void Form_MouseDown();
     void picPanel_MouseMove(float x, float y);

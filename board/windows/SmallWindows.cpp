@@ -57,6 +57,9 @@ void SmallWindows::ShowTip() {
     }
     tip_->show();
     tip_->raise();
+    // Kept above the board as a tool window, which the window manager does not focus by itself:
+    // the player's Return and Esc are for the tip.
+    tip_->activateWindow();
 }
 
 void SmallWindows::ShowTipAtStartUp() {

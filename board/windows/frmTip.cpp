@@ -63,6 +63,8 @@ void frmTip::BuildControls(CardPictureBank& pictures) {
     Picture1 = new PictureBox(this);
     Picture1->SetBackColor(Qt::white);
     Picture1->SetBorderStyle(1);
+    // A click on the tip leaves the focus on the buttons, where Return and Esc close the window.
+    Picture1->setFocusPolicy(Qt::NoFocus);
     auto* fan = new Label(Picture1);
     fan->setPixmap(KingsFan(pictures, FanHeight));
     fan->setAlignment(Qt::AlignTop);

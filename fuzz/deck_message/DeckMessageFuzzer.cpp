@@ -34,13 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const CardRec& card : deck->Cards) Check(card.Value >= 0 && card.Value <= 13);
 
     GameState s;
-    s.PeerVersion = std::string(version);
     for (int i = 1; i <= count; ++i) s.Deck.SetCard(i, deck->Cards[size_t(i - 1)]);
     s.SideSizeM1 = deck->HasRules ? deck->SideSizeM1 : int16_t{19};
     s.ForcedMask = deck->ForcedMask;
     s.NoWildAce = deck->NoWildAce;
     s.ShuffleApart = deck->ShuffleApart;
-    const std::string message = DeckMessage(s, count, withRules);
+    const std::string message = DeckMessage(s, version, count, withRules);
     Check(message.starts_with("DK "));
     const auto again = ParseDeckMessage(std::string_view(message).substr(3), version, count, withRules, deckSize);
     Check(again.has_value());

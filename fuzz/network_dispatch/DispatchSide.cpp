@@ -6,7 +6,8 @@ namespace zarle::fuzzing {
 
 DispatchSide::DispatchSide(bool host, int players, unsigned seed)
     : random_(seed),
-      Session(SessionPorts{State, Profile, board_, box_, sound_, waiter_, chat_, game_}, MakeLinks()),
+      Session(SessionPorts{State, Profile, Exchange, board_, box_, sound_, waiter_, chat_, game_},
+              MakeLinks()),
       opponents_(
           State, engine_,
           OpponentsPorts{board_, sound_, waiter_, random_, persistence_, Session, window_, timer_, &Session}),
@@ -45,7 +46,8 @@ bool DispatchSide::Step() {
     GameState& s = State;
     if (s.NetMode == 0 || s.StopWait) return false;
     if (!playing_) {
-        const bool seated = host_ ? s.NetMode == s.NumPlayers - 1 && s.AckCount == s.NumPlayers : s.ReplyFlag;
+        const bool seated =
+            host_ ? s.NetMode == s.NumPlayers - 1 && Exchange.AckCount == s.NumPlayers : Exchange.ReplyFlag;
         if (!seated) return false;
         Session.BeginPlay();
         playing_ = true;

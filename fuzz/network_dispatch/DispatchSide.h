@@ -38,6 +38,7 @@ class DispatchSide {
 
     GameState State;
     ProfileState Profile;
+    SessionState Exchange;
     StandInLinks* Links = nullptr; // owned by the session
 
   private:

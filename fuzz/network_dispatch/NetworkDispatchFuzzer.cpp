@@ -74,7 +74,7 @@ void Act(DispatchSide& side, char what, std::string_view text) {
         // What the chat window hands on is one line: it cleans what was typed.
         std::string typed(text);
         std::replace(typed.begin(), typed.end(), '\n', ' ');
-        SendToPeers(side, zarle::ChatLine(++side.State.ChatSeqOut, typed));
+        SendToPeers(side, zarle::ChatLine(++side.Exchange.ChatSeqOut, typed));
         break;
     }
     case 3: SendToPeers(side, zarle::PeekLine(!side.State.PeekOn)); break;
@@ -169,7 +169,7 @@ class WellBehavedJoiner {
         int seated = 0;
         for (int i = 1; i < zarle::MaxSockets; ++i)
             seated += side_.Session.Player(i).Phase == zarle::JoinPhase::Seated ? 1 : 0;
-        const std::string& version = side_.State.PeerVersion;
+        const std::string& version = side_.Exchange.PeerVersion;
         if (seated >= side_.State.NumPlayers - 1 || (!version.empty() && !zarle::MultiplayerPeer(version)))
             return true;
         // Once the joiners still in their handshake have run out of time, the seat is free.

@@ -29,7 +29,7 @@ std::string ChatOutbox::LineFor(const std::string& version, const std::string& b
         if (StartsNoCase(draft.Input, "WAV ")) line = "WAV " + draft.SoundFile;
         line = c_.Game.PlayerName + ": " + line;
     }
-    return "SY " + ChatCounter(c_.Game.ChatSeqOut) + "#" + line;
+    return "SY " + ChatCounter(c_.Exchange.ChatSeqOut) + "#" + line;
 }
 
 ChatSent ChatOutbox::Send(ChatDraft draft) {
@@ -39,7 +39,7 @@ ChatSent ChatOutbox::Send(ChatDraft draft) {
     auto shortcut = ShortCutCheck(draft.Input, oldest);
     if (!shortcut.Picture.empty()) draft.Picture = shortcut.Picture;
     std::string body = shortcut.Text;
-    AddSaturating(c_.Game.ChatSeqOut, 1);
+    AddSaturating(c_.Exchange.ChatSeqOut, 1);
     if (!draft.Picture.empty()) {
         body = "ICO " + draft.Picture + "!" + body;
         draft.Input = "PIC <" + draft.Picture + "> " + draft.Input;

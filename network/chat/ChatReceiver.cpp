@@ -93,8 +93,8 @@ void ChatReceiver::ChatText(std::string text, int16_t counter, int index) {
     }
     seqIn_ = counter;
     if (c_.Link.Hosting() && c_.Link.RemoteCount() >= 2) {
-        AddSaturating(c_.Game.ChatSeqOut, 1);
-        c_.Link.SendToAll("SY " + ChatCounter(c_.Game.ChatSeqOut) + "#" + sender_ + text, index);
+        AddSaturating(c_.Exchange.ChatSeqOut, 1);
+        c_.Link.SendToAll("SY " + ChatCounter(c_.Exchange.ChatSeqOut) + "#" + sender_ + text, index);
     }
 }
 
@@ -133,14 +133,14 @@ bool ChatReceiver::BusyRefusal(const std::string& text, const std::string& versi
     if (!version.empty() || c_.Link.Hosting() || !ContainsNoCase(text, BusyText)) return false;
     c_.Box.MsgBox("You cannot join this game. The host is playing someone else.", MbCritical, "Impossible");
     c_.Board.NetCleanUp();
-    c_.Game.NetState = NetNone;
+    c_.Exchange.NetState = NetNone;
     return true;
 }
 
 void ChatReceiver::Peek(bool peeking) {
     if (peeking) c_.Sound.PlayResource(PeekSound, SoundPlay::Async);
     c_.Board.ShowPeekNotice(peeking ? "Opponent is PEEKING!" : "Opponent is not peeking now.");
-    c_.Game.OpponentPeeking = peeking;
+    c_.Exchange.OpponentPeeking = peeking;
 }
 
 } // namespace zarle

@@ -4,6 +4,7 @@
 #include "network/chat/ChatBoardPort.h"
 #include "network/chat/ChatLink.h"
 #include "network/chat/ChatLog.h"
+#include "network/protocol/SessionState.h"
 #include "engine/GameState.h"
 #include "engine/ServicePorts.h"
 
@@ -16,6 +17,7 @@ inline constexpr int ChatLineSound = 110;
 
 struct ChatServices {
     GameState& Game;
+    SessionState& Exchange;
     ChatLink& Link;
     ChatLog& Log;
     ChatBoardPort& Board;

@@ -193,7 +193,6 @@ std::optional<ReceivedGame> ReadGameStateList(std::string_view list, int seatMod
     g.NumPlayers = static_cast<int16_t>(players);
     g.NumCenters = static_cast<int16_t>(centers);
     g.DeckSize = static_cast<int16_t>(PackSize * players);
-    g.SeatMode = static_cast<int16_t>(seatMode);
     ListReader r(std::move(*numbers), g.DeckSize);
     const int hostTurn = r.Next(1, players);
     r.Next(2, 4);
@@ -226,7 +225,7 @@ std::optional<ReceivedGame> ReadGameStateList(std::string_view list, int seatMod
     if (players == 2)
         g.PTurn = static_cast<int16_t>(hostTurn == 1 ? 2 : 1);
     else
-        PturnCalculate(g);
+        PturnCalculate(g, seatMode);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "network/protocol/OldGameStateList.h"
 
 #include "network/protocol/ListNumbers.h"
+#include "engine/NetCodes.h"
 #include "engine/Rules.h"
 #include "base/text/VbText.h"
 
@@ -158,7 +159,6 @@ std::optional<ReceivedGame> ReadOldGameStateList(std::string_view list, std::str
     g.NumPlayers = 2;
     g.NumCenters = OldCenters;
     g.DeckSize = OldDeckSize;
-    g.SeatMode = 1;
     SeatRecord& seat = g.SeatRec1;
 
     g.PTurn = static_cast<int16_t>(r.Next(1, 2));

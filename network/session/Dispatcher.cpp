@@ -19,16 +19,16 @@ void InternetSession::CountAck(int index) {
     // under way counts, once per socket asked. A late answer to an earlier round, or the mover's
     // next message, standing in for a missing one would let the host run a round ahead for good.
     if (s_.IsHost != 0 && s_.NumPlayers > 2 && awaited_ != NetNone) {
-        if (s_.NetState != awaited_ || !asked_[index]) return;
+        if (net_.NetState != awaited_ || !asked_[index]) return;
         asked_[index] = false;
-        ++s_.AckCount;
+        ++net_.AckCount;
         return;
     }
     // A new round began when the sender set the count back to 1; a socket answers once per round.
-    if (s_.AckCount <= 1) acked_ = {};
-    if (acked_[index] == s_.NetState) return;
-    acked_[index] = s_.NetState;
-    ++s_.AckCount;
+    if (net_.AckCount <= 1) acked_ = {};
+    if (acked_[index] == net_.NetState) return;
+    acked_[index] = net_.NetState;
+    ++net_.AckCount;
 }
 
 // Each socket's hello counts once: a second one would change the table under the game in play.
@@ -45,9 +45,9 @@ bool InternetSession::HelloCounted(int index, const WireLine& w) {
     players_[index].Phase = JoinPhase::HelloAnswered;
     s_.HandSortOn = w.OldHello;
     if (s_.IsHost == 0) {
-        s_.PeerVersion = w.Version;
+        net_.PeerVersion = w.Version;
         if (MultiplayerPeer(w.Version))
-            s_.SeatMode = static_cast<int16_t>(w.SeatMode);
+            net_.SeatMode = static_cast<int16_t>(w.SeatMode);
         else
             PlayOlderPeer();
         return true;
@@ -55,8 +55,8 @@ bool InternetSession::HelloCounted(int index, const WireLine& w) {
     if (s_.NetMode == 99) s_.NetMode = 0;
     ++s_.NetMode;
     if (s_.NetMode == 1) {
-        s_.PeerVersion = w.Version;
-    } else if (!MultiplayerPeer(s_.PeerVersion)) {
+        net_.PeerVersion = w.Version;
+    } else if (!MultiplayerPeer(net_.PeerVersion)) {
         return false;
     }
     if (MultiplayerPeer(w.Version)) return true;
@@ -83,7 +83,7 @@ void InternetSession::PlayOlderPeer() {
         s_.DeckSize = 104;
         p_.Game.ChangeLayout(players, centers);
     }
-    if (Val(s_.PeerVersion) < 52) {
+    if (Val(net_.PeerVersion) < 52) {
         text += std::string(CRLF) + std::string(CRLF) + "Only House Rules are in effect.";
         s_.SideSizeM1 = 19;
         s_.ForcedMask = 0;
@@ -109,21 +109,22 @@ void InternetSession::GetMessage(int index, const WireLine& w) {
     // Only the host ends a game (when one leaves or joins); a remote's "EG" means nothing to it.
     if (s_.IsHost != 0 && w.Code == NetEndGame) return;
     if (!InOrder(index, w.Code)) return;
-    s_.NetState = static_cast<int16_t>(w.Code);
+    net_.NetState = static_cast<int16_t>(w.Code);
     if (s_.IsHost == 0) CountHostsOk(w.Code);
     if (w.Code == NetHello && !HelloCounted(index, w)) {
-        s_.NetState = NetNone;
+        net_.NetState = NetNone;
         return;
     }
-    const bool exempt = s_.IsHost == 0 && s_.NetState == NetLayout;
-    if (index == lastSocket_ && !exempt && s_.NetState == s_.LastCmd[index] && s_.NetState != NetGoodbye)
+    const bool exempt = s_.IsHost == 0 && net_.NetState == NetLayout;
+    if (index == lastSocket_ && !exempt && net_.NetState == net_.LastCmd[index] &&
+        net_.NetState != NetGoodbye)
         return;
     lastSocket_ = index;
 
     const bool host = s_.IsHost != 0;
     // A peer's own move is news, not an answer: it must not stand in for an acknowledgement
     // of another exchange (the deal's, a reshuffle's deck) that is still awaited.
-    const bool move = s_.NetState == NetPlay && !w.Arg.empty();
+    const bool move = net_.NetState == NetPlay && !w.Arg.empty();
     if (host && move && s_.PTurn == 0) {
         // Before the first seat is known nobody may move.
         ProtocolError(index, "a move from a player whose turn it is not");
@@ -134,14 +135,14 @@ void InternetSession::GetMessage(int index, const WireLine& w) {
         moveTo_ = ValInt16(w.Arg);
         pendingMove_ = true;
         pendingMoveSocket_ = index;
-    } else if (s_.NetState == NetPlay || s_.NetState == NetStep || s_.NetState == NetTurnOver) {
-        if (s_.NetState == NetPlay && awaitingMove_) barePlay_ = true;
+    } else if (net_.NetState == NetPlay || net_.NetState == NetStep || net_.NetState == NetTurnOver) {
+        if (net_.NetState == NetPlay && awaitingMove_) barePlay_ = true;
         if (host && s_.NumPlayers > 2)
             CountAck(index);
         else
-            s_.AckCount = s_.NumPlayers;
+            net_.AckCount = s_.NumPlayers;
     }
-    if (s_.NetState == NetPlay) s_.ReplyFlag = true;
+    if (net_.NetState == NetPlay) net_.ReplyFlag = true;
     if (host ? HostSwitch(index, w) : RemoteSwitch(w)) ClosingSteps(index);
 }
 
@@ -158,7 +159,7 @@ void InternetSession::CountHostsOk(int code) {
 }
 
 void InternetSession::ClosingSteps(int index) {
-    s_.LastCmd[index] = s_.NetState;
+    net_.LastCmd[index] = net_.NetState;
 }
 
 } // namespace zarle

@@ -17,8 +17,10 @@ void EngineSessionGame::ClearBoard() {
 void EngineSessionGame::ChangeLayout(int previousPlayers, int previousCenters) {
     Call(hooks_.ChangeLayout, previousPlayers, previousCenters);
 }
+// The status bar starts anew for the new table too: its opponent panel names who sits across.
 void EngineSessionGame::NameCaptions() {
     Call(hooks_.NameCaptions);
+    engine_.StatusBar_Clear();
 }
 void EngineSessionGame::RulesRefresh() {
     engine_.RulesRefresh();

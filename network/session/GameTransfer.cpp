@@ -17,7 +17,7 @@ void InternetSession::SendRecover() {
     p_.Board.ShowFrames(true);
     p_.Sound.PlayCardSound(CardSoundFlip);
     p_.Board.Redraw();
-    s_.RecoverText.clear();
+    net_.RecoverText.clear();
     Label(PromptLine, "");
     if (s_.PTurn >= 2)
         p_.Game.ComputerTurn();
@@ -30,7 +30,7 @@ void InternetSession::SendRecover() {
 bool InternetSession::TransferGame() {
     const InputHold exchange(p_.Waiter, true);
     Status("Waiting for opponent");
-    ++s_.ChatSeqOut;
+    ++net_.ChatSeqOut;
     std::string notice;
     if (s_.RestartMode) {
         notice = "ZARLE: Host has restarted this game.";
@@ -41,30 +41,30 @@ bool InternetSession::TransferGame() {
     }
     s_.SecureSave = false;
     // Peers from "74" on take it as a system line.
-    NetBroadcast(ChatLine(s_.ChatSeqOut, (Val(s_.PeerVersion) >= 74 ? "$-" : "") + notice), 0);
+    NetBroadcast(ChatLine(net_.ChatSeqOut, (Val(net_.PeerVersion) >= 74 ? "$-" : "") + notice), 0);
 
     // A remote leaving ends the game ("EG"); the waits, which would no longer sleep, end with it.
     const auto broken = [this] {
-        return s_.NetMode == 0 || s_.StopWait || s_.NetState == NetGoodbye || s_.NetState == NetEndGame;
+        return s_.NetMode == 0 || s_.StopWait || net_.NetState == NetGoodbye || net_.NetState == NetEndGame;
     };
-    if (MultiplayerPeer(s_.PeerVersion)) {
+    if (MultiplayerPeer(net_.PeerVersion)) {
         const PeerExchange layout(*this);
         SendLayout();
-        while (!(s_.NetState == NetLayout && s_.AckCount == s_.NumPlayers)) {
+        while (!(net_.NetState == NetLayout && net_.AckCount == s_.NumPlayers)) {
             if (broken()) return false;
             NetWaitReply(0);
         }
-        s_.RecoverText = "RC " + WriteGameStateList(s_);
+        net_.RecoverText = "RC " + WriteGameStateList(s_);
     } else {
         const auto list = OldPeerGameStateList();
         if (!list) return false;
-        s_.RecoverText = "RC " + *list;
+        net_.RecoverText = "RC " + *list;
     }
-    s_.AckCount = 1;
+    net_.AckCount = 1;
     acked_ = {};
-    NetBroadcast(s_.RecoverText, 0);
+    NetBroadcast(net_.RecoverText, 0);
     Label(PromptLine, "WAITING for Opponent");
-    while (!(s_.NetState == NetGameState && s_.AckCount == s_.NumPlayers)) {
+    while (!(net_.NetState == NetGameState && net_.AckCount == s_.NumPlayers)) {
         if (broken()) return false;
         NetWaitReply(0);
     }
@@ -73,12 +73,12 @@ bool InternetSession::TransferGame() {
 }
 
 std::optional<std::string> InternetSession::OldPeerGameStateList() {
-    if (Val(s_.PeerVersion) <= 51) {
+    if (Val(net_.PeerVersion) <= 51) {
         s_.ShuffleApart = false;
         s_.NoWildAce = false;
         s_.ForcedMask = 0;
     }
-    auto list = WriteOldGameStateList(s_, s_.PeerVersion);
+    auto list = WriteOldGameStateList(s_, net_.PeerVersion);
     if (list) return list;
     Box("This saved game you are trying to send uses a custom number of Side cards. Your opponent is not "
         "playing with the current version of ZarleNET. This saved game cannot be sent.",

@@ -13,7 +13,7 @@
 namespace zarle {
 
 bool InternetSession::HostSwitch(int index, const WireLine& w) {
-    switch (s_.NetState) {
+    switch (net_.NetState) {
     case NetHello:
         NetSend(NameLine(s_.PlayerName), index);
         if (s_.HandSortOn)
@@ -25,7 +25,7 @@ bool InternetSession::HostSwitch(int index, const WireLine& w) {
     case NetNewGame:
         CountAck(index);
         Label(PromptLine, "");
-        s_.ReplyFlag = true;
+        net_.ReplyFlag = true;
         return true;
     case NetDeck: CountAck(index); return true;
     case NetFirstTurn:
@@ -35,12 +35,12 @@ bool InternetSession::HostSwitch(int index, const WireLine& w) {
     case NetGoodbye: HostLost(index); return true;
     case NetGameState:
         CountAck(index);
-        s_.ReplyFlag = true;
+        net_.ReplyFlag = true;
         return true;
     case NetLayout:
-        s_.LastCmd[index] = NetNone;
+        net_.LastCmd[index] = NetNone;
         CountAck(index);
-        s_.ReplyFlag = true;
+        net_.ReplyFlag = true;
         return false;
     default: return true;
     }
@@ -54,14 +54,14 @@ bool InternetSession::HostName(int index, const WireLine& w) {
         // Every seat is taken (the table was made smaller meanwhile): the joiner is told so
         // instead of waiting for an answer.
         --s_.NetMode;
-        s_.NetState = s_.LastCmd[index];
+        net_.NetState = net_.LastCmd[index];
         RefuseJoiner(index, why);
         return false;
     }
     if (s_.NetMode > 1 && p_.Box.MsgBox(name + " has requested to join this game. Accept the request?",
                                         MbYesNo, "New opponent joining") != AnswerYes) {
         NetRejectBusy(index);
-        s_.LastCmd[index] = s_.NetState;
+        net_.LastCmd[index] = net_.NetState;
         --s_.NetMode;
         return false;
     }
@@ -88,7 +88,7 @@ bool InternetSession::HostName(int index, const WireLine& w) {
     players_[index].Name = name;
     players_[index].Phase = JoinPhase::Seated;
     NextJoinerLater();
-    if (!MultiplayerPeer(s_.PeerVersion)) {
+    if (!MultiplayerPeer(net_.PeerVersion)) {
         LookUpAvatar(s_.SeatRec1);
         NetSend("GS", 1);
         p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
@@ -104,7 +104,7 @@ bool InternetSession::HostName(int index, const WireLine& w) {
         p_.Game.ClearBoard();
         NetBroadcast("EG", index);
         // The game in play has ended: a deal or a turn under way stops waiting, as when one leaves.
-        s_.NetState = NetEndGame;
+        net_.NetState = NetEndGame;
     }
     p_.Game.NameCaptions();
     return true;
@@ -122,7 +122,7 @@ void InternetSession::HostLost(int index, const std::string& why) {
     sockets_.Close(index);
     handshakeLimit_[index].Stop();
     players_[index] = NetPlayerRec{};
-    s_.LastCmd[index] = NetEndGame;
+    net_.LastCmd[index] = NetEndGame;
     // With nobody left the network game ends once the host has been told: nobody joins meanwhile.
     const bool last = Joined(JoinPhase::Seated) == 0;
     if (last)
@@ -135,19 +135,19 @@ void InternetSession::HostLost(int index, const std::string& why) {
     if (last) TurnAwayJoiners();
     if (s_.PTurn == 0) Box(text, MbCritical, "ZarleNET");
     AskSaveEndedGame();
-    s_.NetState = NetEndGame;
-    s_.AckCount = s_.NumPlayers;
+    net_.NetState = NetEndGame;
+    net_.AckCount = s_.NumPlayers;
     if (last) {
         NetCleanUp();
         s_.IsHost = 0;
-        s_.ReplyFlag = true;
+        net_.ReplyFlag = true;
         if (!why.empty()) Label(StatusLine, text);
     } else {
         p_.Game.ClearBoard();
         NetBroadcast("EG", index);
         p_.Waiter.Wait(0.5f);
     }
-    s_.AckCount = s_.NumPlayers;
+    net_.AckCount = s_.NumPlayers;
 }
 
 } // namespace zarle

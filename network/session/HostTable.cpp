@@ -15,8 +15,8 @@ namespace zarle {
 void InternetSession::SendHello(int index) {
     players_[index].Phase = JoinPhase::HelloSent;
     handshakeLimit_[index].Start(limits_.HandshakeMs);
-    s_.OutMsg = HostHelloLine(ownVersion_, index);
-    NetSend(s_.OutMsg, index);
+    net_.OutMsg = HostHelloLine(ownVersion_, index);
+    NetSend(net_.OutMsg, index);
 }
 
 bool InternetSession::AnswerUnderWay() const {
@@ -49,7 +49,7 @@ void InternetSession::NextJoiner() {
 std::string InternetSession::RefusalReason(int element) const {
     if (phase_ == Phase::Leaving) return "The network game is ending.";
     const int seated = Joined(JoinPhase::Seated);
-    if (seated > 0 && !MultiplayerPeer(s_.PeerVersion))
+    if (seated > 0 && !MultiplayerPeer(net_.PeerVersion))
         return "Your current opponent does not have ZarleNET Multiplayer so new players cannot join this "
                "game.";
     if (seated + 1 >= s_.NumPlayers)
@@ -81,7 +81,7 @@ void InternetSession::FreeElement(int index) {
     if (index == maxSocket_) --maxSocket_;
     players_[index] = NetPlayerRec{};
     // The next connection on this element starts afresh: its hello is no repeat of this one's.
-    s_.LastCmd[index] = NetNone;
+    net_.LastCmd[index] = NetNone;
     NextJoinerLater();
 }
 
@@ -91,7 +91,7 @@ void InternetSession::DropJoiner(int index) {
     if (counted && --s_.NetMode == 0) {
         // Nobody has joined after all: the host waits for its first joiner again.
         s_.NetMode = 99;
-        s_.PeerVersion.clear();
+        net_.PeerVersion.clear();
         s_.HandSortOn = false;
     }
 }
@@ -104,7 +104,7 @@ void InternetSession::NetRejectBusy(int index) {
         }
         FreeElement(index);
     }
-    if (s_.NetMode == 0) s_.NetState = NetGoodbye;
+    if (s_.NetMode == 0) net_.NetState = NetGoodbye;
 }
 
 void InternetSession::NetAssignSeats() {
@@ -135,7 +135,7 @@ void InternetSession::LookUpAvatar(SeatRecord& seat) {
 }
 
 void InternetSession::SendLayout() {
-    s_.AckCount = 1;
+    net_.AckCount = 1;
     acked_ = {};
     AskForAnswers(NetLayout, 0);
     const std::array<std::string, 3> names{s_.SeatRec1.Name, s_.SeatRec2.Name, s_.SeatRec3.Name};

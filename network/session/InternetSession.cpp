@@ -19,7 +19,7 @@ namespace {
 }
 
 InternetSession::InternetSession(SessionPorts ports, std::unique_ptr<SocketLinks> links)
-    : s_(ports.State), p_(ports), chat_(&ports.Chat),
+    : s_(ports.State), net_(ports.Exchange), p_(ports), chat_(&ports.Chat),
       sockets_(SocketEvents{[this](int i, const std::string& line) { OnLine(i, line); },
                             [this](int i) { OnLost(i); }, [this](int i) { OnTooLong(i); },
                             [this](qintptr r) { OnRequest(r); },
@@ -94,7 +94,7 @@ void InternetSession::PrepareConnection(int isHost) {
 
 bool InternetSession::BeginHost(int port) {
     PrepareConnection(1);
-    s_.PeerVersion.clear();
+    net_.PeerVersion.clear();
     maxSocket_ = 0;
     const int error = sockets_.Listen(port);
     if (error != 0) {
@@ -154,7 +154,7 @@ void InternetSession::BeginPlay() {
     phase_ = Phase::Playing;
     // An older peer plays its first game at once; the host's New starts the others. The remote
     // deals its hands too, or its board would stay empty while the host's is dealt.
-    if (s_.NetMode != 0 && !MultiplayerPeer(s_.PeerVersion)) p_.Game.DealFirstGame();
+    if (s_.NetMode != 0 && !MultiplayerPeer(net_.PeerVersion)) p_.Game.DealFirstGame();
 }
 
 void InternetSession::Leave() {
@@ -162,8 +162,8 @@ void InternetSession::Leave() {
     const int goodbyeSocket = s_.IsHost != 0 ? 1 : 0;
     phase_ = Phase::Leaving;
     if (s_.IsHost != 0 ? PlayerCount() > 0 : sockets_.State(0) == Winsock::StateConnected) {
-        ++s_.ChatSeqOut;
-        const std::string quit = QuitChatLine(s_.ChatSeqOut, s_.PlayerName);
+        ++net_.ChatSeqOut;
+        const std::string quit = QuitChatLine(net_.ChatSeqOut, s_.PlayerName);
         if (s_.IsHost != 0) {
             NetBroadcast(quit, 0);
             NetBroadcast(GoodbyeTag, 0);
@@ -180,8 +180,8 @@ void InternetSession::Leave() {
 
 void InternetSession::ShutDown() {
     if (s_.NetMode == 0) return;
-    ++s_.ChatSeqOut;
-    const std::string line = ShutDownChatLine(s_.ChatSeqOut);
+    ++net_.ChatSeqOut;
+    const std::string line = ShutDownChatLine(net_.ChatSeqOut);
     phase_ = Phase::Leaving;
     if (s_.IsHost != 0) {
         NetBroadcast(line, 0);
@@ -205,7 +205,7 @@ void InternetSession::NetCleanUp() {
     lastSocket_ = -1;
     pendingMove_ = false;
     unansweredOks_ = 0;
-    s_.LastCmd = {};
+    net_.LastCmd = {};
     p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
     p_.Board.SetVisible({Ctl::imgIcon, 0}, false);
     if (s_.SavedMoveDelay > 0) s_.MoveDelay = s_.SavedMoveDelay;
@@ -218,8 +218,8 @@ void InternetSession::NetCleanUp() {
     // their own back.
     if (!s_.AppPath.empty()) RemoveAllPackSounds(s_.AppPath);
     p_.Game.RestoreLocalOpponents();
-    s_.OutMsg.clear();
-    s_.PeerVersion.clear();
+    net_.OutMsg.clear();
+    net_.PeerVersion.clear();
     for (int i = 0; i <= 2; ++i) Label(i, "");
     p_.Board.SetCaption({Ctl::LabelPeek, 0}, "");
     p_.Board.SetVisible({Ctl::LabelPeek, 0}, false);
@@ -264,7 +264,7 @@ void InternetSession::OnLine(int index, const std::string& line) {
     if (s_.IsHost != 0 && players_[index].Phase != JoinPhase::Seated && chat) return;
     if (chat) {
         if (!ChatAllowed(index)) return;
-        if (line.starts_with("PK")) s_.OpponentPeeking = ReadWireFlag(std::string_view(line).substr(2));
+        if (line.starts_with("PK")) net_.OpponentPeeking = ReadWireFlag(std::string_view(line).substr(2));
         chat_->ChatLine(line, index);
         return;
     }
@@ -297,7 +297,7 @@ void InternetSession::OnLost(int index) {
         DropJoiner(index);
         return;
     }
-    s_.NetState = NetGoodbye;
+    net_.NetState = NetGoodbye;
     WireLine lost;
     lost.Code = NetGoodbye;
     GetMessage(index, lost);
@@ -372,7 +372,7 @@ void InternetSession::OnRequest(qintptr request) {
     // Only a seated joiner holds a seat: a connection still in its handshake keeps nobody out.
     if (const std::string why = RefusalReason(element); !why.empty()) {
         RefuseJoiner(element, why);
-        s_.NetState = NetNone;
+        net_.NetState = NetNone;
         return;
     }
     SendHello(element);

@@ -5,6 +5,7 @@
 // moves and transfers a whole game.
 
 #include "network/protocol/ChatPort.h"
+#include "network/protocol/SessionState.h"
 #include "network/protocol/WireLine.h"
 #include "network/session/ChatAllowance.h"
 #include "network/session/ExchangeLimit.h"
@@ -23,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace zarle {
 
@@ -55,6 +57,7 @@ struct SessionLimits {
 struct SessionPorts {
     GameState& State;
     ProfileState& Profile;
+    SessionState& Exchange;
     BoardPort& Board;
     MessageBoxPort& Box;
     SoundPort& Sound;
@@ -105,6 +108,26 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     void ConnectionLost() override;
     void SendNewTable() override;
     void SendRecover() override;
+    int LastCode() const override { return net_.NetState; }
+    void TakeAsGoodbye() override { net_.NetState = NetGoodbye; }
+    void ForgetLastCode() override { net_.NetState = NetNone; }
+    // A stalemate's decision read before then is handed over by the wait (NetWaitReply).
+    void AwaitHostsDecision() override { net_.NetState = NetStep; }
+    int AnswersCounted() const override { return net_.AckCount; }
+    void BeginAnswers() override { net_.AckCount = 1; }
+    std::string TakeArrivedStock() override { return std::exchange(net_.RecoverText, {}); }
+    int TakeFirstTurnSeat() override { return std::exchange(net_.FirstTurnSeat, int16_t{0}); }
+    void EndOpponentWait() override { net_.ReplyFlag = true; }
+    bool WholeGamePending() const override { return net_.NetRestore == 1; }
+    void SetWholeGamePending(bool pending) override { net_.NetRestore = pending ? 1 : 0; }
+    // The host's "RS" that follows the game is then taken for a repeat, and changes nothing.
+    void WholeGameTakenUp() override {
+        net_.NetRestore = 0;
+        net_.LastCmd[0] = NetResume;
+    }
+    std::string PeerVersion() const override { return net_.PeerVersion; }
+    int SeatMode() const override { return net_.SeatMode; }
+    bool OpponentPeeking() const override { return net_.OpponentPeeking; }
     void BeginPeerExchange() override;
     void EndPeerExchange() override;
 
@@ -218,6 +241,7 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     void PullOneLine();
 
     GameState& s_;
+    SessionState& net_;
     SessionPorts p_;
     ChatPort* chat_;
     SessionSockets sockets_;

@@ -17,7 +17,7 @@ const char* const WaitText = " W A I T ";
 }
 
 bool InternetSession::Aborted() const {
-    const int c = s_.NetState;
+    const int c = net_.NetState;
     if (c == NetGoodbye || s_.NetMode == 0 || s_.StopWait) return true;
     // The host ends a game itself, clearing the board; a remote's stray "GS" or "LO" must not break
     // a turn off with the seat's piles half kept.
@@ -27,7 +27,7 @@ bool InternetSession::Aborted() const {
 
 bool InternetSession::WaitFor(int code, int acks) {
     for (;;) {
-        if (s_.NetState == code && s_.AckCount == acks) return true;
+        if (net_.NetState == code && net_.AckCount == acks) return true;
         if (Aborted()) return false;
         NetWaitReply(0);
     }
@@ -50,9 +50,9 @@ void InternetSession::Move_Transmit_PlayCard() {
     EnableChatSend(false);
     Label(PromptLine, WaitText);
     p_.Board.SetVisible({Ctl::Label9, PromptLine}, true);
-    s_.OutMsg = PlayLine(s_.LastFrom, s_.LastTo);
-    SendToPeers(s_.OutMsg);
-    s_.AckCount = 1;
+    net_.OutMsg = PlayLine(s_.LastFrom, s_.LastTo);
+    SendToPeers(net_.OutMsg);
+    net_.AckCount = 1;
     WaitFor(NetPlay, s_.NumPlayers);
 }
 
@@ -60,10 +60,10 @@ void InternetSession::Move_Transmit() {
     const InputHold exchange(p_.Waiter, true);
     const PeerExchange answers(*this);
     Move_Transmit_PlayCard();
-    if (s_.NetState != NetGoodbye) {
+    if (net_.NetState != NetGoodbye) {
         if (Aborted()) return;
         SendToPeers(std::string(StepTag));
-        s_.AckCount = 1;
+        net_.AckCount = 1;
         if (!WaitFor(NetStep, s_.NumPlayers)) return;
     }
     Label(PromptLine, "");
@@ -76,9 +76,9 @@ void InternetSession::Move_Transmit_Done() {
     const InputHold exchange(p_.Waiter, true);
     const PeerExchange answers(*this);
     Move_Transmit_PlayCard();
-    if (s_.NetState != NetGoodbye && !Aborted()) {
+    if (net_.NetState != NetGoodbye && !Aborted()) {
         SendToPeers(std::string(TurnOverTag));
-        s_.AckCount = 1;
+        net_.AckCount = 1;
         WaitFor(NetTurnOver, s_.NumPlayers);
     }
     Label(PromptLine, "");
@@ -90,10 +90,10 @@ bool InternetSession::Relay(const std::string& line) {
     if (s_.IsHost == 0 || s_.NumPlayers < 3) return true;
     const InputHold exchange(p_.Waiter, true);
     const PeerExchange answers(*this);
-    s_.AckCount = 1;
+    net_.AckCount = 1;
     acked_ = {};
     NetBroadcast(line, s_.Level);
-    while (s_.AckCount != s_.NumPlayers - 1) {
+    while (net_.AckCount != s_.NumPlayers - 1) {
         if (Aborted()) return false;
         NetWaitReply(0);
     }
@@ -150,8 +150,8 @@ void InternetSession::Opponent() {
         }
         // The mover's step follows the answer to its move by itself.
         const PeerExchange step(*this);
-        while (s_.NetState != NetStep) {
-            if (s_.NetState == NetTurnOver || pendingMove_) {
+        while (net_.NetState != NetStep) {
+            if (net_.NetState == NetTurnOver || pendingMove_) {
                 ProtocolError(mover, "a move before the last one was confirmed");
                 return;
             }
@@ -209,7 +209,7 @@ void InternetSession::RemoteSeatWins() {
     if (s_.CenterCount[s_.CenterIdx] == CenterFull) p_.Game.Add_Used();
     if (s_.NetMode != 0) {
         const PeerExchange turnOver(*this);
-        while (s_.NetState != NetTurnOver) {
+        while (net_.NetState != NetTurnOver) {
             if (Aborted()) return;
             NetWaitReply(0);
         }

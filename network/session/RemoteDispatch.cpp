@@ -15,7 +15,7 @@
 namespace zarle {
 
 bool InternetSession::RemoteSwitch(const WireLine& w) {
-    switch (s_.NetState) {
+    switch (net_.NetState) {
     case NetHello: RemoteHello(w); return true;
     case NetName:
         s_.OppName1 = ArrivingPeerName(w.Arg);
@@ -28,7 +28,7 @@ bool InternetSession::RemoteSwitch(const WireLine& w) {
         p_.Game.NameCaptions();
         return true;
     case NetNewGame:
-        if (MultiplayerPeer(s_.PeerVersion) || phase_ == Phase::Playing) {
+        if (MultiplayerPeer(net_.PeerVersion) || phase_ == Phase::Playing) {
             p_.Game.ClearBoard();
             Status("Click the DEAL button to begin.");
             p_.Board.EnablePic(Pics::Picture7, false, 1, SlotCount);
@@ -38,23 +38,23 @@ bool InternetSession::RemoteSwitch(const WireLine& w) {
             p_.Board.SetVisible({Ctl::Command2, 0}, true);
         } else {
             NetSend("GS", 0);
-            s_.ReplyFlag = true;
+            net_.ReplyFlag = true;
             p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
         }
         Label(PromptLine, "");
         return true;
-    case NetDeck: s_.RecoverText = w.Arg; return true;
+    case NetDeck: net_.RecoverText = w.Arg; return true;
     case NetFirstTurn:
         // Only the deal takes the seat up: a "TR" in the middle of a game must not move the turn.
-        s_.FirstTurnSeat = static_cast<int16_t>(w.Num1);
-        if (!MultiplayerPeer(s_.PeerVersion))
-            s_.FirstTurnSeat = static_cast<int16_t>(s_.FirstTurnSeat == 1 ? 2 : 1);
+        net_.FirstTurnSeat = static_cast<int16_t>(w.Num1);
+        if (!MultiplayerPeer(net_.PeerVersion))
+            net_.FirstTurnSeat = static_cast<int16_t>(net_.FirstTurnSeat == 1 ? 2 : 1);
         Label(PromptLine, " ");
-        s_.AckCount = s_.NumPlayers;
+        net_.AckCount = s_.NumPlayers;
         return true;
     case NetGoodbye:
         HostGone("Dealer has terminated game.");
-        s_.NetState = NetNone;
+        net_.NetState = NetNone;
         return true;
     case NetGameState: RemoteGameState(w); return true;
     case NetLayout: RemoteLayout(w); return true;
@@ -73,7 +73,7 @@ void InternetSession::HostGone(const std::string& why) {
     Box(why, MbCritical, "ZarleNET");
     AskSaveEndedGame();
     NetCleanUp();
-    s_.ReplyFlag = true;
+    net_.ReplyFlag = true;
 }
 
 void InternetSession::RemoteHello(const WireLine&) {
@@ -105,7 +105,7 @@ void InternetSession::RemoteLayout(const WireLine& w) {
     p_.Profile.PrevNumCenters = s_.NumCenters;
     for (int i = 0; i < 3; ++i)
         if (layout->SeatNames[i]) s_.Seat(i + 2).Name = ArrivingPeerName(*layout->SeatNames[i]);
-    s_.SeatMode = layout->SeatMode;
+    net_.SeatMode = layout->SeatMode;
     s_.NumPlayers = layout->NumPlayers;
     s_.NumCenters = layout->NumCenters;
     if (s_.NumPlayers != p_.Profile.PrevNumPlayers || s_.NumCenters != p_.Profile.PrevNumCenters)
@@ -116,15 +116,15 @@ void InternetSession::RemoteLayout(const WireLine& w) {
     for (int seat = 2; seat <= s_.NumPlayers; ++seat) LookUpAvatar(s_.Seat(seat));
     p_.Game.NameCaptions();
     p_.Game.RulesRefresh();
-    if (phase_ != Phase::Playing) s_.NetState = NetLayoutEarly;
+    if (phase_ != Phase::Playing) net_.NetState = NetLayoutEarly;
     // The connect command's wait ends once the table is known.
-    s_.ReplyFlag = true;
+    net_.ReplyFlag = true;
 }
 
 void InternetSession::RemoteGameState(const WireLine& w) {
-    const auto game = MultiplayerPeer(s_.PeerVersion)
-                          ? ReadGameStateList(w.Arg, s_.NumPlayers == 2 ? 1 : s_.SeatMode)
-                          : ReadOldGameStateList(w.Arg, s_.PeerVersion);
+    const auto game = MultiplayerPeer(net_.PeerVersion)
+                          ? ReadGameStateList(w.Arg, s_.NumPlayers == 2 ? 1 : net_.SeatMode)
+                          : ReadOldGameStateList(w.Arg, net_.PeerVersion);
     if (!game || game->Game.NumPlayers != s_.NumPlayers) {
         ProtocolError(0, "a game state that does not add up");
         return;
@@ -132,17 +132,17 @@ void InternetSession::RemoteGameState(const WireLine& w) {
     const int players = s_.NumPlayers, centers = s_.NumCenters;
     p_.Game.ClearBoard();
     TakeReceivedGame(s_, *game);
-    s_.RecoverText.clear();
+    net_.RecoverText.clear();
     if (s_.NumCenters != centers) p_.Game.ChangeLayout(players, centers);
     WhosOnFirst(s_);
     p_.Board.SetVisible({Ctl::ImgTurn1, 0}, s_.PTurn == 1);
     p_.Board.SetVisible({Ctl::ImgTurn2, 0}, s_.PTurn != 1);
-    s_.NetRestore = 1;
+    net_.NetRestore = 1;
     p_.Game.RulesRefresh();
     p_.Board.SetVisible({Ctl::ImgHold, 0}, true);
     Status("Click the Deal button to resume this game.");
     Label(StatusLine, std::string(CRLF) + "HOST resumed a saved game.");
-    if (s_.PeerVersion < FirstSecureSaveVersion) {
+    if (net_.PeerVersion < FirstSecureSaveVersion) {
         p_.Board.SetCaption({Ctl::LabelPeek, 0}, "This is NOT a secure saved game.");
         p_.Board.SetVisible({Ctl::LabelPeek, 0}, true);
     }

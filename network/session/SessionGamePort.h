@@ -14,6 +14,7 @@ class SessionGamePort {
     virtual void ClearBoard() = 0;
     // Lays the board out anew for changed counts (GameState holds the new ones), and redraws it.
     virtual void ChangeLayout(int previousPlayers, int previousCenters) = 0;
+    // The names at the table changed: the board's name captions and status bar show them.
     virtual void NameCaptions() = 0;
     virtual void RulesRefresh() = 0;
     // The Game menu's save of the game in play, the seat at play stored back first.

@@ -33,7 +33,7 @@ void InternetSession::NetSend(std::string_view msg, int index) {
     if (s_.IsHost == 0) index = 0;
     const int state = sockets_.State(index);
     if (state == Winsock::StateClosing) {
-        s_.NetState = NetGoodbye;
+        net_.NetState = NetGoodbye;
         if (!s_.StopWait) OnLost(index);
         Label(PromptLine, "");
         return;
@@ -52,8 +52,8 @@ void InternetSession::NetBroadcast(std::string_view msg, int exceptIndex) {
         const int state = sockets_.State(i);
         if (state != Winsock::StateClosing && state != Winsock::StateClosed) {
             sockets_.Send(i, text);
-        } else if (s_.NetState != NetGoodbye) {
-            s_.NetState = NetGoodbye;
+        } else if (net_.NetState != NetGoodbye) {
+            net_.NetState = NetGoodbye;
             OnLost(i);
             return;
         }
@@ -67,14 +67,14 @@ void InternetSession::NetWaitReply(int) {
     }
     if (s_.StopWait) return;
     if (s_.NetMode == 0) {
-        s_.NetState = NetGoodbye;
+        net_.NetState = NetGoodbye;
         return;
     }
-    if (s_.NetState == NetGoodbye || s_.NetState == NetEndGame) return;
+    if (net_.NetState == NetGoodbye || net_.NetState == NetEndGame) return;
     // A remote that finds the stalemate waits for the host's decision with its code set apart; a
     // decision read while this side still paused before it is handed over here.
-    if (s_.IsHost == 0 && s_.StaleState == 1 && s_.NetState == NetStep && unansweredOks_ > 0) {
-        s_.NetState = NetTurnOver;
+    if (s_.IsHost == 0 && s_.StaleState == 1 && net_.NetState == NetStep && unansweredOks_ > 0) {
+        net_.NetState = NetTurnOver;
         return;
     }
     PullOneLine();
@@ -113,15 +113,15 @@ void InternetSession::HostSilent() {
 void InternetSession::NetWaitAllPlayers() {
     PullOneLine();
     while (s_.NetMode != 0 && !s_.StopWait) {
-        if (s_.AckCount == s_.NumPlayers) return;
+        if (net_.AckCount == s_.NumPlayers) return;
         PullOneLine();
     }
-    if (s_.NetMode == 0) s_.NetState = NetGoodbye;
+    if (s_.NetMode == 0) net_.NetState = NetGoodbye;
 }
 
 void InternetSession::WaitForOpponent() {
-    s_.ReplyFlag = false;
-    while (!s_.ReplyFlag) {
+    net_.ReplyFlag = false;
+    while (!net_.ReplyFlag) {
         if (s_.NetMode == 0 || s_.StopWait) return;
         Label(PromptLine, "WAITING for Opponent");
         PullOneLine();
@@ -133,7 +133,7 @@ void InternetSession::LeaveHost(const std::string& why) {
     if (sockets_.State(0) == Winsock::StateConnected) sockets_.Send(0, std::string(GoodbyeTag) + "\n");
     HostGone(why);
     Label(StatusLine, why);
-    s_.NetState = NetGoodbye;
+    net_.NetState = NetGoodbye;
 }
 
 void InternetSession::ConnectionLost() {

@@ -1,6 +1,6 @@
 #pragma once
 // The chat's link to the network session: lines go out through the session, versions and names
-// come from the game state.
+// come from the session and the game state.
 
 #include "network/chat/ChatLink.h"
 #include "network/session/InternetSession.h"
@@ -15,7 +15,7 @@ class SessionChatLink final : public ChatLink {
     void SendToAll(std::string_view line, int exceptIndex) override {
         session_.NetBroadcast(line, exceptIndex);
     }
-    std::string PeerVersion(int) const override { return game_.PeerVersion; }
+    std::string PeerVersion(int) const override { return session_.PeerVersion(); }
     std::string SeatName(int seat) const override {
         return seat <= 1 ? game_.PlayerName : game_.Seat(seat).Name;
     }

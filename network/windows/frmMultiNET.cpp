@@ -38,7 +38,8 @@ constexpr const char* UseScoreFile = "Use Score File: ";
 
 // A peer whose version knows neither more than two players nor four centers.
 bool frmMultiNET::OldPeer() const {
-    return !s_.PeerVersion.empty() && !MultiplayerPeer(s_.PeerVersion);
+    const std::string peer = session_.Ports().Net.PeerVersion();
+    return !peer.empty() && !MultiplayerPeer(peer);
 }
 
 frmMultiNET::frmMultiNET(SetupSession& session, InternetChoices& choices, NetSetupHooks hooks,

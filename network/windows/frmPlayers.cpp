@@ -163,7 +163,7 @@ void frmPlayers::cmdConnect_Click() {
     s.PTurn = 0;
     Option1->setEnabled(false);
     Option2->setEnabled(false);
-    s.NetState = NetNone;
+    p_.Exchange.NetState = NetNone;
     s.NetMode = NetModeConnecting;
     p_.Choices.NetPort = *port;
     if (remote) {

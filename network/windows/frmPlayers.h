@@ -4,6 +4,7 @@
 // opponents are back.
 
 #include "network/chat/ChatLog.h"
+#include "network/protocol/SessionState.h"
 #include "engine/GameState.h"
 #include "network/windows/InternetChoices.h"
 #include "engine/ServicePorts.h"
@@ -22,6 +23,7 @@ namespace zarle {
 
 struct ConnectDialogPorts {
     GameState& Game;
+    SessionState& Exchange;
     InternetChoices& Choices;
     MessageBoxPort& Box;
     HelpPort& Help;

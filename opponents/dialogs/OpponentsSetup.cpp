@@ -63,7 +63,7 @@ void OpponentsSetup::ApplyNewTable() {
 
 void OpponentsSetup::RenegotiateTable() {
     GameState& s = ports_.Game;
-    if (!MultiplayerPeer(s.PeerVersion)) {
+    if (!MultiplayerPeer(ports_.Net.PeerVersion())) {
         if (ports_.GameNew) ports_.GameNew();
         return;
     }
@@ -76,9 +76,10 @@ void OpponentsSetup::RenegotiateTable() {
     ports_.Ports().View.NameCaptions();
     // No time-out: the wait ends once every peer has answered the layout, or with the network game
     // or the program.
-    while (!(s.NetState == NetLayout && s.AckCount == s.NumPlayers)) {
-        if (s.NetState == NetGoodbye || s.NetMode == 0 || s.StopWait) return;
-        ports_.Net.NetWaitReply(0);
+    NetworkPort& net = ports_.Net;
+    while (!(net.LastCode() == NetLayout && net.AnswersCounted() == s.NumPlayers)) {
+        if (net.LastCode() == NetGoodbye || s.NetMode == 0 || s.StopWait) return;
+        net.NetWaitReply(0);
         ports_.Ports().Waiter.DoEvents();
     }
 }

@@ -107,6 +107,11 @@ void frmMulti::LayOut() {
     auto* centers = new QHBoxLayout(fraCenters);
     centers->setContentsMargins(8, 2, 8, 2);
     for (QRadioButton* option : optCenters) centers->addWidget(option);
+    // Only a two-player table chooses its centers; the box's room stays, so that the window keeps
+    // its size and Done stays under the pointer whatever the number of opponents.
+    QSizePolicy keepRoom = fraCenters->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    fraCenters->setSizePolicy(keepRoom);
     counts->addWidget(fraCenters);
 
     auto* seatButtons = new QHBoxLayout;

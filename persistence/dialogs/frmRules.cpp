@@ -120,7 +120,8 @@ void frmRules::BuildControls() {
 }
 
 bool frmRules::Form_Load() {
-    if (s_.NetMode != 0 && s_.NetMode != Connecting && s_.PeerVersion < FirstRulesVersion) {
+    const std::string peer = ports_.Net.PeerVersion();
+    if (s_.NetMode != 0 && s_.NetMode != Connecting && peer < FirstRulesVersion) {
         ports_.Box.MsgBox("This feature is not available with this opponent.", MbInformation,
                           "Playing older version.");
         return false;
@@ -139,7 +140,7 @@ bool frmRules::Form_Load() {
     CheckForcedCards();
     if (s_.NoWildAce) chkWild->setChecked(true);
     // A two-player peer plays on three centers only.
-    if (s_.NetMode != 0 && !MultiplayerPeer(s_.PeerVersion)) {
+    if (s_.NetMode != 0 && !MultiplayerPeer(peer)) {
         optCenter[0]->setChecked(true);
         optCenter[1]->setEnabled(false);
     } else {
@@ -239,7 +240,8 @@ void frmRules::cmdSave_Click() {
 void frmRules::cmdDefault_Click() {
     optSide[0]->setChecked(true);
     optShuffle[0]->setChecked(true);
-    optCenter[0]->setChecked(true);
+    // A table of more than two players plays on four centers.
+    optCenter[s_.NumPlayers > 2 ? 1 : 0]->setChecked(true);
     chkWild->setChecked(false);
     chkNoForced->setChecked(true);
 }

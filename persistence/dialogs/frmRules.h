@@ -5,6 +5,7 @@
 // sets the controls to the default rules, which Apply then puts in force.
 
 #include "engine/GameState.h"
+#include "engine/NeighbourPorts.h"
 #include "persistence/profiles/ProfilePorts.h"
 
 #include <QDialog>
@@ -25,6 +26,7 @@ struct RulesDialogPorts {
     ProfileNeighbours& Calls; // the rules caption
     MessageBoxPort& Box;
     HelpPort& Help;
+    NetworkPort& Net; // the peer's version
 };
 
 // The help topic of the rules.

@@ -185,7 +185,7 @@ bool SavedGames::Refused(Source from, const std::optional<SavedGameRecord>& reco
 // it knows how to play.
 bool SavedGames::NetworkRefuses(const SavedGameRecord& record) {
     if (s_.NetMode == 0) return false;
-    const std::string& peer = s_.PeerVersion;
+    const std::string peer = p_.Net.PeerVersion();
     if (record.NumPlayers == s_.NetMode + 1 && peer >= FirstRulesVersion &&
         (MultiplayerPeer(peer) || record.NumCenters != 4))
         return false;
@@ -271,7 +271,7 @@ void SavedGames::TakeUpRecord(Source from) {
         const bool userSlot = s_.SaveSlot >= 1 && s_.SaveSlot <= UserSlots;
         WriteAutoSlots(TurnStartSlotEven, userSlot ? GameStartSlot - TurnStartSlotEven + 1 : 2, copy);
     }
-    if (s_.NetRestore == 1)
+    if (p_.Net.WholeGamePending())
         s_.SaveDesc = Trim(r.Name.size() > NetMark.size() ? r.Name.substr(NetMark.size()) : "");
 }
 
@@ -295,7 +295,7 @@ void SavedGames::ResumePlay() {
     p_.Board.SetVisible({Ctl::ImgTurn1, 0}, humanMoves);
     p_.Board.SetVisible({Ctl::ImgTurn2, 0}, !humanMoves);
     if (!humanMoves && local) p_.Waiter.Wait(1.5f);
-    if (s_.NetRestore == 1 || s_.StopWait) return;
+    if (p_.Net.WholeGamePending() || s_.StopWait) return;
     s_.OwnTurnSign = humanMoves ? 1 : 0;
     s_.OppTurnSign = humanMoves ? 0 : 1;
     if (humanMoves)
@@ -509,7 +509,7 @@ void SavedGames::SendSavedNetGame(bool restarted) {
     }
     if (Busy()) return;
     RunningMark mark(running_);
-    s_.NetRestore = 1;
+    p_.Net.SetWholeGamePending(true);
     bool restored = false;
     if (restarted) {
         s_.SaveSlot = GameStartSlot;
@@ -518,7 +518,7 @@ void SavedGames::SendSavedNetGame(bool restarted) {
         restored = RestoreChosenSlot();
     }
     if (restored) p_.Net.SendRecover();
-    s_.NetRestore = 0;
+    p_.Net.SetWholeGamePending(false);
 }
 
 } // namespace zarle

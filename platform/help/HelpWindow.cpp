@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -91,6 +92,8 @@ HelpWindow::HelpWindow(QWidget* parent)
             [this](QTreeWidgetItem* item) { OpenAnchor(item->data(0, AnchorRole).toString()); });
     connect(contents_, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { OpenAnchor(item->data(0, AnchorRole).toString()); });
+    // Esc puts the manual away wherever its focus is, as it does a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void HelpWindow::ShowTopic(const QString& manual, const QString& anchor) {

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QPointer>
 #include <QTimer>
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace zarle {
 
@@ -22,10 +25,16 @@ struct HeldEvent {
     std::unique_ptr<QEvent> Event;
 };
 
+struct PointerWatch {
+    QPointer<QObject> Owner;
+    std::function<void(QWindow&, QPoint)> Watch;
+};
+
 struct GateState {
     int Holds = 0;
     std::deque<HeldEvent> Held;
     bool ReplayPosted = false;
+    std::vector<PointerWatch> Watches;
 };
 
 GateState& State() {
@@ -70,6 +79,17 @@ void Replay() {
     }
 }
 
+void TellWatches(QObject& window, const QEvent& event) {
+    auto* handle = qobject_cast<QWindow*>(&window);
+    if (event.type() != QEvent::MouseMove || !handle) return;
+    const QPoint at = static_cast<const QMouseEvent&>(event).position().toPoint();
+    std::erase_if(State().Watches, [](const PointerWatch& w) { return w.Owner.isNull(); });
+    // A watch may add another.
+    const std::vector<PointerWatch> watches = State().Watches;
+    for (const PointerWatch& w : watches)
+        if (w.Owner) w.Watch(*handle, at);
+}
+
 // A stream of mouse moves needs only its last position.
 void Keep(QObject* receiver, const QEvent& event) {
     GateState& g = State();
@@ -101,6 +121,10 @@ void UserInputGate::Release() {
     GateState& g = State();
     if (g.Holds > 0) --g.Holds;
     if (g.Holds == 0 && !g.Held.empty()) PostReplay(0);
+}
+
+void UserInputGate::WatchHeldPointer(QObject& owner, std::function<void(QWindow&, QPoint)> watch) {
+    State().Watches.push_back({&owner, std::move(watch)});
 }
 
 bool UserInputGate::IsUserInput(const QEvent& event) {
@@ -149,6 +173,7 @@ bool UserInputGate::eventFilter(QObject* watched, QEvent* event) {
     // The rest of an event that reached its window before the hold began.
     if (!watched->isWindowType()) return QObject::eventFilter(watched, event);
     Keep(watched, *event);
+    TellWatches(*watched, *event);
     if (g.Holds == 0) PostReplay(0);
     return true;
 }

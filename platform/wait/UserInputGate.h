@@ -6,6 +6,11 @@
 // that is over, never in the middle of it.
 
 #include <QObject>
+#include <QPoint>
+
+#include <functional>
+
+class QWindow;
 
 namespace zarle {
 
@@ -27,6 +32,11 @@ class UserInputGate : public QObject {
     // An open-ended hold, for callers that cannot keep a scope: each Hold is ended by one Release.
     static void Hold();
     static void Release();
+
+    // A pointer move is held like any input, yet what only shows where the pointer is (a strip that
+    // appears at a window's edge) need not wait: `watch` is told at once, for as long as `owner`
+    // lives, of each move held back, with the window and the point in it.
+    static void WatchHeldPointer(QObject& owner, std::function<void(QWindow&, QPoint)> watch);
 
     // True for the events the gate holds back: input from the user (not events the program
     // sends itself) and the shortcuts a key triggers.

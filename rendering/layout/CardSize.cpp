@@ -95,10 +95,15 @@ void BoardLayout::ChangeDisplay(int action) {
             GetCardSize();
             SizeFrames(1, 2 * FramesPerSeat);
             // Seat 2's name stays under its side pile, whose frames now have the small card's size,
-            // and the comment line under the name.
             SetTopPx(Ctl::Label9, 4, TopPx(Ctl::Picture1, 1) + st_.CardH);
-            SetTopPx(Ctl::Label9, CommentLine,
-                     std::max(TopPx(Ctl::Label9, CommentLine), TopPx(Ctl::Label9, 4) + HeightPx(Ctl::Label9, 4)));
+            // and with three centers the comment line below it at its own place, on the smaller
+            // board under the name where that is lower. (With four it stands above the centers.)
+            if (gs_.NumCenters == 3 && gs_.DisplaySize >= 2)
+                SetTopPx(Ctl::Label9, CommentLine,
+                         std::max(CommentLineTopPx * SmallBoardScale,
+                                  TopPx(Ctl::Label9, 4) + HeightPx(Ctl::Label9, 4)));
+            else if (gs_.NumCenters == 3)
+                SetTopPx(Ctl::Label9, CommentLine, CommentLineTopPx);
             LayoutImgHold();
             // The centers take the card size too, so that a small card is not cut by a pile
             // shrunk to four fifths of a large one.
@@ -126,7 +131,6 @@ void BoardLayout::ChangeDisplay(int action) {
 }
 
 double BoardLayout::MessageFontSize(double points) const {
-    constexpr double SmallBoardScale = 0.8;
     return gs_.DisplaySize >= 2 && gs_.NumPlayers == 2 ? points * SmallBoardScale : points;
 }
 

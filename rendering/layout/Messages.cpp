@@ -69,7 +69,7 @@ void BoardLayout::LayoutTwoPlayerMessages(bool fourCenters) {
     MovePx(Ctl::Label9, PromptLine, LeftPx(Ctl::PicCenter, 2), boxBottom + HeightPx(Ctl::Label9, PromptLine));
     MovePx(Ctl::Label9, StatusLine, 6, boxBottom);
     SetWidthPx(Ctl::Label9, StatusLine, boxWidth);
-    MovePx(Ctl::Label9, CommentLine, 20, 120);
+    MovePx(Ctl::Label9, CommentLine, 20, CommentLineTopPx);
     SetWidthPx(Ctl::Label9, CommentLine, boxLeft + boxWidth - 20);
     MovePx(Ctl::LabelPeek, 0, LeftPx(Ctl::Picture7, 6) + st_.CardW + CaptionGapPx, st_.RowTop2);
     MovePx(Ctl::Command2, 0, LeftPx(Ctl::PicCenter, 3), st_.RowTop2 - 2 * HeightPx(Ctl::Command2));

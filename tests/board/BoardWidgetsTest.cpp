@@ -159,18 +159,22 @@ TEST(BoardWidgets, TheKingsValueIsATagOverTheCentersFrame) {
     EXPECT_GT(StackingIndex(tag), StackingIndex(t.Widget({Ctl::Label10, 0})));
 }
 
-// The panel that takes back the last play says so, whatever the game last wrote into it.
+// The panel that takes back the last play says so, whatever the game last wrote into it; that text
+// (the game's best run) is in its tool tip until the board clears it.
 TEST(BoardWidgets, TheUndoPanelIsLabelled) {
     BoardTable t;
     t.Window->Deal();
     const auto* bar = static_cast<const StatusBar*>(t.Widget({Ctl::StatusBar1, 0}));
     const int undo = bar->PanelWithKey("Undo");
     ASSERT_NE(undo, 0);
-    EXPECT_EQ(bar->Text(undo), "");
-    EXPECT_EQ(bar->ShownText(undo), "Undo");
-    EXPECT_FALSE(bar->ToolTipText(undo).isEmpty());
+    EXPECT_EQ(bar->Text(undo), "Undo");
+    const QString explained = bar->ToolTipText(undo);
+    EXPECT_FALSE(explained.isEmpty());
     t.Board().SetPanelText(undo, " 3- 1- 0- [ 4 ]");
-    EXPECT_EQ(bar->ShownText(undo), " 3- 1- 0- [ 4 ]");
+    EXPECT_EQ(bar->Text(undo), "Undo");
+    EXPECT_EQ(bar->ToolTipText(undo), explained + "\nBest run this game: 3- 1- 0- [ 4 ]");
+    t.Board().SetPanelText(undo, "");
+    EXPECT_EQ(bar->ToolTipText(undo), explained);
 }
 
 // The keypad's chosen card is ringed all round, in front of the piles, in a colour that stands out

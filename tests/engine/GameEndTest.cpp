@@ -159,8 +159,8 @@ TEST_F(GameEndTest, ANetworkGameCountsTheSessionAndTheRemoteWaitsForTheHost) {
     s.NetMode = 1;
     s.IsHost = 0;
     s.NetMargin = 12;
-    table.Net.PeerEvents = {[](GameState& g) { g.NetState = NetTurnOver; },
-                            [](GameState& g) { g.NetState = NetNewGame; }};
+    table.Net.PeerEvents = {[](FakeNetwork& n) { n.NetState = NetTurnOver; },
+                            [](FakeNetwork& n) { n.NetState = NetNewGame; }};
     HumanWins(2, {6});
     EXPECT_EQ(s.NetGames, 1);
     EXPECT_EQ(s.NetWins, 1);
@@ -179,7 +179,7 @@ TEST_F(GameEndTest, ANetworkGameCountsTheSessionAndTheRemoteWaitsForTheHost) {
 TEST_F(GameEndTest, ARemoteThatLosesTheHostAfterTheGameEndsTheNetworkGame) {
     s.NetMode = 1;
     s.IsHost = 0;
-    table.Net.PeerEvents = {[](GameState& g) { g.NetMode = 0; }};
+    table.Net.PeerEvents = {[](FakeNetwork& n) { n.Game().NetMode = 0; }};
     OpponentWins(3);
     EXPECT_TRUE(table.Log.Has("Scores_Net \"Zarle\"")) << "the winner's name";
     EXPECT_EQ(s.NetMode, 0);

@@ -32,7 +32,7 @@ void MakeRemote(FakeTable& table, int players, int seatMode) {
     table.SetTable(players, 20);
     table.State.NetMode = 1;
     table.State.IsHost = 0;
-    table.State.SeatMode = static_cast<int16_t>(seatMode);
+    table.Net.Seat = seatMode;
     table.Opponents.PlaySeats = false;
 }
 
@@ -76,11 +76,9 @@ TEST(NetworkDealTest, TheHostWinningTheFlipIsSeatTwoOnTheRemote) {
 
 TEST(NetworkDealTest, AnOlderPeerGetsTheValuesFirst) {
     GameState s;
-    s.PeerVersion = "74";
     for (int i = 1; i <= 3; ++i) s.Deck.SetCard(i, CardOfId(i + 12));
-    EXPECT_EQ(DeckMessage(s, 3, false), "DK  13# 1# 2# 13# 14# 15#");
-    s.PeerVersion = "40";
-    EXPECT_EQ(DeckMessage(s, 3, true), "DK  13# 1# 2#");
+    EXPECT_EQ(DeckMessage(s, "74", 3, false), "DK  13# 1# 2# 13# 14# 15#");
+    EXPECT_EQ(DeckMessage(s, "40", 3, true), "DK  13# 1# 2#");
 }
 
 TEST(NetworkDealTest, TheRemoteDealsTheHostsCardsToTheSamePeople) {
@@ -157,7 +155,7 @@ TEST(NetworkDealTest, ALostConnectionDuringTheDealLeavesTheBoardFree) {
 
     FakeTable remote;
     MakeRemote(remote, 2, 1);
-    remote.State.NetState = NetNewGame;
+    remote.Net.NetState = NetNewGame;
     remote.Game.Command2_Click(); // answers "GS", then waits for a deck that never comes
     EXPECT_EQ(remote.Net.Sent, std::vector<std::string>{"GS"});
     EXPECT_FALSE(remote.State.GameBusy);
@@ -171,7 +169,7 @@ TEST(NetworkDealTest, TheHostSendsTheReshuffledStockAndWaitsForEveryAnswer) {
     GameState& s = table.State;
     s.UsedCount = 12;
     for (int k = 1; k <= 12; ++k) s.UsedCards[k] = CardOfId(k);
-    table.Net.PeerEvents = {[](GameState& g) { g.NetState = NetDeck; }, PeerAnswers(NetDeck)};
+    table.Net.PeerEvents = {[](FakeNetwork& n) { n.NetState = NetDeck; }, PeerAnswers(NetDeck)};
     table.Game.RESHUFFLE();
     ASSERT_EQ(table.Net.Sent.size(), 1u);
     EXPECT_EQ(table.Net.Sent[0].substr(0, 3), "DK ");
@@ -212,12 +210,12 @@ TEST_F(RemoteReshuffleTest, TheHostsOrderOfThisSidesUsedPile) {
 
 // The host's new stock can arrive while this side's cards still fly, before its own reshuffle.
 TEST_F(RemoteReshuffleTest, AStockThatArrivedEarlyIsTaken) {
-    PeerSendsDeck(" 42# 40# 41#")(s);
+    PeerSendsDeck(" 42# 40# 41#")(table.Net);
     table.Game.RESHUFFLE();
     EXPECT_EQ(s.StockCount, 3);
     EXPECT_EQ(s.Deck.CardAt(1), CardOfId(42));
     EXPECT_EQ(table.Net.Sent, std::vector<std::string>{"DK"});
-    EXPECT_TRUE(s.RecoverText.empty());
+    EXPECT_TRUE(table.Net.RecoverText.empty());
 }
 
 TEST_F(RemoteReshuffleTest, AStockOfOtherCardsIsRefusedAndTheUsedPileKept) {
@@ -248,7 +246,7 @@ TEST(NetworkStalemateTest, TheRemoteWaitsForTheHostsDecision) {
             s.HoldCount[1] = static_cast<int16_t>(k);
         }
         s.PlayerCards[7] = CardOfId(30);
-        table.Net.PeerEvents = {[c](GameState& g) { g.NetState = c.decision; }};
+        table.Net.PeerEvents = {[c](FakeNetwork& n) { n.NetState = c.decision; }};
         if (c.recovered) {
             // The host's new stock: the same thirteen cards.
             table.Net.PeerEvents.push_back(

@@ -107,22 +107,20 @@ TEST(TurnOrderTest, HostSeatIntoLocalSeat) {
     for (const Case& c : cases) {
         GameState s;
         s.NumPlayers = static_cast<int16_t>(c.players);
-        s.SeatMode = static_cast<int16_t>(c.seatMode);
         s.NetMode = 1;
         s.PTurn = static_cast<int16_t>(c.hostSeat);
-        PturnCalculate(s);
+        PturnCalculate(s, c.seatMode);
         EXPECT_EQ(s.PTurn, c.local) << c.players << " players, mode " << c.seatMode << ", host seat "
                                     << c.hostSeat;
-        EXPECT_EQ(LocalSeatOfHostSeat(s, c.hostSeat), c.local);
+        EXPECT_EQ(LocalSeatOfHostSeat(s, c.seatMode, c.hostSeat), c.local);
     }
 }
 
 TEST(TurnOrderTest, RemoteOfThreeWithSeatModeOneWhenTheHostMovesFirst) {
     GameState s;
     s.NumPlayers = 3;
-    s.SeatMode = 1;
     s.PTurn = 1;
-    PturnCalculate(s);
+    PturnCalculate(s, 1);
     WhosOnFirst(s);
     EXPECT_EQ(s.TurnOrder, (std::array<int16_t, 5>{0, 3, 1, 2, 0}));
 }

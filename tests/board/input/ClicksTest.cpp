@@ -149,7 +149,7 @@ TEST_F(Clicks, DeveloperKeysOnTheCards) {
     QTest::keyClick(side, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(t.Game.SideCount, 1);
 
-    t.Game.PeerVersion = "74";
+    t.Peers.Version = "74";
     QTest::keyClick(side, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     EXPECT_EQ(t.Line(1), "74");
 }

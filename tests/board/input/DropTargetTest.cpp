@@ -97,7 +97,7 @@ TEST(DropTarget, TheRightHalfOfAPileCountsForItsNeighbour) {
         int expected;
     };
     for (const Case c : {Case{3, 1, 2}, Case{3, 3, 3}, Case{4, 2, 2}, Case{4, 3, 4}}) {
-        SCOPED_TRACE(testing::Message() << c.centers << " centers, on " << c.onCenter);
+        SCOPED_TRACE(::testing::Message() << c.centers << " centers, on " << c.onCenter);
         DropScene scene = Board(c.centers);
         scene.DropSpanHalf = 20;
         const PilePlace on = scene.Centers[c.onCenter];

@@ -11,6 +11,7 @@
 #include "board/FrmZarle.h"
 #include "engine/IdleServices.h"
 #include "engine/SeededRandom.h"
+#include "tests/support/engine/FakeNeighbours.h"
 #include "board/input/BoardInput.h"
 #include "board/input/OpponentWindowPorts.h"
 
@@ -59,7 +60,7 @@ class InputTable {
     AnsweringBox Box;
     SeededRandom Random;
     NoSavedGames Files;
-    NoNetwork Peers;
+    zarle::testing::PeerOfVersion Peers;
     CardPictureBank Pictures;
     std::unique_ptr<BoardSurface> Surface;
     BoardPresenter Board;

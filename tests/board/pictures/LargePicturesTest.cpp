@@ -10,6 +10,8 @@
 #include "platform/forms/Form.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -95,8 +97,19 @@ class LargePictures : public ProgramFolderTest {
                 if (dialog) dialog->close();
                 return;
             }
-            XType(QString::fromStdString(path));
+            // On a busy machine the name field takes the typed path late: Return waits for it,
+            // and a dialog that stays open fails the case instead of holding it.
+            const QPointer<QWidget> open = dialog;
+            const QString typed = QString::fromStdString(path);
+            XType(typed);
+            const auto* name = dialog->findChild<QLineEdit*>();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !open || (name && name->text() == typed); }, 8000))
+                << "the file name was not typed in";
             XKeys({"Return"}, 300);
+            if (!QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 8000)) {
+                ADD_FAILURE() << "the file dialog stayed open";
+                if (open) open->close();
+            }
         });
         Window->Looks().AddBackground();
     }
@@ -106,6 +119,7 @@ TEST_F(LargePictures, EachShowsAsTheTableWhenSteppedToAndAtTheNextStart) {
     for (const LargePicture& p : Large) ASSERT_TRUE(Write(p, File("backgrounds") / p.file)) << p.file;
     ASSERT_EQ(Start(), StartOutcome::Running);
     FramedAndSettled(Board());
+    XCloseShownWindow("frmTip"); // the tip of the day, over the board at every start
     for (const LargePicture& p : Large) {
         StepTo(p.file);
         ExpectQuartersShown(p.file);
@@ -114,6 +128,7 @@ TEST_F(LargePictures, EachShowsAsTheTableWhenSteppedToAndAtTheNextStart) {
 
     ASSERT_EQ(Start(), StartOutcome::Running);
     FramedAndSettled(Board());
+    XCloseShownWindow("frmTip"); // the tip of the day, over the board at every start
     ASSERT_EQ(Listed(Profile->BackIdx), std::rbegin(Large)->file);
     ExpectQuartersShown("at the next start");
 }
@@ -126,6 +141,7 @@ TEST_F(LargePictures, AddBackgroundTakesThemAndSaysWhenOneIsTooLarge) {
     }
     ASSERT_EQ(Start(), StartOutcome::Running);
     FramedAndSettled(Board());
+    XCloseShownWindow("frmTip"); // the tip of the day, over the board at every start
     for (const LargePicture& p : Large) {
         const size_t boxes = Box.Shown.size();
         AddBackgroundTyping((outside / p.file).string());

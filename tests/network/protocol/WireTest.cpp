@@ -43,15 +43,14 @@ TEST(WireTest, LinesAreWrittenByteForByte) {
 
 TEST(WireTest, DeckLinesCarryIdsAndTheRulesAtADealAndStockIdsAtAReshuffle) {
     GameState s;
-    s.PeerVersion = "82";
     s.Deck.SetCard(1, CardOfId(14));
     s.Deck.SetCard(2, CardOfId(3));
     s.SideSizeM1 = 19;
     s.ForcedMask = 1;
     s.NoWildAce = true;
     s.ShuffleApart = false;
-    EXPECT_EQ(DeckMessage(s, 2, true), "DK  14# 3# 19# 1#-1# 0#");
-    EXPECT_EQ(DeckMessage(s, 2, false), "DK  14# 3#");
+    EXPECT_EQ(DeckMessage(s, "82", 2, true), "DK  14# 3# 19# 1#-1# 0#");
+    EXPECT_EQ(DeckMessage(s, "82", 2, false), "DK  14# 3#");
 }
 
 TEST(WireTest, EveryTagGivesItsCodeAndFields) {

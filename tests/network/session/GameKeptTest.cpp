@@ -41,10 +41,10 @@ struct HostSeatTurn {
         Ann = std::make_unique<MoveAnsweringJoiner>("Ann", Host.Session.ListeningPort());
         EXPECT_TRUE(RunUntil([&] { return Ann->Seated() && Host.State.NetMode == 1; }));
         Bob = std::make_unique<MoveAnsweringJoiner>("Bob", Host.Session.ListeningPort());
-        EXPECT_TRUE(RunUntil([&] { return Bob->Seated() && Host.State.AckCount == 3; }));
+        EXPECT_TRUE(RunUntil([&] { return Bob->Seated() && Host.Exchange.AckCount == 3; }));
         Host.Session.BeginPlay();
         GameState& s = Host.State;
-        s.NetState = NetNone;
+        Host.Exchange.NetState = NetNone;
         SeatRecord& ann = s.SeatRec1;
         ann.SideCount = 2;
         ann.SideCards[1] = CardOfId(5);

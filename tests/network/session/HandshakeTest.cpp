@@ -21,9 +21,9 @@ struct Table {
         NetSide& r = *Remotes.back();
         EXPECT_TRUE(r.Session.BeginJoin("127.0.0.1", Host.Session.ListeningPort()));
         const int joined = static_cast<int>(Remotes.size());
-        EXPECT_TRUE(RunUntil([&] { return r.State.ReplyFlag || r.State.NetMode == 0; }));
+        EXPECT_TRUE(RunUntil([&] { return r.Exchange.ReplyFlag || r.State.NetMode == 0; }));
         // Every remote seated so far has the newest layout.
-        EXPECT_TRUE(RunUntil([&] { return Host.State.AckCount == joined + 1 || r.State.NetMode == 0; }));
+        EXPECT_TRUE(RunUntil([&] { return Host.Exchange.AckCount == joined + 1 || r.State.NetMode == 0; }));
         return r;
     }
     NetSide Host;
@@ -35,7 +35,7 @@ TEST(HandshakeTest, JoinersAreSeatedAndEverySideKnowsTheTable) {
         SCOPED_TRACE(std::to_string(players) + " players");
         Table t(players);
         EXPECT_EQ(t.Host.State.NetMode, players - 1);
-        EXPECT_EQ(t.Host.State.PeerVersion, "82");
+        EXPECT_EQ(t.Host.Exchange.PeerVersion, "82");
         const std::string hostNames[] = {t.Host.State.SeatRec1.Name, t.Host.State.SeatRec2.Name,
                                          t.Host.State.SeatRec3.Name};
         for (int i = 1; i < players; ++i) {
@@ -59,6 +59,21 @@ TEST(HandshakeTest, JoinersAreSeatedAndEverySideKnowsTheTable) {
             }
         }
     }
+}
+
+// What the status bar's opponent panel was last given on this side, quoted.
+std::string OpponentPanel(const NetSide& side) {
+    const std::string set = "Panel(" + std::to_string(OpponentNamePanel) + ") = ";
+    const std::vector<std::string> lines = side.Log.Starting({set});
+    return lines.empty() ? "" : lines.back().substr(set.size());
+}
+
+// Once a joiner's hello is answered the host's opponent panel names the joiner, and the joiner's
+// names the host, before any deal.
+TEST(HandshakeTest, TheOpponentPanelNamesWhoSitsAcross) {
+    Table t(2);
+    EXPECT_EQ(OpponentPanel(t.Host), "\"R1:\"");
+    EXPECT_EQ(OpponentPanel(*t.Remotes[0]), "\"Hal:\"");
 }
 
 // "Save Opponent" renames the connection in that board seat only, and never to nothing.

@@ -84,7 +84,7 @@ TEST(OldPeerTest, ARemoteFollowsTheOldHostsFeatures) {
         host.Send(c.Hello + "\nNM Hal\n");
         ASSERT_TRUE(RunUntil([&] { return host.Lines.size() == 2; }));
         EXPECT_EQ(host.Lines, (Lines{"IP ^ 8. 2. 0", "NM Pat"}));
-        EXPECT_EQ(r.State.PeerVersion, c.Version);
+        EXPECT_EQ(r.Exchange.PeerVersion, c.Version);
         EXPECT_EQ(r.State.NetMode, 1);
         EXPECT_EQ(r.State.SeatRec1.Name, "Hal");
         EXPECT_EQ(r.State.DealerName, "Hal");
@@ -103,14 +103,14 @@ TEST(OldPeerTest, ARemoteFollowsTheOldHostsFeatures) {
         EXPECT_EQ(r.State.ForcedMask, c.HouseRulesOnly ? 0 : 3);
         EXPECT_EQ(r.State.NoWildAce, !c.HouseRulesOnly);
         // Only a multiplayer host names this side's seat in its hello.
-        EXPECT_EQ(r.State.SeatMode, c.TwoPlayerHost ? 0 : 1);
+        EXPECT_EQ(r.Exchange.SeatMode, c.TwoPlayerHost ? 0 : 1);
 
         // A two-player host starts the first game at once, during the set-up: no Deal button.
         host.Send("GS\n");
         if (c.TwoPlayerHost) {
             ASSERT_TRUE(RunUntil([&] { return host.Lines.size() == 3; }));
             EXPECT_EQ(host.Lines.back(), "GS");
-            EXPECT_TRUE(r.State.ReplyFlag);
+            EXPECT_TRUE(r.Exchange.ReplyFlag);
             EXPECT_FALSE(r.Board.Visible["Command2"]);
         } else {
             ASSERT_TRUE(RunUntil([&] { return r.Board.Visible["Command2"]; }));
@@ -119,8 +119,8 @@ TEST(OldPeerTest, ARemoteFollowsTheOldHostsFeatures) {
 
         // A two-player host numbers the seats from its own side.
         host.Send("TR  1\n");
-        ASSERT_TRUE(RunUntil([&] { return r.State.NetState == NetFirstTurn; }));
-        EXPECT_EQ(r.State.FirstTurnSeat, c.FirstSeat);
+        ASSERT_TRUE(RunUntil([&] { return r.Exchange.NetState == NetFirstTurn; }));
+        EXPECT_EQ(r.Exchange.FirstTurnSeat, c.FirstSeat);
 
         // A saved game in the host's form, mirrored here; below "74" it is not called secure.
         GameState game;
@@ -158,14 +158,14 @@ TEST(OldPeerTest, ARemoteDealsAnOldHostsFirstGameAtOnce) {
         ASSERT_TRUE(RunUntil([&] { return host.Lines.size() == 3; }));
 
         GameState deck; // the host's shuffle, in the form this host's version writes
-        deck.PeerVersion = r.State.PeerVersion;
         deck.SideSizeM1 = 19;
         for (int i = 1; i <= 104; ++i) deck.Deck.SetCard(i, CardOfId(i));
         // The host's seat numbers: 2 is this side's.
         host.OnLine = [&](const std::string& line) {
             if (line == "DK") host.Send("TR  2\n");
         };
-        QTimer::singleShot(20, [&] { host.Send(DeckMessage(deck, 104, true) + "\n"); });
+        QTimer::singleShot(20,
+                           [&] { host.Send(DeckMessage(deck, r.Exchange.PeerVersion, 104, true) + "\n"); });
         r.Session.BeginPlay();
 
         ASSERT_TRUE(RunUntil([&] { return host.Lines.size() == 5; }));
@@ -206,7 +206,7 @@ TEST(OldPeerTest, AHostSendsAnOldJoinerTheOlderList) {
             if (line.starts_with("NM")) joiner.Send("NM Ann\n");
         };
         joiner.ConnectTo(host.Session.ListeningPort());
-        ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == 1 && host.State.ReplyFlag; }));
+        ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == 1 && host.Exchange.ReplyFlag; }));
         LayOutTwoPlayerGame(host.State);
         host.State.SideSizeM1 = static_cast<int16_t>(c.SideSizeM1);
         host.State.ForcedMask = 3;
@@ -244,7 +244,7 @@ TEST(OldPeerTest, ASecondHelloFromTheHostChangesNothing) {
     host.Send("IP \n");
     Settle();
     EXPECT_EQ(host.Lines.size(), 2u);
-    EXPECT_EQ(r.State.PeerVersion, "82");
+    EXPECT_EQ(r.Exchange.PeerVersion, "82");
     EXPECT_EQ(r.State.NumPlayers, 3);
     EXPECT_FALSE(Shown(r, OlderVersion));
     EXPECT_FALSE(Shown(r, NoVersion));

@@ -42,7 +42,7 @@ struct SeatedTable {
             const int joined = static_cast<int>(Joiners.size());
             EXPECT_TRUE(RunUntil([&] { return Joiners.back()->Seated() && Host.State.NetMode == joined; }));
         }
-        EXPECT_TRUE(RunUntil([&] { return Host.State.AckCount == Host.State.NumPlayers; }));
+        EXPECT_TRUE(RunUntil([&] { return Host.Exchange.AckCount == Host.State.NumPlayers; }));
         Host.Session.BeginPlay();
     }
     NetSide Host;
@@ -119,7 +119,7 @@ TEST(PeerTextsTest, ArrivingNamesAreCutToTheRecordsWidthAndNoneIsEmpty) {
     const std::string patsName = std::string(MaxLineLength - 40, 'P') + "\t";
     NetSide pat(patsName);
     ASSERT_TRUE(pat.Session.BeginJoin("127.0.0.1", port));
-    ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == 3 && host.State.AckCount == 4; }));
+    ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == 3 && host.Exchange.AckCount == 4; }));
 
     EXPECT_EQ(host.State.SeatRec1.Name, "Opponent");
     EXPECT_EQ(host.State.SeatRec2.Name, cut);

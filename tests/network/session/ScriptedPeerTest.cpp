@@ -35,8 +35,8 @@ TEST(ScriptedPeerTest, LinesAreDispatchedWholeInOrderAndChatGoesToTheChat) {
     EXPECT_EQ(r.State.SeatRec2.Name, "Bea");
     ASSERT_TRUE(RunUntil([&] { return r.Chat.Lines.size() == 2; }));
     EXPECT_EQ(r.Chat.Lines, (Lines{"SY  4#hello", "PK True"}));
-    EXPECT_TRUE(r.State.OpponentPeeking);
-    EXPECT_EQ(r.State.LastCmd[0], NetLayoutEarly); // chat lines never reach the dispatcher
+    EXPECT_TRUE(r.Exchange.OpponentPeeking);
+    EXPECT_EQ(r.Exchange.LastCmd[0], NetLayoutEarly); // chat lines never reach the dispatcher
 
     // Lines no peer writes are dropped without a box, and the game goes on.
     const size_t boxes = r.Boxes().size();
@@ -44,7 +44,7 @@ TEST(ScriptedPeerTest, LinesAreDispatchedWholeInOrderAndChatGoesToTheChat) {
     Settle();
     EXPECT_EQ(r.Boxes().size(), boxes);
     EXPECT_EQ(r.State.NetMode, 2);
-    EXPECT_EQ(r.State.LastCmd[0], NetNone);
+    EXPECT_EQ(r.Exchange.LastCmd[0], NetNone);
 
     t.Host.Send("GO\nEG\n"); // the goodbye ends the game: the rest of the batch is not handled
     ASSERT_TRUE(RunUntil([&] { return r.State.NetMode == 0; }));
@@ -58,39 +58,39 @@ TEST(ScriptedPeerTest, EachRemoteAcknowledgesOncePerRoundAndEachHelloCountsOnce)
     NetSide host("Hal", 3);
     ASSERT_TRUE(host.Session.BeginHost(0));
     ScriptedJoiner ann("Ann", host.Session.ListeningPort(), true);
-    ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == 1 && host.State.ReplyFlag; }));
+    ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == 1 && host.Exchange.ReplyFlag; }));
     Settle();
     EXPECT_EQ(host.State.NetMode, 1); // the second hello of the same socket is not a second joiner
     ScriptedJoiner bob("Bob", host.Session.ListeningPort());
-    ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == 2 && host.State.AckCount == 3; }));
+    ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == 2 && host.Exchange.AckCount == 3; }));
     EXPECT_EQ(ann.Peer.Lines.back(), "LO  3  1|Ann|Bob|");
     EXPECT_EQ(bob.Peer.Lines.back(), "LO  3  2|Ann|Bob|");
 
     // A round of answers begins as the engine begins one: the line to every remote, the count at 1.
     const auto newRound = [&] {
         host.Session.NetBroadcast("DK", 0);
-        host.State.AckCount = 1;
+        host.Exchange.AckCount = 1;
     };
     newRound();
     ann.Peer.Send("DK\nDK\n"); // twice in a row from one remote: once
     Settle();
-    EXPECT_EQ(host.State.AckCount, 2);
+    EXPECT_EQ(host.Exchange.AckCount, 2);
     bob.Peer.Send("DK\n"); // then from the other: twice
-    ASSERT_TRUE(RunUntil([&] { return host.State.AckCount == 3; }));
+    ASSERT_TRUE(RunUntil([&] { return host.Exchange.AckCount == 3; }));
 
     newRound();
     ann.Peer.Send("DK\n");
-    ASSERT_TRUE(RunUntil([&] { return host.State.AckCount == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return host.Exchange.AckCount == 2; }));
     bob.Peer.Send("XX\n"); // another socket's line in between
     Settle();
     bob.Peer.Send("LO\n"); // a late answer to the layout never stands in for this round's
     Settle();
-    EXPECT_EQ(host.State.AckCount, 2);
+    EXPECT_EQ(host.Exchange.AckCount, 2);
     ann.Peer.Send("DK\n"); // answering twice never stands in for Bob
     Settle();
-    EXPECT_EQ(host.State.AckCount, 2);
+    EXPECT_EQ(host.Exchange.AckCount, 2);
     bob.Peer.Send("DK\n");
-    ASSERT_TRUE(RunUntil([&] { return host.State.AckCount == 3; }));
+    ASSERT_TRUE(RunUntil([&] { return host.Exchange.AckCount == 3; }));
 }
 
 // A joiner of an older version answers the host's hello with the three-character one.
@@ -111,7 +111,7 @@ TEST(ScriptedPeerTest, AnOldJoinerFirstMakesATwoPlayerHouseRulesTableAndLaterIsT
     {
         OldJoiner old(host.Session.ListeningPort());
         ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == 1; }));
-        EXPECT_EQ(host.State.PeerVersion, "40");
+        EXPECT_EQ(host.Exchange.PeerVersion, "40");
         EXPECT_EQ(host.State.NumPlayers, 2);
         EXPECT_EQ(host.State.NumCenters, 3);
         EXPECT_EQ(host.State.SideSizeM1, 19);
@@ -126,7 +126,7 @@ TEST(ScriptedPeerTest, AnOldJoinerFirstMakesATwoPlayerHouseRulesTableAndLaterIsT
     NetSide second("Hal", 3);
     ASSERT_TRUE(second.Session.BeginHost(0));
     ScriptedJoiner ann("Ann", second.Session.ListeningPort());
-    ASSERT_TRUE(RunUntil([&] { return second.State.NetMode == 1 && second.State.ReplyFlag; }));
+    ASSERT_TRUE(RunUntil([&] { return second.State.NetMode == 1 && second.Exchange.ReplyFlag; }));
     OldJoiner old(second.Session.ListeningPort());
     ASSERT_TRUE(RunUntil([&] { return old.Peer.Closed(); }));
     EXPECT_EQ(old.Peer.Lines.back(), "GO");

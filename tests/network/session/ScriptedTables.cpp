@@ -24,7 +24,7 @@ RemoteSeatTurn::RemoteSeatTurn() {
     Side.Session.BeginPlay();
     Host.Lines.clear();
     GameState& s = Side.State;
-    s.NetState = NetNone;
+    Side.Exchange.NetState = NetNone;
     SeatRecord& seat = s.SeatRec1;
     seat.SideCount = 2;
     seat.SideCards[1] = CardOfId(5);

@@ -19,7 +19,7 @@ namespace {
 void ExpectUntouched(NetSide& host) {
     EXPECT_EQ(host.State.NetMode, 99);
     EXPECT_EQ(host.State.IsHost, 1);
-    EXPECT_FALSE(host.State.ReplyFlag);
+    EXPECT_FALSE(host.Exchange.ReplyFlag);
     EXPECT_TRUE(host.Boxes().empty());
     EXPECT_EQ(host.Caption("Label9(1)"), "");
     EXPECT_EQ(host.Chat.Ended, 0) << "the chat window stays open";
@@ -35,7 +35,7 @@ void ExpectSeatsNextJoiner(NetSide& host, int joinedBefore) {
 
 TEST(TableHoldsTest, ALineOutOfOrderIsRefusedOnItsOwnSocketOnly) {
     NetSide host("Hal", 3);
-    host.State.ReplyFlag = false;
+    host.Exchange.ReplyFlag = false;
     ASSERT_TRUE(host.Session.BeginHost(0));
     ScriptedPeer eve;
     eve.OnLine = [&](const std::string& line) {
@@ -74,7 +74,7 @@ TEST(TableHoldsTest, AConnectionThatLeavesDuringItsHandshakeIsDroppedQuietly) {
         ASSERT_TRUE(RunUntil([&] { return host.Session.PlayerCount() == 0; }));
         Settle();
         ExpectUntouched(host);
-        EXPECT_EQ(host.State.PeerVersion, "");
+        EXPECT_EQ(host.Exchange.PeerVersion, "");
         ExpectSeatsNextJoiner(host, 0);
     }
 }
@@ -219,7 +219,7 @@ TEST(TableHoldsTest, WhileTheLastRemotesQuitIsShownJoinersAreTurnedAway) {
     ASSERT_TRUE(host.Session.BeginHost(0));
     const int port = host.Session.ListeningPort();
     ScriptedJoiner ann("Ann", port);
-    ASSERT_TRUE(RunUntil([&] { return ann.Seated() && host.State.AckCount == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return ann.Seated() && host.Exchange.AckCount == 2; }));
     ScriptedPeer eve; // in its handshake
     eve.ConnectTo(port);
     ASSERT_TRUE(RunUntil([&] { return !eve.Lines.empty(); }));
@@ -253,7 +253,7 @@ TEST(TableHoldsTest, AConnectionFloodIsLoggedWithAtMostOneBoxOpen) {
     NetSide host("Hal", 2);
     ASSERT_TRUE(host.Session.BeginHost(0));
     ScriptedJoiner ann("Ann", host.Session.ListeningPort());
-    ASSERT_TRUE(RunUntil([&] { return ann.Seated() && host.State.AckCount == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return ann.Seated() && host.Exchange.AckCount == 2; }));
     // A box lets events through while it is open, as a modal one does.
     int deepest = 0;
     host.Box.WhileOpen = [&] {
@@ -302,7 +302,7 @@ TEST(TableHoldsTest, AFloodOfLinesLetsTheEventLoopRunBetweenThem) {
         host.Session.SetLimits(SessionLimits{.SliceMs = 0});
         ASSERT_TRUE(host.Session.BeginHost(0));
         ScriptedJoiner ann("Ann", host.Session.ListeningPort());
-        ASSERT_TRUE(RunUntil([&] { return ann.Seated() && host.State.AckCount == 2; }));
+        ASSERT_TRUE(RunUntil([&] { return ann.Seated() && host.Exchange.AckCount == 2; }));
         const auto before = std::ranges::count(host.Log.Lines(), std::string("Label9(0) = \"\""));
         const auto handled = [&] {
             return std::ranges::count(host.Log.Lines(), std::string("Label9(0) = \"\"")) - before;
@@ -343,12 +343,12 @@ TEST(TableHoldsTest, AChatFloodIsCutWithOneNotice) {
     NetSide host("Hal", 2);
     ASSERT_TRUE(host.Session.BeginHost(0));
     ScriptedJoiner ann("Ann", host.Session.ListeningPort());
-    ASSERT_TRUE(RunUntil([&] { return ann.Seated() && host.State.AckCount == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return ann.Seated() && host.Exchange.AckCount == 2; }));
     std::string flood;
     for (int i = 0; i < 100000; ++i) flood += "SY " + std::to_string(i % 30000) + "#Ann: hello everybody\n";
     ann.Peer.Send(flood + "GS\n");
     ASSERT_TRUE(RunUntil(
-        [&] { return host.Caption("Label9(0)") == "" && host.State.LastCmd[1] == NetNewGame; }, 20000));
+        [&] { return host.Caption("Label9(0)") == "" && host.Exchange.LastCmd[1] == NetNewGame; }, 20000));
     EXPECT_GT(host.Chat.Lines.size(), 0u);
     EXPECT_LT(host.Chat.Lines.size(), 200u);
     const auto notices = std::ranges::count_if(host.Chat.System, [](const std::string& line) {

@@ -35,15 +35,7 @@ void NetTableTest::StartOnRealWaits() {
     ASSERT_EQ(Window->Start({"", InstanceName()}), StartOutcome::Running);
     FramedAndSettled(Window->Window());
     // The tip of the day comes up over the board; the player closes it.
-    const auto tip = [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("frmTip") && w->isVisible()) return w;
-        return static_cast<QWidget*>(nullptr);
-    };
-    ASSERT_TRUE(testing::RunUntil([&] { return tip() != nullptr; }, 10000));
-    if (!testing::RunUntil([&] { return XFocusedWindow() == tip(); }, 3000)) XClick(*tip(), QPoint(5, 5));
-    XKeys({"Escape"});
-    ASSERT_TRUE(testing::RunUntil([&] { return !tip(); })) << "the tip of the day stayed open";
+    XCloseShownWindow("frmTip");
 }
 
 // The dialog is filled in and confirmed as soon as it shows.
@@ -140,7 +132,8 @@ std::string AcesAndTwosDeck(const GameState& remote) {
     swapIn(top - 1, 14);
     swapIn(top - 2, 2);
     swapIn(top - 3, 15);
-    return DeckMessage(g, g.DeckSize, true);
+    // The scripted host speaks this program's version.
+    return DeckMessage(g, OwnVersionCode, g.DeckSize, true);
 }
 
 void SayHelloOnceConnected(testing::ScriptedPeer& host) {

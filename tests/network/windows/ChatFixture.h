@@ -66,6 +66,7 @@ class ChatTest : public ::testing::Test, protected TempFolder {
     std::string Under(const std::string& relative) const;
 
     GameState s;
+    SessionState net;
     ProfileState profile;
     Transcript log;
     FakeLink link;
@@ -74,7 +75,7 @@ class ChatTest : public ::testing::Test, protected TempFolder {
     FakeSound sound{log};
     FakeWaiter waits{log};
     FakeMessageBox box{log};
-    ChatServices services{s, link, chatLog, board, sound, waits, box};
+    ChatServices services{s, net, link, chatLog, board, sound, waits, box};
     ChatOutbox outbox{services};
     ChatReceiver receiver{services};
 };

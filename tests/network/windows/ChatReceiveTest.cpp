@@ -100,7 +100,7 @@ TEST_F(ChatReceiveTest, AQuitNoticeAsksToSaveTheGameOnARemoteSide) {
 
 TEST_F(ChatReceiveTest, TheHostRelaysUnderItsOwnCounterOnlyWithTwoOrMoreRemotes) {
     link.Host = true;
-    s.ChatSeqOut = 4;
+    net.ChatSeqOut = 4;
     Receive("SY  3#Bob: hi");
     EXPECT_TRUE(link.Lines.empty());
     link.Remotes = 2;
@@ -112,22 +112,22 @@ TEST_F(ChatReceiveTest, TheHostRelaysUnderItsOwnCounterOnlyWithTwoOrMoreRemotes)
 
 TEST_F(ChatReceiveTest, ABusyHostRefusesTheJoin) {
     link.Versions[1] = "";
-    s.NetState = NetNewGame;
+    net.NetState = NetNewGame;
     Receive("SY  1#$-ZARLE: So you want to play with us? Sorry I'm busy!");
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{
                                "MsgBox \"You cannot join this game. The host is playing someone else.\" 16 "
                                "\"Impossible\" -> 1",
                                "NetCleanUp"}))
         << log.Dump();
-    EXPECT_EQ(s.NetState, NetNone);
+    EXPECT_EQ(net.NetState, NetNone);
     EXPECT_EQ(receiver.ChatSeqIn(), 0);
 }
 
 TEST_F(ChatReceiveTest, PeekNotices) {
     Receive("PK  True");
-    EXPECT_TRUE(s.OpponentPeeking);
+    EXPECT_TRUE(net.OpponentPeeking);
     Receive("PK False");
-    EXPECT_FALSE(s.OpponentPeeking);
+    EXPECT_FALSE(net.OpponentPeeking);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Sound 105", "LabelPeek \"Opponent is PEEKING!\"",
                                                      "LabelPeek \"Opponent is not peeking now.\""}));
 }

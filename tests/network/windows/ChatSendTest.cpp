@@ -28,7 +28,7 @@ TEST_F(ChatSendTest, TheLineSentDependsOnThePeersVersion) {
     for (const auto& c : cases) {
         link.Lines.clear();
         link.Versions[1] = c.version;
-        s.ChatSeqOut = 0;
+        net.ChatSeqOut = 0;
         chatLog.Set("");
         EXPECT_EQ(outbox.Send({c.input, "", ""}), ChatSent::Sent);
         ASSERT_EQ(link.Lines.size(), 1u) << c.input;
@@ -69,7 +69,7 @@ TEST_F(ChatSendTest, AHostSendsToEveryRemoteInItsFormAndNoGameClosesTheWindow) {
     link.Host = true;
     link.Remotes = 2;
     link.Versions = {{1, "82"}, {2, "74"}};
-    s.ChatSeqOut = 32767; // the counter stays in 16 bits
+    net.ChatSeqOut = 32767; // the counter stays in 16 bits
     outbox.Send({"hi", "", ""});
     EXPECT_EQ(link.Lines, (std::vector<FakeLink::Sent>{{1, "SY  32767#Alice: hi"}, {2, "SY  32767#hi"}}));
 

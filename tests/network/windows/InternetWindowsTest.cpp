@@ -24,7 +24,7 @@ class InternetWindowsTest : public ChatTest {
                         [this] { log.Add("Slap"); },
                         {},
                         {}}};
-    ChatServices boardServices{s, link, chatLog, view, sound, waits, box};
+    ChatServices boardServices{s, net, link, chatLog, view, sound, waits, box};
     QWidget boardWindow;
     int usersRead = 0;
     InternetWindows windows{boardServices, profile, &boardWindow, [this] { ++usersRead; }};

@@ -27,8 +27,8 @@ class NetSetupTest : public DialogTest {
         Game->NumPlayers = static_cast<int16_t>(players);
         Game->NetMode = static_cast<int16_t>(remotes);
         Game->IsHost = 1;
-        Game->PeerVersion = peerVersion;
         Net = std::make_unique<testing::FakeNetwork>(Log, *Game);
+        Net->Version = peerVersion;
         Ports = std::make_unique<OpponentDialogPorts>(OpponentDialogPorts{*Game, Window->PlayerProfiles(),
                                                                           FilesAnswer, Manual, *Net, [] {},
                                                                           [](int) {}, &Window->Window()});

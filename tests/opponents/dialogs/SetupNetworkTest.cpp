@@ -19,8 +19,8 @@ class SetupNetworkTest : public DialogTest {
         StartWith();
         Game->NetMode = 1;
         Game->IsHost = 1;
-        Game->PeerVersion = peerVersion;
         Net = std::make_unique<testing::FakeNetwork>(Log, *Game);
+        Net->Version = peerVersion;
         Setup = std::make_unique<OpponentsSetup>(
             OpponentDialogPorts{*Game, Window->PlayerProfiles(), FilesAnswer, Manual, *Net,
                                 [this] { ++GameNews; }, [this](int) { ++MenuCalls; }, &Window->Window()});
@@ -53,12 +53,12 @@ TEST_F(SetupNetworkTest, ANewerPeerGetsEGAndTheLayoutAndTheSetupWaitsForEveryAns
     StartHost("82");
     Game->SideCount = 12; // a game is on the table
     bool answered = false;
-    Net->PeerEvents = {[](GameState& s) {
-                           s.NetState = NetLayout;
-                           s.AckCount = 2;
+    Net->PeerEvents = {[](testing::FakeNetwork& n) {
+                           n.NetState = NetLayout;
+                           n.AckCount = 2;
                        },
-                       [&](GameState& s) {
-                           s.AckCount = 3;
+                       [&](testing::FakeNetwork& n) {
+                           n.AckCount = 3;
                            answered = true;
                        }};
     ChangeTableTo(3);
@@ -77,13 +77,14 @@ TEST_F(SetupNetworkTest, TheWaitEndsWithTheNetworkGameOrTheProgram) {
     EXPECT_TRUE(Log.Has("Connection lost")) << Log.Dump();
     EXPECT_TRUE(Net->Sent.empty()) << "no game was on the table";
 
-    Game->NetState = NetNone;
-    Net->PeerEvents = {[](GameState& s) { s.NetMode = 0; }};
+    Net->NetState = NetNone;
+    Net->PeerEvents = {[](testing::FakeNetwork& n) { n.Game().NetMode = 0; }};
     ChangeTableTo(2);
     EXPECT_TRUE(Net->PeerEvents.empty());
 
     Game->NetMode = 1;
-    Net->PeerEvents = {[](GameState& s) { s.StopWait = true; }, [](GameState&) { FAIL() << "waited on"; }};
+    Net->PeerEvents = {[](testing::FakeNetwork& n) { n.Game().StopWait = true; },
+                       [](testing::FakeNetwork&) { FAIL() << "waited on"; }};
     ChangeTableTo(3);
     EXPECT_EQ(Net->PeerEvents.size(), 1u);
     Game->StopWait = false;

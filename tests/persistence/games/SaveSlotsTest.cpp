@@ -315,7 +315,7 @@ TEST_F(SaveSlotsTest, ANetworkSaveIsSentAfterItIsRestored) {
     Games.SendSavedNetGame(false);
     EXPECT_TRUE(Log.Has("SendRecover")) << Log.Dump();
     EXPECT_EQ(state.SaveDesc, "NET3P_Quenor");
-    EXPECT_EQ(state.NetRestore, 0);
+    EXPECT_EQ(Net.NetRestore, 0);
     // The sender resumes play: the restore leaves the turn alone.
     EXPECT_TRUE(Log.Starting({"ComputerTurn", "EnablePic Picture7 True"}).empty());
 }
@@ -340,7 +340,7 @@ TEST_F(SaveSlotsTest, ANetworkGameTakesOnlyASaveForItsPlayers) {
     };
     const SavedGameRecord before = BoardRecord();
     for (const Peer& peer : peers) {
-        state.PeerVersion = peer.version;
+        Net.Version = peer.version;
         state.NetMode = static_cast<int16_t>(peer.netMode);
         Log.Clear();
         state.SaveSlot = 7;
@@ -349,9 +349,9 @@ TEST_F(SaveSlotsTest, ANetworkGameTakesOnlyASaveForItsPlayers) {
         EXPECT_EQ(BoardRecord(), before);
         EXPECT_EQ(state.NumPlayers, 3);
     }
-    state.PeerVersion = "82";
+    Net.Version = "82";
     state.NetMode = 2;
-    state.NetRestore = 1;
+    Net.NetRestore = 1;
     EXPECT_TRUE(Games.Restoring(SavedGames::Source::SaveFile));
 }
 

@@ -2,6 +2,7 @@
 // questions, Restore Defaults, the network gates and its look at two font sizes.
 
 #include "tests/persistence/profiles/FakeProfileHost.h"
+#include "tests/support/engine/FakeNeighbours.h"
 #include "tests/support/PicturesFolder.h"
 #include "persistence/dialogs/frmRules.h"
 #include "platform/help/HelpPort.h"
@@ -62,7 +63,7 @@ class RulesDialogTest : public ::testing::Test {
 
     // The dialog opened on the rules in force, shown.
     frmRules& Open() {
-        dialog_ = std::make_unique<frmRules>(game, RulesDialogPorts{host, host, box, help});
+        dialog_ = std::make_unique<frmRules>(game, RulesDialogPorts{host, host, box, help, peer});
         EXPECT_TRUE(dialog_->Form_Load());
         dialog_->show();
         return *dialog_;
@@ -78,6 +79,7 @@ class RulesDialogTest : public ::testing::Test {
     FakeProfileHost host;
     ScriptedBox box;
     RecordingHelp help;
+    testing::PeerOfVersion peer;
 
   private:
     std::unique_ptr<frmRules> dialog_;
@@ -235,14 +237,14 @@ TEST_F(RulesDialogTest, RestoreDefaultsTakesEffectOnApplyAndNotOnCancel) {
 
 TEST_F(RulesDialogTest, NetworkGamesAskOlderPeersAndAnnounceEveryApply) {
     game.NetMode = 1;
-    game.PeerVersion = "51";
-    frmRules gated(game, RulesDialogPorts{host, host, box, help});
+    peer.Version = "51";
+    frmRules gated(game, RulesDialogPorts{host, host, box, help, peer});
     EXPECT_FALSE(gated.Form_Load());
     ASSERT_EQ(box.Boxes.size(), 1u);
     EXPECT_EQ(box.Boxes[0].Text, "This feature is not available with this opponent.");
     EXPECT_EQ(box.Boxes[0].Title, "Playing older version.");
 
-    game.PeerVersion = "74";
+    peer.Version = "74";
     game.NumCenters = 4;
     frmRules& rules = Open();
     EXPECT_TRUE(rules.optCenter[0]->isChecked()) << "a peer of 74 or older plays three centers";
@@ -273,7 +275,7 @@ TEST_F(RulesDialogTest, HelpOpensTheRulesTopicAndTheCallerRefreshesTheCaptionAft
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* rules = dynamic_cast<frmRules*>(w); rules && rules->isModal()) rules->cmdSave->click();
     });
-    ShowRules(game, RulesDialogPorts{host, host, box, help}, nullptr);
+    ShowRules(game, RulesDialogPorts{host, host, box, help, peer}, nullptr);
     EXPECT_TRUE(host.Logged("RulesRefresh"));
 }
 

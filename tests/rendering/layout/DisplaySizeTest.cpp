@@ -92,7 +92,8 @@ TEST(DisplaySize, ShrinkingTheTwoPlayerBoardScalesItByFourFifths) {
     for (int k = 2; k <= 6; ++k) EXPECT_DOUBLE_EQ(b.Left(Ctl::Picture7, k), hand[k - 2]);
     EXPECT_DOUBLE_EQ(b.Left(Ctl::PicCenter, 3), 293 * 0.8);
     EXPECT_DOUBLE_EQ(b.board.Get(Ctl::Label9, 1).FontSize, 8.0) << "message fonts shrink too";
-    EXPECT_EQ(b.board.Get(Ctl::Label9, 2).FontSize, b.layout.State().LabelFontSize);
+    EXPECT_DOUBLE_EQ(b.board.Get(Ctl::Label9, 2).FontSize, 0.8 * b.layout.State().LabelFontSize)
+        << "the comment line shrinks with the other message lines";
 }
 
 struct DropSpanCase {

@@ -110,6 +110,9 @@ class ProgramFolderTest : public ::testing::Test {
     RecordingBox Box;
     // File dialogs and the manual for the program; null: its own.
     FileDialogPort* Files = nullptr;
+    // True: the program's own waits, which take their time and hold the player's input in the
+    // window, in place of `Waiter`.
+    bool OwnWaits = false;
     HelpPort* Help = nullptr;
     std::unique_ptr<GameState> Game;
     std::unique_ptr<ProfileState> Profile;

@@ -37,12 +37,12 @@ void FakeNetwork::NetBroadcast(std::string_view msg, int exceptIndex) {
 void FakeNetwork::NetWaitReply(int) {
     if (PeerEvents.empty()) {
         t_.Add("Connection lost");
-        s_.NetState = NetGoodbye;
+        NetState = NetGoodbye;
         return;
     }
     auto event = std::move(PeerEvents.front());
     PeerEvents.pop_front();
-    event(s_);
+    event(*this);
 }
 
 void FakeNetwork::ConnectionLost() {
@@ -50,24 +50,24 @@ void FakeNetwork::ConnectionLost() {
     s_.NetMode = 0;
 }
 
-std::function<void(GameState&)> PeerAnswers(NetCode code) {
-    return [code](GameState& s) {
-        s.NetState = code;
-        s.AckCount = s.NumPlayers;
+std::function<void(FakeNetwork&)> PeerAnswers(NetCode code) {
+    return [code](FakeNetwork& n) {
+        n.NetState = code;
+        n.AckCount = n.Game().NumPlayers;
     };
 }
 
-std::function<void(GameState&)> PeerSendsDeck(std::string text) {
-    return [text = std::move(text)](GameState& s) {
-        s.RecoverText = text;
-        s.NetState = NetDeck;
+std::function<void(FakeNetwork&)> PeerSendsDeck(std::string text) {
+    return [text = std::move(text)](FakeNetwork& n) {
+        n.RecoverText = text;
+        n.NetState = NetDeck;
     };
 }
 
-std::function<void(GameState&)> PeerSendsFirstSeat(int seat) {
-    return [seat](GameState& s) {
-        s.FirstTurnSeat = static_cast<int16_t>(seat);
-        s.NetState = NetFirstTurn;
+std::function<void(FakeNetwork&)> PeerSendsFirstSeat(int seat) {
+    return [seat](FakeNetwork& n) {
+        n.FirstTurnSeat = seat;
+        n.NetState = NetFirstTurn;
     };
 }
 

@@ -3,12 +3,14 @@
 // simulated peer.
 
 #include "engine/GameState.h"
+#include "engine/IdleServices.h"
 #include "engine/NeighbourPorts.h"
 #include "tests/support/engine/Transcript.h"
 
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zarle::testing {
@@ -40,7 +42,8 @@ class FakePersistence : public PersistencePort {
 };
 
 // A network whose peers are simulated: every pass of waiting for a reply runs the next scripted
-// peer event; a wait with nothing left to happen finds the connection lost.
+// peer event; a wait with nothing left to happen finds the connection lost. It keeps the exchange
+// as the session does, under the session's names.
 class FakeNetwork : public NetworkPort {
   public:
     FakeNetwork(Transcript& transcript, GameState& state) : t_(transcript), s_(state) {}
@@ -55,22 +58,55 @@ class FakeNetwork : public NetworkPort {
     void ConnectionLost() override;
     void SendNewTable() override { t_.Add("SendNewTable"); }
     void SendRecover() override { t_.Add("SendRecover"); }
+    int LastCode() const override { return NetState; }
+    void TakeAsGoodbye() override { NetState = NetGoodbye; }
+    void ForgetLastCode() override { NetState = NetNone; }
+    void AwaitHostsDecision() override { NetState = NetStep; }
+    int AnswersCounted() const override { return AckCount; }
+    void BeginAnswers() override { AckCount = 1; }
+    std::string TakeArrivedStock() override { return std::exchange(RecoverText, {}); }
+    int TakeFirstTurnSeat() override { return std::exchange(FirstTurnSeat, 0); }
+    void EndOpponentWait() override { ReplyFlag = true; }
+    bool WholeGamePending() const override { return NetRestore == 1; }
+    void SetWholeGamePending(bool pending) override { NetRestore = pending ? 1 : 0; }
+    void WholeGameTakenUp() override { NetRestore = 0; }
+    std::string PeerVersion() const override { return Version; }
+    int SeatMode() const override { return Seat; }
+    bool OpponentPeeking() const override { return false; }
+
+    GameState& Game() { return s_; }
 
     // What the peers do, one event per pass of waiting.
-    std::deque<std::function<void(GameState&)>> PeerEvents;
+    std::deque<std::function<void(FakeNetwork&)>> PeerEvents;
     // Every message sent or broadcast, whole.
     std::vector<std::string> Sent;
+
+    int NetState = NetNone;
+    int AckCount = 0;
+    std::string RecoverText;
+    int FirstTurnSeat = 0;
+    bool ReplyFlag = false;
+    int NetRestore = 0;
+    std::string Version{OwnVersionCode}; // what PeerVersion() answers
+    int Seat = 0;                        // what SeatMode() answers
 
   private:
     Transcript& t_;
     GameState& s_;
 };
 
+// No network game under way, but a peer's version to be asked.
+class PeerOfVersion : public NoNetwork {
+  public:
+    std::string Version{OwnVersionCode};
+    std::string PeerVersion() const override { return Version; }
+};
+
 // Peer events of the usual kind: the message with this code arrived and every peer answered.
-std::function<void(GameState&)> PeerAnswers(NetCode code);
+std::function<void(FakeNetwork&)> PeerAnswers(NetCode code);
 // A "DK" arrived with this text after its tag.
-std::function<void(GameState&)> PeerSendsDeck(std::string text);
+std::function<void(FakeNetwork&)> PeerSendsDeck(std::string text);
 // A "TR" arrived naming this seat.
-std::function<void(GameState&)> PeerSendsFirstSeat(int seat);
+std::function<void(FakeNetwork&)> PeerSendsFirstSeat(int seat);
 
 } // namespace zarle::testing

@@ -8,6 +8,7 @@
 #include "tests/support/engine/FakeServices.h"
 #include "tests/support/engine/GameInvariants.h"
 #include "network/session/InternetSession.h"
+#include "network/session/SessionNetwork.h"
 #include "tests/support/netplay/NetSide.h"
 #include "tests/support/netplay/OutOfCards.h"
 #include "tests/support/engine/SimpleHuman.h"
@@ -49,14 +50,14 @@ struct Snapshot {
     bool Sent = false; // this side made the move
 };
 
-// The host seat of a seat of this side.
-int HostSeat(const GameState& s, int seat) {
+// The host seat of a seat of this side, whose own seat is the host's seatMode + 1 on a remote.
+int HostSeat(const GameState& s, int seatMode, int seat) {
     if (s.IsHost != 0) return seat;
-    const int own = s.NumPlayers == 2 ? 2 : s.SeatMode + 1;
+    const int own = s.NumPlayers == 2 ? 2 : seatMode + 1;
     return (seat - 1 + own - 1) % s.NumPlayers + 1;
 }
 
-std::string BoardText(const GameState& s) {
+std::string BoardText(const GameState& s, int seatMode) {
     std::ostringstream out;
     auto card = [&out](CardRec c) { out << c.Id << (c.Value == CardRank(c.Id) ? "" : "!") << ' '; };
     out << "stock";
@@ -97,18 +98,19 @@ std::string BoardText(const GameState& s) {
                 for (int d = 1; d <= depth; ++d) add(working ? s.WorkHoldCards[h][d] : r.HoldCards[h][d]);
             }
         }
-        seats[HostSeat(s, seat)] = one.str();
+        seats[HostSeat(s, seatMode, seat)] = one.str();
     }
     for (int seat = 1; seat <= s.NumPlayers; ++seat) out << "|seat" << seat << ' ' << seats[seat];
     return out.str();
 }
 
 // One side: its game and the recording doors between its engine and its session.
-class PlaySide : public NetworkPort, public SessionGamePort {
+class PlaySide : public SessionNetwork, public SessionGamePort {
   public:
     PlaySide(const std::string& name, int players, Shared& shared, const NetPlayOptions& options)
-        : options_(options), shared_(shared), random_(options.Seed * 31 + static_cast<unsigned>(name[0])),
-          session_(SessionPorts{state_, profile_, board_, box_, sound_, waiter_, chat_, *this}),
+        : SessionNetwork(session_), options_(options), shared_(shared),
+          random_(options.Seed * 31 + static_cast<unsigned>(name[0])),
+          session_(SessionPorts{state_, profile_, exchange_, board_, box_, sound_, waiter_, chat_, *this}),
           opponents_(state_, engine_,
                      OpponentsPorts{board_, sound_, waiter_, random_, persistence_, *this, window_, timer_,
                                     &session_}),
@@ -125,6 +127,7 @@ class PlaySide : public NetworkPort, public SessionGamePort {
     }
 
     GameState& State() { return state_; }
+    SessionState& Exchange() { return exchange_; }
     InternetSession& Session() { return session_; }
     Engine& Game() { return engine_; }
     FakeBoard& Board() { return board_; }
@@ -177,11 +180,6 @@ class PlaySide : public NetworkPort, public SessionGamePort {
         Record(true, 0);
         session_.Move_Transmit_Done();
     }
-    void Scores_Net(std::string_view winner) override { session_.Scores_Net(winner); }
-    void EnableChatSend(bool enable) override { session_.EnableChatSend(enable); }
-    void ConnectionLost() override { session_.ConnectionLost(); }
-    void SendNewTable() override { session_.SendNewTable(); }
-    void SendRecover() override { session_.SendRecover(); }
 
     // SessionGamePort: the remote seats' moves recorded as they are replayed.
     void ClearBoard() override { game_.ClearBoard(); }
@@ -222,7 +220,7 @@ class PlaySide : public NetworkPort, public SessionGamePort {
     }
 
     void Record(bool sent, int loadedSeat) {
-        Snapshots.push_back({BoardText(state_), Clock::now(), sent});
+        Snapshots.push_back({BoardText(state_, exchange_.SeatMode), Clock::now(), sent});
         if (!options_.CheckCards) return;
         const std::string problem = CheckGameInvariants(state_, loadedSeat);
         if (!problem.empty())
@@ -234,6 +232,7 @@ class PlaySide : public NetworkPort, public SessionGamePort {
     Shared& shared_;
     GameState state_;
     ProfileState profile_;
+    SessionState exchange_;
     Transcript log_;
     FakeBoard board_{log_};
     FakeSound sound_{log_};
@@ -268,7 +267,8 @@ void HostLoop(PlaySide& side, Shared& shared, const NetPlayOptions& o, NetPlayRe
     if (!side.Session().BeginHost(0)) return shared.Fail("the host cannot listen");
     shared.Port = side.Session().ListeningPort();
     const auto seated = [&] {
-        return s.NetMode == o.Players - 1 && s.AckCount == o.Players && shared.Joined == o.Players - 1;
+        return s.NetMode == o.Players - 1 && side.Exchange().AckCount == o.Players &&
+               shared.Joined == o.Players - 1;
     };
     while (!seated()) {
         if (shared.Stop) return;
@@ -317,7 +317,7 @@ void RemoteLoop(PlaySide& side, Shared& shared) {
         QThread::msleep(1);
     }
     if (!side.Session().BeginJoin("127.0.0.1", shared.Port)) return shared.Fail("a remote cannot connect");
-    while (!s.ReplyFlag) {
+    while (!side.Exchange().ReplyFlag) {
         if (shared.Stop || s.NetMode == 0) return shared.Fail("a remote was not seated");
         RunEvents();
     }
@@ -391,8 +391,9 @@ NetPlayReport PlayNetGames(const NetPlayOptions& o) {
         }
         if (!report.Problem.empty() && std::getenv("NETPLAY_DEBUG")) {
             const GameState& g = side->State();
+            const SessionState& x = side->Exchange();
             report.Problem += "\n" + g.PlayerName + " PTurn " + std::to_string(g.PTurn) + " NetState " +
-                              std::to_string(g.NetState) + " AckCount " + std::to_string(g.AckCount) +
+                              std::to_string(x.NetState) + " AckCount " + std::to_string(x.AckCount) +
                               " transcript:" + side->Tail();
             for (size_t k = mine.size() > 3 ? mine.size() - 3 : 0; k < mine.size(); ++k)
                 report.Problem +=

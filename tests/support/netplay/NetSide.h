@@ -9,6 +9,7 @@
 #include "tests/support/engine/FakeNeighbours.h"
 #include "tests/support/engine/FakeServices.h"
 #include "network/session/InternetSession.h"
+#include "network/session/SessionNetwork.h"
 #include "tests/support/engine/QuietPorts.h"
 #include "tests/support/engine/Transcript.h"
 
@@ -34,27 +35,13 @@ class RecordingChat : public ChatPort {
 };
 
 // The engine's network port: the session's, but the end of a game writes the real score file.
-class ScoredNet : public NetworkPort {
+class ScoredNet : public SessionNetwork {
   public:
     ScoredNet(InternetSession& session, GameState& state, MessageBoxPort& box)
-        : session_(session), state_(state), box_(box) {}
-    void NetSend(std::string_view msg, int index) override { session_.NetSend(msg, index); }
-    void NetBroadcast(std::string_view msg, int exceptIndex) override {
-        session_.NetBroadcast(msg, exceptIndex);
-    }
-    void NetWaitReply(int index) override { session_.NetWaitReply(index); }
-    void Move_Transmit() override { session_.Move_Transmit(); }
-    void Move_Transmit_Done() override { session_.Move_Transmit_Done(); }
+        : SessionNetwork(session), state_(state), box_(box) {}
     void Scores_Net(std::string_view winnerName) override;
-    void EnableChatSend(bool enable) override { session_.EnableChatSend(enable); }
-    void ConnectionLost() override { session_.ConnectionLost(); }
-    void SendNewTable() override { session_.SendNewTable(); }
-    void SendRecover() override { session_.SendRecover(); }
-    void BeginPeerExchange() override { session_.BeginPeerExchange(); }
-    void EndPeerExchange() override { session_.EndPeerExchange(); }
 
   private:
-    InternetSession& session_;
     GameState& state_;
     MessageBoxPort& box_;
 };
@@ -64,6 +51,7 @@ struct NetSide {
 
     GameState State;
     ProfileState Profile;
+    SessionState Exchange; // what the session keeps of the exchange with the peers
     Transcript Log;
     FakeBoard Board{Log};
     FakeSound Sound{Log};

@@ -35,6 +35,7 @@ QPoint ScreenPoint(QWidget& widget, QPoint at) {
 } // namespace
 
 void PlayerStepsEnvironment::SetUp() {
+    qputenv("XDG_CONFIG_HOME", settings_.path().toLocal8Bit());
     screen = new VirtualScreen;
     if (screen->Failure().isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "xcb");
@@ -83,6 +84,27 @@ void XDoubleClick(QWidget& widget, QPoint at, int settleMs) {
          QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
          QStringLiteral("1")});
     QTest::qWait(settleMs);
+}
+
+void XMoveTo(QWidget& widget, QPoint at, int settleMs) {
+    const QPoint p = ScreenPoint(widget, at);
+    XDo({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+    QTest::qWait(settleMs);
+}
+
+void XCloseShownWindow(const char* objectName, const QString& key) {
+    const auto shown = [objectName]() -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String(objectName)) return w;
+        return nullptr;
+    };
+    if (!QTest::qWaitFor([&] { return shown() != nullptr; }, 10000)) {
+        ADD_FAILURE() << objectName << " never showed";
+        return;
+    }
+    if (!QTest::qWaitFor([&] { return XFocusedWindow() == shown(); }, 3000)) XClick(*shown(), QPoint(5, 5));
+    XKeys({key});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(); }, 5000)) << objectName << " stayed open";
 }
 
 QWidget* XFocusedWindow() {

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,8 @@ class QWidget;
 
 namespace zarle::test {
 
-// Starts the screen before the application, which then opens on it.
+// Starts the screen before the application, which then opens on it, with a settings folder of
+// the program's own, so test programs neither share settings with each other nor with the user.
 class PlayerStepsEnvironment : public ::testing::Environment {
   public:
     void SetUp() override;
@@ -31,6 +33,7 @@ class PlayerStepsEnvironment : public ::testing::Environment {
     char name_[16] = "player_steps";
     char* argv_[2] = {name_, nullptr};
     QApplication* app_ = nullptr;
+    QTemporaryDir settings_;
 };
 
 // In a case's SetUp: GTEST_SKIP()s where the screen cannot be had.
@@ -47,6 +50,11 @@ void XType(const QString& text, int settleMs = 150);
 // A click at a point of `widget` (its centre unless given), in screen coordinates.
 void XClick(QWidget& widget, QPoint at = QPoint(-1, -1), int button = 1, int settleMs = 150);
 void XDoubleClick(QWidget& widget, QPoint at = QPoint(-1, -1), int settleMs = 150);
+// The pointer to a point of `widget`, with no click.
+void XMoveTo(QWidget& widget, QPoint at, int settleMs = 150);
+// Waits for the top-level window named `objectName` to show, then closes it by `key` as a player
+// does: a click on it first when the window manager left the focus elsewhere.
+void XCloseShownWindow(const char* objectName, const QString& key = QStringLiteral("Escape"));
 // The window that has the X input focus now, as the window manager gave it; nullptr when it is
 // none of the application's.
 QWidget* XFocusedWindow();

@@ -1,0 +1,46 @@
+#pragma once
+// The engine's network port answered by a side's session. A side that adds to a call (the score
+// files, a harness that records the moves) derives from it and overrides that call.
+
+#include "network/session/InternetSession.h"
+
+namespace zarle {
+
+class SessionNetwork : public NetworkPort {
+  public:
+    // The session may still be under construction: it is only called later.
+    explicit SessionNetwork(InternetSession& session) : to_(session) {}
+
+    void NetSend(std::string_view msg, int index) override { to_.NetSend(msg, index); }
+    void NetBroadcast(std::string_view msg, int exceptIndex) override { to_.NetBroadcast(msg, exceptIndex); }
+    void NetWaitReply(int index) override { to_.NetWaitReply(index); }
+    void Move_Transmit() override { to_.Move_Transmit(); }
+    void Move_Transmit_Done() override { to_.Move_Transmit_Done(); }
+    void Scores_Net(std::string_view winnerName) override { to_.Scores_Net(winnerName); }
+    void EnableChatSend(bool enable) override { to_.EnableChatSend(enable); }
+    void ConnectionLost() override { to_.ConnectionLost(); }
+    void SendNewTable() override { to_.SendNewTable(); }
+    void SendRecover() override { to_.SendRecover(); }
+    int LastCode() const override { return to_.LastCode(); }
+    void TakeAsGoodbye() override { to_.TakeAsGoodbye(); }
+    void ForgetLastCode() override { to_.ForgetLastCode(); }
+    void AwaitHostsDecision() override { to_.AwaitHostsDecision(); }
+    int AnswersCounted() const override { return to_.AnswersCounted(); }
+    void BeginAnswers() override { to_.BeginAnswers(); }
+    std::string TakeArrivedStock() override { return to_.TakeArrivedStock(); }
+    int TakeFirstTurnSeat() override { return to_.TakeFirstTurnSeat(); }
+    void EndOpponentWait() override { to_.EndOpponentWait(); }
+    bool WholeGamePending() const override { return to_.WholeGamePending(); }
+    void SetWholeGamePending(bool pending) override { to_.SetWholeGamePending(pending); }
+    void WholeGameTakenUp() override { to_.WholeGameTakenUp(); }
+    std::string PeerVersion() const override { return to_.PeerVersion(); }
+    int SeatMode() const override { return to_.SeatMode(); }
+    bool OpponentPeeking() const override { return to_.OpponentPeeking(); }
+    void BeginPeerExchange() override { to_.BeginPeerExchange(); }
+    void EndPeerExchange() override { to_.EndPeerExchange(); }
+
+  private:
+    InternetSession& to_;
+};
+
+} // namespace zarle

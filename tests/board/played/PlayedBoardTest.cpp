@@ -1,0 +1,138 @@
+// The board after the player's own steps: the status bar's panels keep saying what they are for
+// after a turn.
+
+#include "tests/support/board/ProgramFolderFixture.h"
+#include "tests/support/xscreen/PlayerSteps.h"
+
+#include "board/FrmZarle.h"
+#include "engine/BoardPort.h"
+#include "platform/controls/StatusBar.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QProcess>
+#include <QTest>
+
+namespace zarle::test {
+namespace {
+
+[[maybe_unused]] const auto* const environment =
+    ::testing::AddGlobalTestEnvironment(new PlayerStepsEnvironment);
+
+// Keys pressed by their keycodes alone, with Num Lock on, as a real keyboard's keypad sends its
+// digits (xdotool would press Num Lock around each).
+void KeypadKeys(const QStringList& keys) {
+    const auto run = [](const QStringList& arguments) {
+        QProcess script;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), PlayerStepsEnvironment::Display());
+        script.setProcessEnvironment(env);
+        script.start(QStringLiteral("python3"), QStringList{QStringLiteral(ZARLE_XKEYS_SCRIPT)} + arguments);
+        EXPECT_TRUE(script.waitForFinished(10000) && script.exitCode() == 0)
+            << "XKeys " << arguments.join(' ').toStdString() << ": " << script.readAllStandardError().toStdString();
+    };
+    run({QStringLiteral("numlock")});
+    run(QStringList{QStringLiteral("key")} + keys);
+    QTest::qWait(300);
+}
+
+// The keypad key of a slot or center number (slot 10 is keypad 0).
+QString Keypad(int n) {
+    return QString("KP_%1").arg(n % 10);
+}
+
+class PlayedBoard : public ProgramFolderTest {
+  protected:
+    void SetUp() override {
+        ZARLE_NEED_PLAYER_SCREEN();
+        ProgramFolderTest::SetUp();
+        ASSERT_EQ(Start(), StartOutcome::Running);
+        FramedAndSettled(Board());
+        CloseTheTip();
+    }
+
+    // The player's click on the tip of the day's OK, where the tip shows.
+    static void CloseTheTip() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String("frmTip")) {
+                FramedAndSettled(*w);
+                if (QAbstractButton* ok = Button(*w, "OK")) XClick(*ok, QPoint(-1, -1), 1, 300);
+            }
+    }
+
+    // The button of a window that reads `text` (its shortcut marker left out).
+    static QAbstractButton* Button(QWidget& window, const QString& text) {
+        for (auto* b : window.findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text().remove('&') == text) return b;
+        ADD_FAILURE() << "no button " << text.toStdString();
+        return nullptr;
+    }
+
+    QWidget& Board() { return Window->Window(); }
+    QWidget* Control(ControlId id) { return static_cast<FrmZarle&>(Window->Surface()).ControlWidget(id); }
+    StatusBar& Bar() { return *static_cast<StatusBar*>(Control({Ctl::StatusBar1, 0})); }
+
+    bool HumansTurn() {
+        return QTest::qWaitFor([&] { return Game->PTurn == 1 || Game->PTurn == 0; }, 10000) &&
+               Game->PTurn == 1;
+    }
+
+    // A slot of the human's whose card fits a center now, and that center; {0, 0} when none.
+    std::pair<int, int> FittingPlay() const {
+        for (int slot = 1; slot <= 10; ++slot) {
+            const int value = Game->PlayerCards[slot].Value;
+            for (int c = 1; c <= Game->NumCenters && value != 0; ++c)
+                if (value == Game->CenterCount[c] + 1) return {slot, c};
+        }
+        return {0, 0};
+    }
+
+    // The keypad's move: the card's slot, Enter, then the pile.
+    static void KeypadMove(int slot, int pile) {
+        KeypadKeys({Keypad(slot), QStringLiteral("Return"), Keypad(pile)});
+    }
+
+    // Cards played in the human's turn so far; the end of the turn starts the count again.
+    int PlayedThisTurn() const {
+        const auto& run = Game->Stats[HumanTurnRow];
+        return run[0] + run[1] + run[2];
+    }
+
+    // Deals, then plays turns until one has played a card onto a center and ended.
+    void PlayATurnWithACardPlayed() {
+        XClick(*Control({Ctl::Command2, 0}), QPoint(-1, -1), 1, 500);
+        for (int turn = 0; turn < 20; ++turn) {
+            ASSERT_TRUE(HumansTurn()) << "the game ended before the player could play a card";
+            if (const auto [slot, center] = FittingPlay(); slot != 0) KeypadMove(slot, center);
+            const bool played = PlayedThisTurn() != 0;
+            const int hand = FirstHandSlot();
+            ASSERT_NE(hand, 0) << "no hand card to end the turn with";
+            KeypadMove(hand, 7);
+            if (played) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return PlayedThisTurn() == 0; }, 5000)) << "the turn did not end";
+                return;
+            }
+        }
+        FAIL() << "no card fitted a center in twenty turns";
+    }
+
+    int FirstHandSlot() const {
+        for (int slot = 2; slot <= 6; ++slot)
+            if (Game->PlayerCards[slot].Id != 0) return slot;
+        return 0;
+    }
+};
+
+// A turn with a card played puts the game's best run in the undo panel's tool tip; the panel still
+// reads "Undo".
+TEST_F(PlayedBoard, TheUndoPanelStillSaysUndoAfterATurn) {
+    PlayATurnWithACardPlayed();
+    if (HasFatalFailure()) return;
+    const int undo = Bar().PanelWithKey("Undo");
+    ASSERT_EQ(undo, UndoPanel);
+    EXPECT_EQ(Bar().Text(undo).toStdString(), "Undo");
+    EXPECT_TRUE(Bar().ToolTipText(undo).contains("Best run this game: ")) << Bar().ToolTipText(undo).toStdString();
+}
+
+} // namespace
+} // namespace zarle::test
