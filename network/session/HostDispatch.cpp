@@ -123,6 +123,8 @@ void InternetSession::HostLost(int index, const std::string& why) {
     handshakeLimit_[index].Stop();
     players_[index] = NetPlayerRec{};
     net_.LastCmd[index] = NetEndGame;
+    // A move of the remote's that waited goes with it.
+    if (pendingMoveSocket_ == index) pendingMove_ = false;
     // With nobody left the network game ends once the host has been told: nobody joins meanwhile.
     const bool last = Joined(JoinPhase::Seated) == 0;
     if (last)

@@ -218,8 +218,12 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     // Moves.
     void Move_Transmit_PlayCard();
     void SendToPeers(const std::string& line);
-    // Waits until NetState is `code` with `acks` acknowledgements; false when the exchange broke off.
-    bool WaitFor(int code, int acks);
+    // Waits until NetState is `code` with every peer's acknowledgement; false when the exchange
+    // broke off. While this side's turn goes on after the answers, nobody else may move meanwhile.
+    bool WaitForAnswers(int code, bool turnGoesOn);
+    // On the host, a joiner's move arrived during the host's own move: that joiner's connection
+    // ends.
+    bool MovedOutOfTurn();
     bool Aborted() const;
     // The host passes a remote seat's message on to the other remotes and waits for their answers.
     bool Relay(const std::string& line);

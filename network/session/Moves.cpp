@@ -25,12 +25,19 @@ bool InternetSession::Aborted() const {
     return c == NetEndGame || c == NetNewGame || c == NetLayout || c == NetGameState;
 }
 
-bool InternetSession::WaitFor(int code, int acks) {
+bool InternetSession::WaitForAnswers(int code, bool turnGoesOn) {
     for (;;) {
-        if (net_.NetState == code && net_.AckCount == acks) return true;
+        if (turnGoesOn && MovedOutOfTurn()) return false;
+        if (net_.NetState == code && net_.AckCount == s_.NumPlayers) return true;
         if (Aborted()) return false;
         NetWaitReply(0);
     }
+}
+
+bool InternetSession::MovedOutOfTurn() {
+    if (!pendingMove_ || s_.IsHost == 0) return false;
+    ProtocolError(pendingMoveSocket_, "a move from a player whose turn it is not");
+    return true;
 }
 
 void InternetSession::SendToPeers(const std::string& line) {
@@ -43,17 +50,14 @@ void InternetSession::SendToPeers(const std::string& line) {
 void InternetSession::Move_Transmit_PlayCard() {
     // A peer's move that came before this side's own was made out of turn: taken as this move's
     // answers it would break the exchange.
-    if (pendingMove_ && s_.IsHost != 0) {
-        ProtocolError(pendingMoveSocket_, "a move from a player whose turn it is not");
-        return;
-    }
+    if (MovedOutOfTurn()) return;
     EnableChatSend(false);
     Label(PromptLine, WaitText);
     p_.Board.SetVisible({Ctl::Label9, PromptLine}, true);
     net_.OutMsg = PlayLine(s_.LastFrom, s_.LastTo);
     SendToPeers(net_.OutMsg);
     net_.AckCount = 1;
-    WaitFor(NetPlay, s_.NumPlayers);
+    WaitForAnswers(NetPlay, true);
 }
 
 void InternetSession::Move_Transmit() {
@@ -64,7 +68,7 @@ void InternetSession::Move_Transmit() {
         if (Aborted()) return;
         SendToPeers(std::string(StepTag));
         net_.AckCount = 1;
-        if (!WaitFor(NetStep, s_.NumPlayers)) return;
+        if (!WaitForAnswers(NetStep, true)) return;
     }
     Label(PromptLine, "");
     p_.Board.SetVisible({Ctl::Label9, PromptLine}, false);
@@ -79,7 +83,7 @@ void InternetSession::Move_Transmit_Done() {
     if (net_.NetState != NetGoodbye && !Aborted()) {
         SendToPeers(std::string(TurnOverTag));
         net_.AckCount = 1;
-        WaitFor(NetTurnOver, s_.NumPlayers);
+        WaitForAnswers(NetTurnOver, false);
     }
     Label(PromptLine, "");
     p_.Board.SetVisible({Ctl::Label9, PromptLine}, false);

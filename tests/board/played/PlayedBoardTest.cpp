@@ -10,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QProcess>
 #include <QTest>
 
 namespace zarle::test {
@@ -18,23 +17,6 @@ namespace {
 
 [[maybe_unused]] const auto* const environment =
     ::testing::AddGlobalTestEnvironment(new PlayerStepsEnvironment);
-
-// Keys pressed by their keycodes alone, with Num Lock on, as a real keyboard's keypad sends its
-// digits (xdotool would press Num Lock around each).
-void KeypadKeys(const QStringList& keys) {
-    const auto run = [](const QStringList& arguments) {
-        QProcess script;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), PlayerStepsEnvironment::Display());
-        script.setProcessEnvironment(env);
-        script.start(QStringLiteral("python3"), QStringList{QStringLiteral(ZARLE_XKEYS_SCRIPT)} + arguments);
-        EXPECT_TRUE(script.waitForFinished(10000) && script.exitCode() == 0)
-            << "XKeys " << arguments.join(' ').toStdString() << ": " << script.readAllStandardError().toStdString();
-    };
-    run({QStringLiteral("numlock")});
-    run(QStringList{QStringLiteral("key")} + keys);
-    QTest::qWait(300);
-}
 
 // The keypad key of a slot or center number (slot 10 is keypad 0).
 QString Keypad(int n) {
@@ -89,7 +71,7 @@ class PlayedBoard : public ProgramFolderTest {
 
     // The keypad's move: the card's slot, Enter, then the pile.
     static void KeypadMove(int slot, int pile) {
-        KeypadKeys({Keypad(slot), QStringLiteral("Return"), Keypad(pile)});
+        XKeypadKeys({Keypad(slot), QStringLiteral("Return"), Keypad(pile)});
     }
 
     // Cards played in the human's turn so far; the end of the turn starts the count again.

@@ -1,5 +1,7 @@
-// A joiner that moves at once, with a move the rules do not allow, while the host is still dealing:
-// the host ends that joiner's connection and says why, and the dealt game is offered for saving.
+// A joiner that moves at once, with a move the rules do not allow, right after the deal: while the
+// host is still dealing, once the deal is done on the joiner's turn or on the host's, or in answer
+// to the host's own first move. The host ends that joiner's connection and says why, and a dealt
+// game is offered for saving.
 
 #include "tests/network/waits/NetTable.h"
 #include "tests/support/xscreen/PlayerSteps.h"
@@ -8,39 +10,60 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 
 namespace zarle::test {
 namespace {
 
+constexpr std::string_view NotOnTurn = "a move from a player whose turn it is not";
+
 struct EarlyMove {
     const char* Where;
-    // The deal's line after which the joiner moves, and whether it answers that line first.
-    const char* After;
+    // The deal in which Ann moves: the one where she goes first, or the one where the host does.
+    bool AnnFirst;
+    // The host's line after which Ann moves ("DK", "TR", or "PC", the host's own first move), and
+    // whether she answers that line first; her move stands in for the answer to "PC".
+    std::string_view After;
     bool AnswerFirst;
-    // The sides have been dealt when the move arrives: the save is offered. Before that the box
+    // The sides have been dealt when the move is found: the save is offered. Before that the box
     // says why the connection was closed.
     bool Dealt;
+    // The player on the host moves once his turn has begun.
+    bool HostMoves;
+    std::string_view Why;
 };
 
 class DealMoveTest : public NetTableTest, public ::testing::WithParamInterface<EarlyMove> {};
 
-TEST_P(DealMoveTest, AMoveTheRulesRefuseDuringTheDealOffersTheSave) {
+TEST_P(DealMoveTest, AMoveOutOfPlaceRightAfterTheDealEndsThatConnectionWithTheSaveOffer) {
     const EarlyMove early = GetParam();
     SCOPED_TRACE(early.Where);
     StartOnRealWaits();
     testing::ScriptedPeer joiner;
-    // Ann moves at once only in a deal where she goes first ("TR  1" to her); the host deals again
-    // until she does.
-    bool moved = false;
+    // The host deals again until the first seat is the one the case needs. When Ann goes first
+    // in a deal that is not it, she discards and ends her turn, and the host deals again.
+    bool moved = false, wantedDeal = false;
     const auto answer = [&](const std::string& line) {
         const std::string tag = line.substr(0, 2);
         if (tag == "IP") joiner.Send("IP ^ 8. 2. 0\n");
         if (tag == "NM") joiner.Send("NM Ann\n");
-        if (tag == "LO" || tag == "GS") joiner.Send(tag + "\n");
+        if (tag == "LO" || tag == "GS" || line == "WT") joiner.Send(tag + "\n");
+        // The host has taken her discard: her turn ends.
+        if (line == "PC") joiner.Send("OK\n");
+        if (tag == "PC" && line != "PC") {
+            moved = early.After == "PC";
+            joiner.Send(moved ? "PC  99# 9\n" : "PC\n");
+        }
         if (tag != "DK" && tag != "TR") return;
         const std::string reply = tag + "\n";
-        const bool first = tag == "DK" || line == "TR  1";
-        if (tag != early.After || !first) return joiner.Send(reply);
+        const bool annFirst = line == "TR  1";
+        if (tag == "TR" && annFirst != early.AnnFirst) {
+            joiner.Send(reply);
+            if (annFirst) Later(200, [&] { joiner.Send("PC  2# 7\n"); });
+            return;
+        }
+        wantedDeal = wantedDeal || tag == "TR";
+        if (tag != early.After) return joiner.Send(reply);
         moved = true;
         joiner.Send(early.AnswerFirst ? reply + "PC  99# 9\n" : "PC  99# 9\n" + reply);
     };
@@ -49,17 +72,27 @@ TEST_P(DealMoveTest, AMoveTheRulesRefuseDuringTheDealOffersTheSave) {
     if (HasFatalFailure()) return;
 
     Box.Answers = {AnswerNo};
-    for (int deal = 0; deal < 12 && !moved; ++deal) {
+    // A box stays open a moment, as the player reads it, and lets events through meanwhile.
+    Box.WhileOpen = [] { testing::RunUntil([] { return false; }, 300); };
+    const auto dealtRight = [&] { return moved || wantedDeal; };
+    for (int deal = 0; deal < 12 && !dealtRight(); ++deal) {
         testing::Settle();
         XKeys({"F2"});
-        ASSERT_TRUE(testing::RunUntil([&] { return moved || Game->PTurn == 1; }, 20000)) << LinesFrom(joiner);
+        ASSERT_TRUE(testing::RunUntil([&] { return dealtRight() || (Game->PTurn == 1 && Game->HandCount == 5); },
+                                      20000))
+            << LinesFrom(joiner);
     }
-    ASSERT_TRUE(moved) << "the host went first in every deal";
+    ASSERT_TRUE(dealtRight()) << "the first seat was never the one the case needs";
+    if (early.HostMoves) {
+        ASSERT_TRUE(testing::RunUntil([&] { return Game->PTurn == 1 && Game->HandCount == 5; }, 20000));
+        testing::Settle();
+        // The player discards the card in hand slot 2 onto the first hold pile.
+        XClick(Window->Window(), QPoint(5, 200));
+        XKeypadKeys({"KP_2", "Return", "KP_7"});
+    }
     ASSERT_TRUE(testing::RunUntil([&] { return joiner.Closed(); }, 20000)) << LinesFrom(joiner);
     testing::Settle();
-    const std::string why =
-        std::string("The connection to Ann was closed: protocol error (") +
-        (early.Dealt ? "a move the rules do not allow: slot 99 to 9)." : "a move from a player whose turn it is not).");
+    const std::string why = "The connection to Ann was closed: protocol error (" + std::string(early.Why) + ").";
     EXPECT_EQ(static_cast<Label&>(Picture(Ctl::Label9, StatusLine)).Caption().toStdString(), why);
     EXPECT_EQ(joiner.Lines.back(), "GO");
     std::string boxes;
@@ -69,11 +102,18 @@ TEST_P(DealMoveTest, AMoveTheRulesRefuseDuringTheDealOffersTheSave) {
     EXPECT_EQ(Game->PTurn, 0) << "the ended game stays on the board";
 }
 
+constexpr std::string_view NotAllowed = "a move the rules do not allow: slot 99 to 9";
+
 INSTANTIATE_TEST_SUITE_P(
     Points, DealMoveTest,
-    ::testing::Values(EarlyMove{"before the deck's answer", "DK", false, false},
-                      EarlyMove{"before the first seat's answer", "TR", false, true},
-                      EarlyMove{"after the first seat's answer", "TR", true, true}),
+    ::testing::Values(EarlyMove{"before the deck's answer", true, "DK", false, false, false, NotOnTurn},
+                      EarlyMove{"on her turn, before the first seat's answer", true, "TR", false, true, false,
+                                NotAllowed},
+                      EarlyMove{"on her turn, after the first seat's answer", true, "TR", true, true, false,
+                                NotAllowed},
+                      EarlyMove{"on the host's turn, before he moves", false, "TR", true, true, true, NotOnTurn},
+                      EarlyMove{"on the host's turn, for the answer to his move", false, "PC", false, true, true,
+                                NotOnTurn}),
     [](const auto& info) { return std::to_string(info.index); });
 
 } // namespace

@@ -69,8 +69,11 @@ class RecordingBox : public MessageBoxPort {
   public:
     std::vector<BoxShown> Shown;
     std::deque<int> Answers;
+    // Runs while a box is open, as the events a modal box lets through.
+    std::function<void()> WhileOpen;
     int MsgBox(std::string_view text, int style, std::string_view title) override {
         Shown.push_back({std::string(text), style, std::string(title)});
+        if (WhileOpen) WhileOpen();
         if (Answers.empty()) return AnswerOk;
         const int answer = Answers.front();
         Answers.pop_front();

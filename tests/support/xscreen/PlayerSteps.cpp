@@ -66,6 +66,21 @@ void XKeys(const QStringList& keys, int settleMs) {
     QTest::qWait(settleMs);
 }
 
+void XKeypadKeys(const QStringList& keys, int settleMs) {
+    const auto run = [](const QStringList& arguments) {
+        QProcess script;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), screen->Display());
+        script.setProcessEnvironment(env);
+        script.start(QStringLiteral("python3"), QStringList{QStringLiteral(ZARLE_XKEYS_SCRIPT)} + arguments);
+        EXPECT_TRUE(script.waitForFinished(10000) && script.exitCode() == 0)
+            << "XKeys " << arguments.join(' ').toStdString() << ": " << script.readAllStandardError().toStdString();
+    };
+    run({QStringLiteral("numlock")});
+    run(QStringList{QStringLiteral("key")} + keys);
+    QTest::qWait(settleMs);
+}
+
 void XType(const QString& text, int settleMs) {
     XDo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
     QTest::qWait(settleMs);

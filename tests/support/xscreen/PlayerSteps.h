@@ -47,6 +47,9 @@ class PlayerStepsEnvironment : public ::testing::Environment {
 // Keys are xdotool key names: "Return", "Escape", "F2", "ctrl+s", "KP_Add".
 void XKeys(const QStringList& keys, int settleMs = 150);
 void XType(const QString& text, int settleMs = 150);
+// Keys pressed by their keycodes alone, with Num Lock on, as a real keyboard's keypad sends its
+// digits (xdotool would press Num Lock around each, which the board takes as a key of its own).
+void XKeypadKeys(const QStringList& keys, int settleMs = 300);
 // A click at a point of `widget` (its centre unless given), in screen coordinates.
 void XClick(QWidget& widget, QPoint at = QPoint(-1, -1), int button = 1, int settleMs = 150);
 void XDoubleClick(QWidget& widget, QPoint at = QPoint(-1, -1), int settleMs = 150);
