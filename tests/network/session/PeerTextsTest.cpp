@@ -103,37 +103,53 @@ TEST(PeerTextsTest, NamesAreCleanedWhereTheyArrive) {
 }
 
 // A name arrives cleaned and cut to the 20 characters the records hold, or as a stand-in when
-// nothing is left of it. At four players the host passes its joiners' names on in the layout: the
-// longest name a joiner can send leaves every layout line short, and no other joiner is knocked
-// out by a line over its limit.
+// nothing is left of it. At four players the host passes its joiners' names on in the layout: with
+// the longest names joiners can send, every layout line stays short and all three joiners, each
+// with its own line limit, stay at the table.
 TEST(PeerTextsTest, ArrivingNamesAreCutToTheRecordsWidthAndNoneIsEmpty) {
     const std::string longest = std::string(MaxLineLength - 40, 'B') + "\x07";
     const std::string cut(20, 'B');
+    // A name of single-byte characters that are two bytes here: cut to 20 characters all the same.
+    std::string umlauts;
+    for (size_t i = 0; i < MaxLineLength - 40; ++i) umlauts += "\xc3\x96"; // Ö
+    std::string umlautsCut;
+    for (int i = 0; i < 20; ++i) umlautsCut += "\xc3\x96";
     NetSide host("Hal", 4);
     ASSERT_TRUE(host.Session.BeginHost(0));
     const int port = host.Session.ListeningPort();
-    ScriptedJoiner ann("\x01\x02\x1b", port);
-    ASSERT_TRUE(RunUntil([&] { return ann.Seated() && host.State.NetMode == 1; }));
-    ScriptedJoiner bob("\x1b" + longest, port);
-    ASSERT_TRUE(RunUntil([&] { return bob.Seated() && host.State.NetMode == 2; }));
-    const std::string patsName = std::string(MaxLineLength - 40, 'P') + "\t";
-    NetSide pat(patsName);
-    ASSERT_TRUE(pat.Session.BeginJoin("127.0.0.1", port));
-    ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == 3 && host.Exchange.AckCount == 4; }));
+    std::vector<std::unique_ptr<NetSide>> joiners;
+    for (const std::string& name : {std::string("\x01\x02\x1b"), "\x1b" + longest, umlauts + "\t"}) {
+        joiners.push_back(std::make_unique<NetSide>(name));
+        ASSERT_TRUE(joiners.back()->Session.BeginJoin("127.0.0.1", port));
+        const int joined = static_cast<int>(joiners.size());
+        ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == joined && host.Exchange.AckCount == joined + 1; }))
+            << "joiner " << joined << " was not seated, or a joiner before was knocked out: " << host.State.NetMode
+            << " at the table";
+    }
+    Settle();
 
     EXPECT_EQ(host.State.SeatRec1.Name, "Opponent");
     EXPECT_EQ(host.State.SeatRec2.Name, cut);
-    EXPECT_EQ(host.State.SeatRec3.Name, std::string(20, 'P'));
+    EXPECT_EQ(host.State.SeatRec3.Name, umlautsCut);
     EXPECT_EQ(host.Session.Player(2).Name, cut);
+    EXPECT_TRUE(std::ranges::count(host.Log.Lines(), "Label9(2) = \"Opponent has joined the game.\""));
     EXPECT_TRUE(std::ranges::count(host.Chat.System, "Opponent has joined the game."));
     EXPECT_TRUE(std::ranges::count(host.Chat.System, cut + " has joined the game."));
-    for (const ScriptedJoiner* j : {&ann, &bob})
-        EXPECT_EQ(j->Peer.Lines.back(), "LO  4  " + std::to_string(j == &ann ? 1 : 2) + "|Opponent|" + cut +
-                                            "|" + std::string(20, 'P') + "|");
-    EXPECT_EQ(pat.State.NetMode, 3) << "still at the table";
-    EXPECT_EQ(pat.State.SeatRec1.Name, "Hal");
-    EXPECT_EQ(pat.State.SeatRec2.Name, "Opponent");
-    EXPECT_EQ(pat.State.SeatRec3.Name, cut);
+    EXPECT_TRUE(std::ranges::count(host.Chat.System, umlautsCut + " has joined the game."));
+    const std::vector<std::string> everybody{"Hal", "Opponent", cut, umlautsCut};
+    for (size_t j = 0; j < joiners.size(); ++j) {
+        SCOPED_TRACE("joiner " + std::to_string(j + 1));
+        const NetSide& joiner = *joiners[j];
+        EXPECT_EQ(joiner.State.NetMode, 3) << "still at the table";
+        EXPECT_EQ(host.Session.Player(static_cast<int>(j) + 1).State, 7);
+        // Everybody else sits at its table under the name the host took.
+        std::vector<std::string> others{joiner.State.SeatRec1.Name, joiner.State.SeatRec2.Name,
+                                        joiner.State.SeatRec3.Name, everybody[j + 1]};
+        std::ranges::sort(others);
+        std::vector<std::string> expected = everybody;
+        std::ranges::sort(expected);
+        EXPECT_EQ(others, expected);
+    }
 
     // A remote takes the host's name and the layout's names the same way.
     RemoteAtScriptedHost t;
