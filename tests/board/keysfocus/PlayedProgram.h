@@ -5,6 +5,7 @@
 // it.
 
 #include "tests/support/board/ProgramFolderFixture.h"
+#include "tests/support/menusteps/MenuSteps.h"
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "board/FrmZarle.h"
@@ -44,20 +45,6 @@ template <class Dialog> class ModalWatch {
     bool ran_ = false;
 };
 
-// While alive, runs `act` from inside the wait of the next menu of `strip` to open, once it shows.
-class MenuWatch {
-  public:
-    MenuWatch(MenuStrip& strip, std::function<void(frmMenu&)> act);
-    bool Ran() const { return ran_; }
-
-  private:
-    QTimer poll_;
-    bool ran_ = false;
-};
-
-// A point inside the title of `menu` (GameMenu..HelpMenu), in the strip's pixels.
-QPoint TitlePoint(int menu);
-
 class PlayedProgramTest : public ProgramFolderTest {
   protected:
     void SetUp() override;
@@ -71,7 +58,9 @@ class PlayedProgramTest : public ProgramFolderTest {
     // Shows the strip with the pointer, clicks the title of `menu` (GameMenu..HelpMenu), then
     // entry `entry` of the menu that opens. Returns once the menu has closed and its command has
     // run.
-    void XChooseMenuEntry(int menu, int entry);
+    void XChooseMenuEntry(int menu, int entry) {
+        test::XChooseMenuEntry(Form(), Window->Commands().Strip(), menu, entry);
+    }
 };
 
 } // namespace zarle::test

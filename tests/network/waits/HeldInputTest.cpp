@@ -1,10 +1,14 @@
 // Keys and clicks the player makes while a network exchange is under way wait for the exchange and
-// are handled after it: F2 while a game is being sent deals only once the game has arrived, and a
+// are handled after it: F2 while a saved game is being sent deals only once the game has arrived, and a
 // double-click during the player's own card's flight plays that card once the move has been
 // acknowledged.
 
 #include "tests/network/waits/NetTable.h"
+#include "tests/support/menusteps/MenuSteps.h"
 #include "tests/support/xscreen/PlayerSteps.h"
+
+#include "board/menus/MenuEntries.h"
+#include "persistence/dialogs/frmSave.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +21,10 @@ namespace {
 
 // The host's answers come this long after the line they answer, as over a slow link.
 constexpr int LinkMs = 400;
+
+// The Internet menu's entries on the host.
+constexpr int SaveThisGameEntry = 5;
+constexpr int SendSavedGameEntry = 6;
 
 class HeldInputTest : public NetTableTest {};
 
@@ -50,9 +58,10 @@ TEST_F(HeldInputTest, ADoubleClickDuringTheOwnFlightPlaysItsCardAfterTheMove) {
     EXPECT_EQ(LinesFrom(host, before), "PC  2# 1|WT|PC  3# 1|WT|");
 }
 
-// The program hosts a scripted joiner, deals with F2, and sends the game over again (the Game
-// menu's restart); the player presses F2 while the joiner is still taking the layout. The game
-// reaches the joiner whole and resumed before the new game begins.
+// The program hosts a scripted joiner and deals with F2; the player saves the game in slot 1, then
+// chooses Internet, Send Saved Internet Game, takes slot 1 with Enter and presses F2 at once, while
+// the joiner, over a slow link, is still taking the layout. The game reaches the joiner whole and
+// resumed before the new game begins.
 TEST_F(HeldInputTest, F2WhileTheGameIsSentDealsOnlyAfterTheTransfer) {
     StartOnRealWaits();
     testing::ScriptedPeer joiner;
@@ -65,14 +74,7 @@ TEST_F(HeldInputTest, F2WhileTheGameIsSentDealsOnlyAfterTheTransfer) {
         // Ann moves first: she discards, and ends her turn once the host has taken it.
         if (line == "TR  1") Later(100, [&] { joiner.Send("PC  2# 7\n"); });
         if (line == "PC") joiner.Send("OK\n");
-        if (tag != "LO") return;
-        if (!transferring) {
-            joiner.Send("LO\n");
-            return;
-        }
-        // The layout of the game being sent: the player presses F2 while Ann takes it.
-        Later(100, [] { XKeys({"F2"}, 0); });
-        Later(1500, [&] { joiner.Send("LO\n"); });
+        if (tag == "LO") Later(transferring ? 1500 : 0, [&] { joiner.Send("LO\n"); });
     };
     joiner.OnLine = answer;
     HostFor(joiner);
@@ -83,10 +85,38 @@ TEST_F(HeldInputTest, F2WhileTheGameIsSentDealsOnlyAfterTheTransfer) {
     ASSERT_TRUE(testing::RunUntil([&] { return Game->PTurn == 1 && Game->HandCount == 5; }, 30000))
         << LinesFrom(joiner);
     testing::Settle();
+    FrmZarle& board = static_cast<FrmZarle&>(Window->Surface());
+    MenuStrip& strip = Window->Commands().Strip();
+    // Save This Game, in slot 1.
+    const ShownWatch<frmSave> save([](frmSave& window) {
+        XClick(*window.Text1[1]);
+        XType("sent");
+        XKeys({"Return"});
+    });
+    XChooseMenuEntry(board, strip, InternetMenu, SaveThisGameEntry);
+    ASSERT_TRUE(save.Ran()) << "the save window did not show";
+    testing::Settle();
 
     const size_t before = joiner.Lines.size();
     transferring = true;
-    Later(0, [&] { Window->Commands().MenuGame(8); });
+    // The restore window opens on slot 1: Enter takes it, and F2 follows as soon as the board has
+    // the keys again.
+    QTimer f2;
+    f2.setInterval(20);
+    QObject::connect(&f2, &QTimer::timeout, [&] {
+        // The restore window has gone and the window manager has given the keys back.
+        QWidget* focused = XFocusedWindow();
+        if (!focused || dynamic_cast<frmSave*>(focused)) return;
+        f2.stop();
+        XKeys({"F2"}, 0);
+    });
+    const ShownWatch<frmSave> restore([&](frmSave&) {
+        XKeys({"Return"}, 0);
+        f2.start();
+    });
+    XChooseMenuEntry(board, strip, InternetMenu, SendSavedGameEntry);
+    ASSERT_TRUE(restore.Ran()) << "the restore window did not show";
+    EXPECT_FALSE(f2.isActive()) << "F2 was pressed only after the game had been sent";
     ASSERT_TRUE(testing::RunUntil(
         [&] {
             return std::ranges::count(joiner.Lines, std::string("TR  1")) +
