@@ -1,6 +1,7 @@
 // A host that falls silent in the middle of an exchange does not leave the remote waiting for
 // ever: once the limit has passed with nothing heard, the remote ends the network game with a
-// message and offers to save it, as when the connection is lost, and the game saved is the board.
+// message and offers to save a game in play, as when the connection is lost, and the game saved is
+// the board.
 
 #include "tests/network/waits/NetTable.h"
 #include "tests/support/xscreen/PlayerSteps.h"
@@ -80,6 +81,33 @@ TEST_F(SilentHostTest, AMoveNeverAnsweredEndsTheGameWithTheSaveOffer) {
     SavedGameRecord expected = SavedSlot(1);
     FillSavedGame(*AtSave, expected);
     EXPECT_TRUE(SavedSlot(1) == expected) << "the saved game is not the board";
+}
+
+// The program joins a scripted host that starts a game; the player presses DEAL and the deck never
+// comes. Nothing was dealt: the message alone says why the network game ended.
+TEST_F(SilentHostTest, ADealNeverAnsweredEndsTheNetworkGameWithTheReason) {
+    StartOnRealWaits();
+    Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = SilenceLimitMs});
+    testing::ScriptedPeer host;
+    const int port = host.Listen();
+    host.OnLine = [&host](const std::string& line) {
+        if (line.starts_with("IP")) host.Send("NM Hal\n");
+        if (line.starts_with("NM")) host.Send("LO  2  1\n");
+    };
+    SayHelloOnceConnected(host);
+    Join(port);
+    ASSERT_EQ(Game->NetMode, 1) << LinesFrom(host);
+    host.Send("GS\n");
+    ASSERT_TRUE(testing::RunUntil([&] { return Picture(Ctl::Command2, 0).isVisible(); }));
+
+    XClick(Picture(Ctl::Command2, 0));
+    ASSERT_TRUE(testing::RunUntil([&] { return Game->NetMode == 0; }, SilenceLimitMs + 10000))
+        << "the remote still waits on its host; the host got " << LinesFrom(host);
+    testing::Settle();
+    std::string boxes;
+    for (const BoxShown& b : Box.Shown) boxes += b.Title + ": " + b.Text + "|";
+    EXPECT_EQ(boxes, "ZarleNET: The network game has ended: Hal has not answered for 2 seconds.|");
+    EXPECT_TRUE(testing::RunUntil([&] { return host.Lines.back() == "GO"; })) << LinesFrom(host);
 }
 
 } // namespace
