@@ -268,7 +268,7 @@ void InternetSession::OnLine(int index, const std::string& line) {
         chat_->ChatLine(line, index);
         return;
     }
-    if (s_.IsHost == 0) exchange_.Heard();
+    if (s_.IsHost == 0 || players_[index].Phase == JoinPhase::Seated) exchange_.Heard();
     GetMessage(index, ParseWireLine(line, s_.IsHost == 0));
 }
 

@@ -51,7 +51,7 @@ struct SessionLimits {
     int SliceMs = 20;        // received lines are handed on for this long, then the event loop runs
     int ChatBurst = 30;      // chat lines a peer may send at once,
     int ChatPerSecond = 10;  // and after that; the rest are dropped
-    int ExchangeMs = 60000;  // a remote's wait on the host's part of an exchange, with nothing heard
+    int ExchangeMs = 60000;  // a wait on a peer's part of an exchange, with nothing heard
 };
 
 struct SessionPorts {
@@ -178,6 +178,10 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     void LeaveHost(const std::string& why);
     // The host has been silent through a whole exchange's limit.
     void HostSilent();
+    // On the host: the remotes an exchange waits on have been silent through its limit; their
+    // connections end.
+    void JoinersSilent();
+    std::string SilenceText(const std::string& name) const;
     // The chat family of lines from one peer: false for a line over its allowance.
     bool ChatAllowed(int index);
 

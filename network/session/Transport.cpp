@@ -8,6 +8,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace zarle {
 
@@ -86,10 +87,12 @@ void InternetSession::PullOneLine() {
     sockets_.HoldLines();
     if (sockets_.LinesWaiting() && sockets_.SliceSpent()) LetEventsRun();
     if (sockets_.TakeOneLine()) return;
-    // Only a remote knows whom it waits on: its host. Lines that arrived count as heard even
-    // while they wait unread.
-    if (s_.IsHost == 0 && exchange_.Spent()) {
-        HostSilent();
+    // Lines that arrived count as heard even while they wait unread.
+    if (exchange_.Spent()) {
+        if (s_.IsHost == 0)
+            HostSilent();
+        else
+            JoinersSilent();
         return;
     }
     ProcessEvents();
@@ -104,10 +107,34 @@ void InternetSession::EndPeerExchange() {
     exchange_.End();
 }
 
-void InternetSession::HostSilent() {
+std::string InternetSession::SilenceText(const std::string& name) const {
     const int seconds = (exchange_.LimitMs() + 999) / 1000;
-    LeaveHost("The network game has ended: " + s_.DealerName + " has not answered for " +
-              std::to_string(seconds) + " seconds.");
+    return name + " has not answered for " + std::to_string(seconds) + " seconds.";
+}
+
+void InternetSession::HostSilent() {
+    LeaveHost("The network game has ended: " + SilenceText(s_.DealerName));
+}
+
+// The remotes asked in the running round that have not answered, or else the one on turn whose
+// next step is awaited.
+void InternetSession::JoinersSilent() {
+    std::vector<int> silent;
+    for (int i = 1; i <= maxSocket_; ++i)
+        if (players_[i].Phase == JoinPhase::Seated && asked_[i]) silent.push_back(i);
+    if (const int mover = s_.PTurn >= 2 ? SocketIndexOfSeat(s_.PTurn - 1) : 0; silent.empty() && mover != 0)
+        silent.push_back(mover);
+    if (silent.empty()) {
+        // Nobody owes this wait an answer: it goes on.
+        exchange_.Heard();
+        return;
+    }
+    for (const int i : silent) {
+        if (players_[i].Phase != JoinPhase::Seated) continue;
+        const std::string name = players_[i].Name;
+        if (sockets_.State(i) == Winsock::StateConnected) sockets_.Send(i, std::string(GoodbyeTag) + "\n");
+        HostLost(i, "The connection to " + name + " was closed: " + SilenceText(name));
+    }
 }
 
 void InternetSession::NetWaitAllPlayers() {

@@ -74,22 +74,9 @@ TEST_P(DealMoveTest, AMoveOutOfPlaceRightAfterTheDealEndsThatConnectionWithTheSa
     Box.Answers = {AnswerNo};
     // A box stays open a moment, as the player reads it, and lets events through meanwhile.
     Box.WhileOpen = [] { testing::RunUntil([] { return false; }, 300); };
-    const auto dealtRight = [&] { return moved || wantedDeal; };
-    for (int deal = 0; deal < 12 && !dealtRight(); ++deal) {
-        testing::Settle();
-        XKeys({"F2"});
-        ASSERT_TRUE(testing::RunUntil([&] { return dealtRight() || (Game->PTurn == 1 && Game->HandCount == 5); },
-                                      20000))
-            << LinesFrom(joiner);
-    }
-    ASSERT_TRUE(dealtRight()) << "the first seat was never the one the case needs";
-    if (early.HostMoves) {
-        ASSERT_TRUE(testing::RunUntil([&] { return Game->PTurn == 1 && Game->HandCount == 5; }, 20000));
-        testing::Settle();
-        // The player discards the card in hand slot 2 onto the first hold pile.
-        XClick(Window->Window(), QPoint(5, 200));
-        XKeypadKeys({"KP_2", "Return", "KP_7"});
-    }
+    DealUntil([&] { return moved || wantedDeal; });
+    if (HasFatalFailure()) return;
+    if (early.HostMoves) DiscardByKeypad();
     ASSERT_TRUE(testing::RunUntil([&] { return joiner.Closed(); }, 20000)) << LinesFrom(joiner);
     testing::Settle();
     const std::string why = "The connection to Ann was closed: protocol error (" + std::string(early.Why) + ").";

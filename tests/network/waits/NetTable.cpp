@@ -106,6 +106,23 @@ void NetTableTest::JoinAndDealAcesAndTwos(testing::ScriptedPeer& host,
     testing::Settle();
 }
 
+void NetTableTest::DealUntil(const std::function<bool()>& dealt) {
+    for (int deal = 0; deal < 12 && !dealt(); ++deal) {
+        testing::Settle();
+        XKeys({"F2"});
+        ASSERT_TRUE(testing::RunUntil([&] { return dealt() || (Game->PTurn == 1 && Game->HandCount == 5); }, 20000));
+    }
+    ASSERT_TRUE(dealt()) << "the deal the case needs never came";
+}
+
+void NetTableTest::DiscardByKeypad() {
+    ASSERT_TRUE(testing::RunUntil([&] { return Game->PTurn == 1 && Game->HandCount == 5; }, 20000));
+    testing::Settle();
+    // The keys go to the board: the player clicks on it first.
+    XClick(Window->Window(), QPoint(5, 200));
+    XKeypadKeys({"KP_2", "Return", "KP_7"});
+}
+
 QWidget& NetTableTest::Picture(Ctl family, int index) {
     QWidget* w = static_cast<FrmZarle&>(Window->Surface()).ControlWidget({family, index});
     EXPECT_NE(w, nullptr);

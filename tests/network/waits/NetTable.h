@@ -30,6 +30,12 @@ class NetTableTest : public ProgramFolderTest {
     // program the first turn, and deals on its DEAL button; `more` answers the lines after that.
     void JoinAndDealAcesAndTwos(testing::ScriptedPeer& host, std::function<void(const std::string&)> more);
 
+    // The host presses F2 until `dealt` holds: a deal that is not the one wanted leaves the host
+    // to move (the joiner ends its own turn first).
+    void DealUntil(const std::function<bool()>& dealt);
+    // The player discards the card in hand slot 2 onto the first hold pile, by the keypad.
+    void DiscardByKeypad();
+
     QWidget& Picture(Ctl family, int index);
     // The peer's lines from `from` on, joined by "|", for messages.
     static std::string LinesFrom(const testing::ScriptedPeer& peer, size_t from = 0);

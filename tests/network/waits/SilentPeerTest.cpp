@@ -1,7 +1,7 @@
-// A host that falls silent in the middle of an exchange does not leave the remote waiting for
-// ever: once the limit has passed with nothing heard, the remote ends the network game with a
-// message and offers to save a game in play, as when the connection is lost, and the game saved is
-// the board.
+// A peer that falls silent in the middle of an exchange does not leave this side waiting for ever:
+// once the limit has passed with nothing heard, a remote ends the network game with a message, and
+// a host ends the silent joiner's connection with the reason; a game in play is offered for saving,
+// as when the connection is lost, and the game saved is the board.
 
 #include "tests/network/waits/NetTable.h"
 #include "tests/support/xscreen/PlayerSteps.h"
@@ -9,6 +9,7 @@
 #include "base/records/RecordFile.h"
 #include "persistence/dialogs/frmSave.h"
 #include "persistence/games/SavedGameCopy.h"
+#include "platform/controls/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,44 @@ TEST_F(SilentHostTest, ADealNeverAnsweredEndsTheNetworkGameWithTheReason) {
     for (const BoxShown& b : Box.Shown) boxes += b.Title + ": " + b.Text + "|";
     EXPECT_EQ(boxes, "ZarleNET: The network game has ended: Hal has not answered for 2 seconds.|");
     EXPECT_TRUE(testing::RunUntil([&] { return host.Lines.back() == "GO"; })) << LinesFrom(host);
+}
+
+class SilentJoinerTest : public NetTableTest {};
+
+// The program hosts a scripted joiner and has the first turn; the player discards by the keypad,
+// and the joiner never answers the move.
+TEST_F(SilentJoinerTest, AMoveNeverAnsweredEndsThatConnectionWithTheSaveOffer) {
+    StartOnRealWaits();
+    Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = SilenceLimitMs});
+    testing::ScriptedPeer joiner;
+    bool hostFirst = false;
+    joiner.OnLine = [&](const std::string& line) {
+        const std::string tag = line.substr(0, 2);
+        if (tag == "IP") joiner.Send("IP ^ 8. 2. 0\n");
+        if (tag == "NM") joiner.Send("NM Ann\n");
+        if (tag == "LO" || tag == "GS" || tag == "DK" || tag == "TR") joiner.Send(tag + "\n");
+        // When Ann goes first she discards and ends her turn, and the host deals again.
+        if (line == "TR  1") Later(200, [&] { joiner.Send("PC  2# 7\n"); });
+        if (line == "PC") joiner.Send("OK\n");
+        hostFirst = hostFirst || line == "TR  2";
+    };
+    HostFor(joiner);
+    if (HasFatalFailure()) return;
+    DealUntil([&] { return hostFirst; });
+    if (HasFatalFailure()) return;
+
+    Box.Answers = {AnswerNo};
+    DiscardByKeypad();
+    ASSERT_TRUE(testing::RunUntil([&] { return joiner.Closed(); }, SilenceLimitMs + 10000))
+        << "the host still waits on Ann; she got " << LinesFrom(joiner);
+    testing::Settle();
+    EXPECT_EQ(static_cast<Label&>(Picture(Ctl::Label9, StatusLine)).Caption().toStdString(),
+              "The connection to Ann was closed: Ann has not answered for 2 seconds.");
+    EXPECT_EQ(joiner.Lines.back(), "GO");
+    std::string boxes;
+    for (const BoxShown& b : Box.Shown) boxes += b.Title + ": " + b.Text + "|";
+    EXPECT_EQ(boxes, "Save Game: This game has ended. Would you like to save this game?|");
+    EXPECT_EQ(Game->NetMode, 0);
 }
 
 } // namespace
