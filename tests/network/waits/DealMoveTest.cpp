@@ -51,8 +51,9 @@ TEST_P(DealMoveTest, AMoveOutOfPlaceRightAfterTheDealEndsThatConnectionWithTheSa
         // The host has taken her discard: her turn ends.
         if (line == "PC") joiner.Send("OK\n");
         if (tag == "PC" && line != "PC") {
-            moved = early.After == "PC";
-            joiner.Send(moved ? "PC  99# 9\n" : "PC\n");
+            const bool movesNow = early.After == "PC";
+            moved = moved || movesNow;
+            joiner.Send(movesNow ? "PC  99# 9\n" : "PC\n");
         }
         if (tag != "DK" && tag != "TR") return;
         const std::string reply = tag + "\n";
