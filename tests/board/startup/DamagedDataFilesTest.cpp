@@ -2,6 +2,8 @@
 // one "Damaged files" box tells what was found and done, the files are put right once, and the
 // next start says nothing.
 
+#include "base/records/PlayerRecord.h"
+#include "base/records/RecordFile.h"
 #include "tests/support/board/ProgramFolderFixture.h"
 
 #include <algorithm>
@@ -65,15 +67,23 @@ bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-// Ann has played here before; then her files are found as the player found them. Each round is
-// one start with its box, the files put right, and a quiet start after it.
+// Ann has played here before, her first opponent saying the lines of her comment set; then her
+// files are found as the player found them. Each round is one start with its box, the files put
+// right, and a quiet start after it.
 TEST_F(DamagedDataFilesTest, AreToldOnceAndPutRightAtTheNextStart) {
     StartAndClose("Ann");
+    {
+        RecordFile file(File("Data/Players.sav"), PlayerRecord::Size, RecordFile::Access::ReadWrite);
+        PlayerRecord ann = ReadRecord<PlayerRecord>(file, 2);
+        ann.Seats[1].Comments = "Custom";
+        ASSERT_TRUE(WriteRecord(file, 2, ann));
+    }
     const std::string players = Bytes("Data/Players.sav");
     ASSERT_EQ(players.size(), 2 * PlayerRecordSize) << "Ann's record follows the header";
     const std::string highscores = Bytes("Data/highscore.ran");
     const std::string scores = Bytes("Data/scores.ran");
     const std::string lead = Bytes("Data/PMS/Zarle.pms");
+    const std::string commentSet = Bytes("users/Custom.cmt");
     const std::string randomTail = RandomBytes(25 << 20);
     const auto randomRecords = std::to_string((randomTail.size() + PlayerRecordSize - 1) / PlayerRecordSize);
 
@@ -93,13 +103,15 @@ TEST_F(DamagedDataFilesTest, AreToldOnceAndPutRightAtTheNextStart) {
              std::ofstream(File("Data/backup.sav"), std::ios::binary).close();
              GrowBy("Data/backup.sav", LongTail);
              Append("Data/Players.sav", randomTail);
+             GrowBy("users/Custom.cmt", LongTail);
          },
          {"Players.sav is damaged (it holds garbage). It was cut after its last player: " + randomRecords +
               " records that held no player were dropped.",
           "highscore.ran is too long. It was cut after its 20 entries.",
           "scores.ran is too long. It was cut after its 18 records.",
           "backup.sav is too long. It was cut after its 14 slots. No saved game was lost.",
-          "Zarle.pms is too long. It was cut after its record."},
+          "Zarle.pms is too long. It was cut after its record.",
+          "Custom.cmt is too long. It was cut after its 20 lines."},
          {"cut short", "emptied"},
          [&] {
              EXPECT_TRUE(Bytes("Data/Players.sav") == players) << Size("Data/Players.sav");
@@ -108,6 +120,9 @@ TEST_F(DamagedDataFilesTest, AreToldOnceAndPutRightAtTheNextStart) {
              EXPECT_TRUE(Bytes("Data/scores.ran") == scores) << Size("Data/scores.ran");
              EXPECT_TRUE(Bytes("Data/PMS/Zarle.pms") == lead) << Size("Data/PMS/Zarle.pms");
              EXPECT_EQ(Size("Data/backup.sav"), 14 * 6038u);
+             EXPECT_TRUE(Bytes("users/Custom.cmt") == commentSet) << Size("users/Custom.cmt");
+             EXPECT_EQ(Game->SeatRec1.CommentSet, "Custom");
+             EXPECT_EQ(Game->SeatRec1.Comments[2], "Good game!");
          }},
         {"lists of nothing but zeros, garbage in the lead personality, a last empty slot cut short",
          [&] {
@@ -115,16 +130,19 @@ TEST_F(DamagedDataFilesTest, AreToldOnceAndPutRightAtTheNextStart) {
              GrowBy("Data/highscore.ran", LongTail);
              std::ofstream(File("Data/PMS/Zarle.pms"), std::ios::binary) << WithGarbage(lead, 100, 160);
              fs::resize_file(File("Data/backup.sav"), 3 * 6038 + 100);
+             std::ofstream(File("users/Custom.cmt"), std::ios::binary) << WithGarbage(commentSet, 0, 2000);
          },
          {"highscore.ran is too long. It was cut after its 20 entries.",
           "Zarle.pms is damaged (it holds garbage). It was written again with what could be read",
-          "backup.sav is cut short. No saved game was lost."},
+          "backup.sav is cut short. No saved game was lost.",
+          "Custom.cmt is damaged (it holds garbage). The personality's own lines are used instead."},
          {"slot 4", "emptied"},
          [&] {
              EXPECT_EQ(Size("Data/highscore.ran"), 20 * 36u);
              EXPECT_EQ(Size("Data/PMS/Zarle.pms"), lead.size());
              EXPECT_TRUE(Bytes("Data/PMS/Zarle.pms.damaged") == WithGarbage(lead, 100, 160));
              EXPECT_EQ(Size("Data/backup.sav"), 4 * 6038u);
+             EXPECT_EQ(Game->SeatRec1.CommentSet, "Default Personality");
          }},
     };
     for (const Round& round : rounds) {
