@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <utility>
 
 namespace zarle::test {
 namespace {
@@ -141,26 +140,33 @@ TEST_F(UnderWindowManager, EveryWindowOpensInsideTheScreen) {
     }
 }
 
-// A window kept on top (the tip of the day as the program starts, the card counter by F8) lies
-// under the scores (F3) while they are open, so that they read whole, and is back on top of the
-// board where it was after Esc: the same window, neither moved nor made anew.
-TEST_F(UnderWindowManager, AWindowKeptOnTopGoesUnderTheScoresAndComesBack) {
+// A window kept on top lies under a window that asks while it is open, so that the asking one
+// reads whole, and is back on top of the board where it was after Esc: the same window, neither
+// moved nor made anew. The tip of the day as the program starts under the connect dialog (F11),
+// the card counter (F8) under the scores (F3).
+TEST_F(UnderWindowManager, AWindowKeptOnTopGoesUnderAWindowThatAsksAndComesBack) {
     ASSERT_EQ(Start(), StartOutcome::Running);
     Framed();
-    for (const auto& [name, key] : {std::pair{"frmTip", ""}, std::pair{"frmCounter", "F8"}}) {
-        SCOPED_TRACE(name);
+    struct Case {
+        const char* kept;
+        const char* openKey; // none: it shows as the program starts
+        const char* askKey;
+    };
+    for (const Case& c : {Case{"frmTip", "", "F11"}, Case{"frmCounter", "F8", "F3"}}) {
+        SCOPED_TRACE(c.kept);
         // The board has the keys: the player clicks its empty table at the left.
         XClick(Board(), QPoint(20, Board().height() / 2));
-        if (*key) XKeys({key});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ShownWindow(name) != nullptr; }, 5000)) << name << " did not show";
-        QWidget& kept = *ShownWindow(name);
+        if (*c.openKey) XKeys({c.openKey});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ShownWindow(c.kept) != nullptr; }, 5000)) << "it did not show";
+        QWidget& kept = *ShownWindow(c.kept);
         XClick(Board(), QPoint(20, Board().height() / 2));
-        const KeptOnTopThroughAnswer seen = XThroughAnAnswer(kept, Board(), [] { XKeys({"F3"}); }, "Escape");
-        ASSERT_TRUE(seen.Asked) << "the scores did not show or close";
-        EXPECT_TRUE(seen.UnderTheAsking) << "the scores lie under " << name;
+        const KeptOnTopThroughAnswer seen =
+            XThroughAnAnswer(kept, Board(), [&] { XKeys({c.askKey}); }, "Escape");
+        ASSERT_TRUE(seen.Asked) << "the window that asks did not show or close";
+        EXPECT_TRUE(seen.UnderTheAsking) << "it lies over the window that asks";
         EXPECT_TRUE(seen.BackOverBoard);
         EXPECT_EQ(seen.After, seen.Before);
-        EXPECT_TRUE(seen.SameWindow) << name << " was made anew";
+        EXPECT_TRUE(seen.SameWindow) << "it was made anew";
         kept.close();
     }
 }
