@@ -4,6 +4,8 @@
 #include "platform/settings/Registry.h"
 
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace zarle::test {
 
@@ -16,16 +18,6 @@ namespace {
     ::testing::AddGlobalTestEnvironment(new PlayerStepsEnvironment);
 
 } // namespace
-
-// Not by its frame: the frame's size can reach the application late on a busy machine.
-void Settled(QWidget& window) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << window.objectName().toStdString() << " never showed";
-    for (int settle = 0; settle < 10; ++settle) {
-        const QRect seen = window.geometry();
-        QTest::qWait(150);
-        if (seen == window.geometry()) return;
-    }
-}
 
 void PlayedProgramTest::SetUp() {
     ZARLE_NEED_PLAYER_SCREEN();
@@ -42,6 +34,10 @@ void PlayedProgramTest::StartOnScreen() {
     Settled(Window->Window());
     ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == &Window->Window(); }, 3000))
         << "the board has no focus";
+}
+
+void PlayedProgramTest::XChooseMenuEntry(int menu, int entry) {
+    test::XChooseMenuEntry(Form(), Window->Commands().Strip(), menu, entry);
 }
 
 } // namespace zarle::test

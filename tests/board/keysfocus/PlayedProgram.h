@@ -5,45 +5,13 @@
 // it.
 
 #include "tests/support/board/ProgramFolderFixture.h"
-#include "tests/support/menusteps/MenuSteps.h"
+#include "tests/support/board/MenuSteps.h"
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "board/FrmZarle.h"
 #include "board/menus/MenuStrip.h"
 
-#include <QApplication>
-#include <QPoint>
-#include <QTimer>
-
-#include <functional>
-
 namespace zarle::test {
-
-// Waits until `window` shows on the screen and the window manager has left it in place.
-void Settled(QWidget& window);
-
-// While alive, runs `act` from inside the wait of the next modal window of type Dialog, once it
-// is settled on the screen; the command that opened it returns after it closed.
-template <class Dialog> class ModalWatch {
-  public:
-    explicit ModalWatch(std::function<void(Dialog&)> act) {
-        poll_.setInterval(20);
-        QObject::connect(&poll_, &QTimer::timeout, [this, act] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible()) return;
-            poll_.stop();
-            Settled(*dialog);
-            ran_ = true;
-            act(*dialog);
-        });
-        poll_.start();
-    }
-    bool Ran() const { return ran_; }
-
-  private:
-    QTimer poll_;
-    bool ran_ = false;
-};
 
 class PlayedProgramTest : public ProgramFolderTest {
   protected:
@@ -58,9 +26,7 @@ class PlayedProgramTest : public ProgramFolderTest {
     // Shows the strip with the pointer, clicks the title of `menu` (GameMenu..HelpMenu), then
     // entry `entry` of the menu that opens. Returns once the menu has closed and its command has
     // run.
-    void XChooseMenuEntry(int menu, int entry) {
-        test::XChooseMenuEntry(Form(), Window->Commands().Strip(), menu, entry);
-    }
+    void XChooseMenuEntry(int menu, int entry);
 };
 
 } // namespace zarle::test

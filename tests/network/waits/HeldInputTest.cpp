@@ -4,7 +4,7 @@
 // acknowledged.
 
 #include "tests/network/waits/NetTable.h"
-#include "tests/support/menusteps/MenuSteps.h"
+#include "tests/support/board/MenuSteps.h"
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "board/menus/MenuEntries.h"
@@ -88,7 +88,7 @@ TEST_F(HeldInputTest, F2WhileTheGameIsSentDealsOnlyAfterTheTransfer) {
     FrmZarle& board = static_cast<FrmZarle&>(Window->Surface());
     MenuStrip& strip = Window->Commands().Strip();
     // Save This Game, in slot 1.
-    const ShownWatch<frmSave> save([](frmSave& window) {
+    const ModalWatch<frmSave> save([](frmSave& window) {
         XClick(*window.Text1[1]);
         XType("sent");
         XKeys({"Return"});
@@ -110,7 +110,7 @@ TEST_F(HeldInputTest, F2WhileTheGameIsSentDealsOnlyAfterTheTransfer) {
         f2.stop();
         XKeys({"F2"}, 0);
     });
-    const ShownWatch<frmSave> restore([&](frmSave&) {
+    const ModalWatch<frmSave> restore([&](frmSave&) {
         XKeys({"Return"}, 0);
         f2.start();
     });

@@ -6,9 +6,7 @@
 #include "tests/support/board/ProgramFolderFixture.h"
 #include "tests/support/netplay/NetSide.h"
 
-#include <QApplication>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -45,31 +43,6 @@ class NetTableTest : public ProgramFolderTest {
   private:
     void Connect(bool host, int port);
     int hostPort_ = 0;
-};
-
-// While alive, runs `act` once on the next window of type Window to show, from inside the wait of
-// the command that opened it; `act` closes it.
-template <class Window> class ShownWatch {
-  public:
-    explicit ShownWatch(std::function<void(Window&)> act) {
-        poll_.setInterval(20);
-        QObject::connect(&poll_, &QTimer::timeout, [this, act] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* window = dynamic_cast<Window*>(w);
-                if (!window || !window->isVisible()) continue;
-                poll_.stop();
-                ran_ = true;
-                act(*window);
-                return;
-            }
-        });
-        poll_.start();
-    }
-    bool Ran() const { return ran_; }
-
-  private:
-    QTimer poll_;
-    bool ran_ = false;
 };
 
 // A "DK" line whose stock deals each side an Ace in hand slot 2 and a Two in slot 3.

@@ -1,11 +1,19 @@
-#include "tests/support/menusteps/MenuSteps.h"
+#include "tests/support/board/MenuSteps.h"
 
 #include "tests/support/xscreen/PlayerSteps.h"
 
+#include "board/FrmZarle.h"
+#include "board/menus/MenuStrip.h"
+#include "board/menus/frmMenu.h"
 #include "platform/controls/ListBox.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QWindow>
+
+#include <gtest/gtest.h>
 
 namespace zarle::test {
 
@@ -24,6 +32,21 @@ MenuWatch::MenuWatch(MenuStrip& strip, std::function<void(frmMenu&)> act) {
         poll_.stop();
         ran_ = true;
         act(*window);
+    });
+    poll_.start();
+}
+
+PopupWatch::PopupWatch(const QString& caption) {
+    poll_.setInterval(20);
+    QObject::connect(&poll_, &QTimer::timeout, [this, caption] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup || !popup->windowHandle() || !popup->windowHandle()->isExposed()) return;
+        poll_.stop();
+        ran_ = true;
+        for (QAction* action : popup->actions())
+            if (action->text() == caption) return XClick(*popup, popup->actionGeometry(action).center());
+        ADD_FAILURE() << "the pop-up menu has no entry " << caption.toStdString();
+        popup->close();
     });
     poll_.start();
 }
