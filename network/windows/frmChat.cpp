@@ -7,6 +7,7 @@
 #include "platform/forms/Class1.h"
 #include "platform/forms/EdgeLines.h"
 #include "platform/forms/WindowDragger.h"
+#include "platform/pictures/Pictures.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -306,10 +307,10 @@ void frmChat::cmdText_Click(int index) {
 
 void frmChat::IconShow(bool show, const std::string& path) {
     if (show) {
-        QPixmap picture(Q(path));
-        if (!picture.isNull())
-            imgIcon->setPixmap(
-                picture.scaledToHeight(std::max(Text2->sizeHint().height(), 16), Qt::SmoothTransformation));
+        // As high as the line, read shrunk whatever the picture's size.
+        const int height = std::max(Text2->sizeHint().height(), 16);
+        const QPixmap picture = LoadPicture(Q(path), QSize(QWIDGETSIZE_MAX, height));
+        if (!picture.isNull()) imgIcon->setPixmap(picture.scaledToHeight(height, Qt::SmoothTransformation));
         imgIcon->setVisible(!picture.isNull());
         iconChosen_ = true;
     } else {
