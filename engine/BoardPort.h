@@ -11,6 +11,7 @@ namespace zarle {
 
 // Colours are passed as the game stores them, &HBBGGRR.
 // ShowCard modes: 1..5 also play card effect 1..5 (PlayCardSound's effects); 0 draws silently.
+inline constexpr int CardSilent = 0;
 inline constexpr int CardSoundFlip = 1;      // a card turned up or dealt
 inline constexpr int CardSoundPlay = 2;      // a card played onto a pile
 inline constexpr int CardSoundFirstDeal = 3; // the first cards of a game dealt

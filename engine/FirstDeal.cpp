@@ -55,7 +55,7 @@ void Engine::GoDeal() {
     for (int seat : {2, 1, 3, 4}) {
         if (seat > s_.NumPlayers) continue;
         const CardRec top = SlotsOfSeat(seat)[1];
-        p_.Board.ShowCard(SeatPics(seat), 1, top.Id, 0);
+        p_.Board.ShowCard(SeatPics(seat), 1, top.Id, CardSilent);
         if (top.Id >= 1 && top.Id <= MaxDeckSize) s_.Deck(2, top.Id) = 1;
     }
     Show(Ctl::ImgHold, 0, false);

@@ -38,7 +38,7 @@ void Engine::Hand_Sort(SlotRow& cards, Pics pics, int& from, int& to) {
         }
         if (pics == Pics::Picture7) p_.Board.SetVisible(picture, true);
         const bool faceUp = s_.PTurn == 1 || s_.PeekOn;
-        p_.Board.ShowCard(pics, k, faceUp ? cards[k].Id : 0, 0);
+        p_.Board.ShowCard(pics, k, faceUp ? cards[k].Id : 0, CardSilent);
         Wait(0.02f);
         p_.Board.Refresh(picture);
     }

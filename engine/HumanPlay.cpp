@@ -115,7 +115,7 @@ void Engine::TakeSideCard() {
     }
     // The next side card lies face down until it is turned over.
     p_.Board.SetBackColor({Ctl::Picture7, 1}, s_.DeckColor);
-    p_.Board.ShowCard(Pics::Picture7, 1, 0, 0);
+    p_.Board.ShowCard(Pics::Picture7, 1, 0, CardSilent);
 }
 
 void Engine::TakeHoldTop() {

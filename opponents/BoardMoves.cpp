@@ -153,7 +153,7 @@ void ComputerPlayer::Comp_Flip(int slot, int target, Pics seatPics) {
     p_.Persistence.StatsAdd(slot, OpponentTurnRow);
     engine_.Add_Center();
     ++cardsPlayed_;
-    p_.Board.ShowCard(Pics::PicCenter, target, s_.CenterCards[target][s_.CenterCount[target]].Id, 0);
+    p_.Board.ShowCard(Pics::PicCenter, target, s_.CenterCards[target][s_.CenterCount[target]].Id, CardSilent);
     if (s_.WorkSideCount != 0) Pause(s_.MoveDelay);
     if (slot == 1) {
         p_.Board.SetVisible({Ctl::Stack, s_.WorkSidePos}, false);

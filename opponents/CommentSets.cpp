@@ -44,6 +44,20 @@ std::string WriteCommentSetFile(const fs::path& file, const CommentSetText& line
     return ReplaceFile(file, bytes);
 }
 
+CommentSetRepair RepairCommentSetFile(const fs::path& file, const CommentSetRead& read) {
+    CommentSetRepair repair;
+    if (read.Found != Damage::TooLong) {
+        repair.Copy = MoveDamagedAside(file);
+        repair.Done = "The personality's own lines are used instead.";
+        return repair;
+    }
+    repair.Copy = KeepDamagedCopy(file);
+    repair.Lines = read.Lines;
+    if (WriteCommentSetFile(file, read.Lines).empty())
+        repair.Done = "It was cut after its " + Counted(CommentSetLines, "line", "lines") + ".";
+    return repair;
+}
+
 int FirstOverlongLine(const CommentSetText& lines) {
     const auto longer = std::ranges::find_if(
         lines, [](const std::string& line) { return Utf8ToLatin1(line).size() > CommentLineWidth; });

@@ -31,6 +31,16 @@ struct CommentSetRead {
 // read. Nothing when the file cannot be opened or read.
 std::optional<CommentSetRead> ReadCommentSetFile(const std::filesystem::path& file);
 
+// A damaged set made sound so that it is told once: a set longer than its twenty lines is cut
+// after them and keeps saying them; any other damage moves the file aside whole (kept as
+// "<set>.cmt.damaged"), and the seat says the personality's own lines, as with no set at all.
+struct CommentSetRepair {
+    std::optional<CommentSetText> Lines; // what the seat says; none when moved aside
+    std::string Done;                    // what was done, for the note
+    DamagedCopy Copy;
+};
+CommentSetRepair RepairCommentSetFile(const std::filesystem::path& file, const CommentSetRead& read);
+
 // The twenty lines as the file's records, each blank-padded to 100 characters, written whole in
 // place of the file; "" when written, else the error (the file is then as it was).
 std::string WriteCommentSetFile(const std::filesystem::path& file, const CommentSetText& lines);

@@ -50,7 +50,7 @@ void ComputerPlayer::Comp_Reseq(Pics seatPics) {
     Pause(0.1f);
     plan_.FirstWildSlot = 0;
     for (int slot = 2; slot <= HandEnd(); ++slot) {
-        p_.Board.ShowCard(seatPics, slot, s_.PeekOn ? hand[slot].Id : 0, 0);
+        p_.Board.ShowCard(seatPics, slot, s_.PeekOn ? hand[slot].Id : 0, CardSilent);
         p_.Board.BringToFront(PicControl(seatPics, slot));
         if (hand[slot].Value == WildValue) plan_.FirstWildSlot = static_cast<int16_t>(slot);
     }

@@ -81,17 +81,18 @@ PersonalityRecord PersonalityOrLead(GameState& s, ProfileState& profile, std::st
     return UsablePersonality(s, profile, LeadPersonality, silentSeat).value_or(PersonalityRecord{});
 }
 
-// Lines 1..20 of a comment set; none when the set is missing or damaged (then noted for the
-// player, who hears the personality's own lines).
+// Lines 1..20 of a comment set; none when the set is missing or damaged. A damaged set is repaired
+// and noted once: one that was only too long keeps its lines, any other is moved aside and the
+// player hears the personality's own lines.
 std::optional<CommentSetText> ReadCommentSet(GameState& s, ProfileState& profile, std::string_view set) {
     const auto path = FindDataFile(ProgramFolder(s) / "users", std::string(set) + std::string(CommentSetExtension));
     if (!path) return std::nullopt;
     const auto read = ReadCommentSetFile(*path);
     if (!read) return std::nullopt;
     if (read->Found == Damage::None) return read->Lines;
-    NoteDamagedFile(profile, *path,
-                    DamageNotice(*path, read->Found, "The personality's own lines are used instead."));
-    return std::nullopt;
+    const CommentSetRepair repair = RepairCommentSetFile(*path, *read);
+    NoteDamagedFile(profile, *path, DamageNotice(*path, read->Found, repair.Done, repair.Copy));
+    return repair.Lines;
 }
 
 std::string TrimBack(std::string& field) {

@@ -4,7 +4,6 @@
 #include "base/records/WholeFile.h"
 
 #include <algorithm>
-#include <system_error>
 
 namespace zarle {
 
@@ -32,23 +31,13 @@ bool HoldsNothing(const PersonalityRecord& rec) {
            std::ranges::all_of(rec.Sounds, [&](const auto& set) { return std::ranges::all_of(set, blank); });
 }
 
-// Moves the file to "<file>.damaged", in the place of an earlier copy.
-DamagedCopy MoveAside(const fs::path& file) {
-    fs::path aside = file;
-    aside += ".damaged";
-    std::error_code error;
-    fs::rename(file, aside, error);
-    if (error) return {};
-    return {aside, false};
-}
-
 } // namespace
 
 PersonalityRepair RepairPersonalityFile(const fs::path& file, Damage found) {
     PersonalityRepair repair;
     const PersonalityRecord rec = Salvage(file);
     if (HoldsNothing(rec)) {
-        repair.Copy = MoveAside(file);
+        repair.Copy = MoveDamagedAside(file);
         return repair;
     }
     repair.Copy = KeepDamagedCopy(file);

@@ -407,7 +407,7 @@ void ComputerPlayer::Move_End_Turn(Pics seatPics) {
         p_.Board.ClearPicture(handPicture);
         p_.Board.ShowCard(seatPics, slot, 0, CardSoundDiscard);
         Pause(s_.MoveDelay);
-        p_.Board.ShowCard(seatPics, slot, card.Id, 0);
+        p_.Board.ShowCard(seatPics, slot, card.Id, CardSilent);
     }
 
     if (s_.NetMode != 0) {

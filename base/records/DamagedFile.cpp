@@ -43,6 +43,15 @@ DamagedCopy KeepDamagedCopy(const fs::path& file) {
     return {copy, false};
 }
 
+DamagedCopy MoveDamagedAside(const fs::path& file) {
+    fs::path aside = file;
+    aside += ".damaged";
+    std::error_code error;
+    fs::rename(file, aside, error);
+    if (error) return {};
+    return {aside, false};
+}
+
 std::string DamageNotice(const fs::path& file, Damage damage, std::string_view done, const DamagedCopy& copy) {
     std::string what;
     switch (damage) {

@@ -43,6 +43,9 @@ struct DamagedCopy {
 // Copies `file` to "<file>.damaged", the one copy kept of it (a copy of earlier damage is
 // replaced), so that the damaged bytes survive the repair.
 DamagedCopy KeepDamagedCopy(const std::filesystem::path& file);
+// Moves `file` to "<file>.damaged", in the place of an earlier copy: a damaged file with nothing
+// left to use goes out of the way whole.
+DamagedCopy MoveDamagedAside(const std::filesystem::path& file);
 
 // "<file> is <damage>. <done>", and where the damaged file was kept, or why it was not.
 std::string DamageNotice(const std::filesystem::path& file, Damage damage, std::string_view done,

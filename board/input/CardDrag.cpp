@@ -88,7 +88,7 @@ void BoardInput::ShowCardBeneathHoldTop(int slot) {
     MoveTo({Ctl::Picture1, 0}, s_.HomeLeft, s_.HomeTop);
     if (depth > 0 && depth <= HoldDepth) {
         s_.WorkSlots[0].Id = s_.HoldCards[pile][depth].Id;
-        p_.Board.ShowCard(Pics::Picture1, 0, s_.WorkSlots[0].Id, 0);
+        p_.Board.ShowCard(Pics::Picture1, 0, s_.WorkSlots[0].Id, CardSilent);
     } else {
         p_.Board.ShowCard(Pics::Picture1, 0, 0, ShowEmptyPile);
     }

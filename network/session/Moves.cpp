@@ -232,7 +232,7 @@ void InternetSession::DiscardRemoteCard(int src, int slot) {
     --s_.HandCount;
     p_.Board.SetVisible(PicControl(pics, src), false);
     p_.Board.ClearPicture(PicControl(pics, src));
-    p_.Board.ShowCard(pics, slot, card.Id, 0);
+    p_.Board.ShowCard(pics, slot, card.Id, CardSilent);
     // The turn's end, with the "OK" exchange, as a computer seat's.
     s_.CenterIdx = 0;
     p_.Game.Move_End_Turn(pics);

@@ -2,6 +2,7 @@
 
 #include "base/text/VbText.h"
 #include "network/scores/FolderFiles.h"
+#include "network/windows/ChatPlace.h"
 #include "platform/units/QtText.h"
 #include "opponents/dialogs/DialogLook.h"
 #include "platform/forms/Class1.h"
@@ -24,6 +25,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace zarle {
@@ -158,7 +160,11 @@ void frmChat::Form_Load() {
     // A small screen gets the window at 0.8 of its size.
     FitToScreen(*this, c_.Game.ScreenTwips);
     adjustSize();
-    if (parentWidget()) PlaceBesideBoard();
+    wantedWidth_ = width();
+    if (parentWidget()) {
+        PlaceBesideBoard();
+        parentWidget()->window()->installEventFilter(this);
+    }
     // The quick phrases are the first opponent seat's comment lines.
     for (int i = 1; i <= PhraseCount; ++i) c_.Game.Comments[i] = c_.Game.SeatRec1.Comments[i];
     ShowPhrases();
@@ -174,19 +180,14 @@ void frmChat::Form_Load() {
     ShowLog();
 }
 
-// Below the board when the screen has room, else to its right, else over its lower right corner,
-// so that the board's message lines and buttons stay in sight.
+// Beside the board and no wider than it (see ChatPlaceBesideBoard); again whenever the board takes
+// a new size, so that a larger table or a smaller display never leaves the chat over its cards.
 void frmChat::PlaceBesideBoard() {
-    const QRect board = parentWidget()->window()->frameGeometry();
-    const QScreen* screen = parentWidget()->screen();
-    const QRect room = screen ? screen->availableGeometry() : board;
-    if (board.bottom() + height() <= room.bottom()) {
-        move(board.left() + (board.width() - width()) / 2, board.bottom() + 1);
-    } else if (board.right() + width() <= room.right()) {
-        move(board.right() + 1, board.bottom() - height());
-    } else {
-        move(std::max(room.left(), board.right() - width()), std::max(room.top(), board.bottom() - height()));
-    }
+    const QWidget& board = *parentWidget()->window();
+    const QRect frame = board.frameGeometry();
+    const QScreen* screen = board.screen();
+    resize(std::min(wantedWidth_, frame.width()), height());
+    move(ChatPlaceBesideBoard(size(), frame, screen ? screen->availableGeometry() : frame).topLeft());
 }
 
 void frmChat::ShowPhrases() {
@@ -294,6 +295,7 @@ void frmChat::cmdSize_Click() {
     const QSize wanted(int(width() * factor), int(height() * factor));
     Text1->setMinimumSize(0, 0);
     resize(wanted.expandedTo(minimumSizeHint()));
+    wantedWidth_ = width();
     sizeFlag_ = sizeFlag_ == 0 ? 1 : 0;
 }
 
@@ -340,6 +342,8 @@ void frmChat::resizeEvent(QResizeEvent* event) {
 }
 
 bool frmChat::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && parentWidget() && watched == parentWidget()->window() && isVisible())
+        PlaceBesideBoard();
     if (watched == Text2 && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Backspace && Text2->text().isEmpty() && iconChosen_) IconShow(false, "");

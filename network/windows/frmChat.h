@@ -85,6 +85,8 @@ class frmChat final : public QWidget {
     bool iconChosen_ = false;
     int pinFlag_ = 0;
     int sizeFlag_ = 0;
+    // The width the window takes where the board leaves room for it: its own, or the player's.
+    int wantedWidth_ = 0;
 };
 
 } // namespace zarle

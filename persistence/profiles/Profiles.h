@@ -74,7 +74,7 @@ class Profiles {
     // --- The scores of a game's end ---
     // The player's scores, the records and the ranked lists must agree: from Begin to End the
     // four files above are read and written in copies, which End puts in place together (or, when
-    // a write failed, drops, and says why). A kill before the end leaves the three files as they
+    // a write failed, drops, and says why). A kill before the end leaves the four files as they
     // were, a kill during it leaves them to the next start, which finishes the update with
     // FinishScoreUpdate.
     void BeginScoreUpdate();

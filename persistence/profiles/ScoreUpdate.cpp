@@ -13,10 +13,12 @@ namespace zarle {
 
 namespace {
 
-// Each file as far as the records the game uses: bytes after them (a file grown by another
-// program) are neither copied at every game's end nor kept.
-std::vector<GroupFile> ScoreFiles() {
-    return {{"Players.sav", uintmax_t(LastPlayerRecord) * PlayerRecord::Size},
+// Each file as far as the records the game uses, the player file as far as the players it knows:
+// bytes after them (a file grown by another program) are neither copied at every game's end nor
+// kept.
+std::vector<GroupFile> ScoreFiles(const ProfileState& profile) {
+    const int64_t playerRecords = std::max<int64_t>(profile.PlayerNameCount() + 1, profile.PlayerRecNo);
+    return {{"Players.sav", uintmax_t(playerRecords) * PlayerRecord::Size},
             {"scores.ran", uintmax_t(SettingsFileRecords) * ScoreRecord::Size},
             {"highscore.ran", uintmax_t(HighScoreFileRecords) * HighScoreRecord::Size},
             {"backup.sav", uintmax_t(SaveFileRecords) * SavedGameRecord::Size}};
@@ -25,7 +27,7 @@ std::vector<GroupFile> ScoreFiles() {
 } // namespace
 
 void Profiles::BeginScoreUpdate() {
-    scoreUpdate_.emplace(DataPath("Data"), ScoreFiles());
+    scoreUpdate_.emplace(DataPath("Data"), ScoreFiles(profile_));
 }
 
 void Profiles::EndScoreUpdate() {
@@ -44,7 +46,7 @@ void Profiles::ReportScoresNotSaved(const std::string& reason) {
 
 void Profiles::FinishScoreUpdate() {
     std::vector<std::string> names;
-    std::ranges::transform(ScoreFiles(), std::back_inserter(names), &GroupFile::Name);
+    std::ranges::transform(ScoreFiles(profile_), std::back_inserter(names), &GroupFile::Name);
     FinishFileGroupUpdate(DataPath("Data"), names);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace zarle {
 
@@ -9,17 +10,19 @@ namespace {
 
 constexpr const char* StepDownName = "zarleStepDownForModal";
 
-// Puts the window into the stay-on-top class or out of it; changing a window's flags hides it, so
-// it is put back where it was.
+// Puts the window into the stay-on-top class or out of it. A shown window is kept as it is: the
+// window manager is told through the native window, since changing a widget's flags would hide it
+// and make it anew (a blink, and a new window for the window manager to place).
 void SetTopClass(QWidget& top, bool onTop) {
     if (top.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
-    const bool shown = top.isVisible();
-    const QPoint at = top.pos();
-    top.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (shown) {
-        top.move(at);
-        top.show();
+    QWindow* native = top.windowHandle();
+    if (!top.isVisible() || !native) {
+        top.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        return;
     }
+    const Qt::WindowFlags flags = top.windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop);
+    native->setFlags(flags);
+    top.overrideWindowFlags(flags);
 }
 
 // A modal window that opens blocks the other windows: one kept on top steps down from the top

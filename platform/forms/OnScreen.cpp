@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <optional>
 
 namespace zarle {
 
@@ -54,17 +53,6 @@ const QWidget* OwnerOf(const QWidget& window) {
     return active != &window ? active : nullptr;
 }
 
-void StepAside(const QWidget& waiting, const QRect& waitingFrame, const QRect& area) {
-    for (QWidget* other : QApplication::topLevelWidgets()) {
-        if (other == &waiting || !other->isVisible() || !(other->windowFlags() & Qt::WindowStaysOnTopHint))
-            continue;
-        const QRect frame = other->frameGeometry();
-        if (!frame.intersects(waitingFrame)) continue;
-        const QRect beside = FrameBeside(frame, waitingFrame, area);
-        if (!beside.isEmpty()) other->move(beside.topLeft());
-    }
-}
-
 bool FrameKnown(const QWidget& window) {
     return (window.windowFlags() & Qt::FramelessWindowHint) || window.frameGeometry() != window.geometry();
 }
@@ -84,7 +72,6 @@ void CheckFramed(QPointer<QWidget> window, int triesLeft) {
     const QRect area = screen->availableGeometry();
     const QRect frame = window->frameGeometry();
     if (!area.contains(frame)) window->move(FrameInside(frame, area).topLeft());
-    if (window->isModal()) StepAside(*window, window->frameGeometry(), area);
 }
 
 void Place(QWidget& window) {
@@ -99,7 +86,6 @@ void Place(QWidget& window) {
     const QRect inside = FrameInside(frame, area);
     if (inside.size() != frame.size()) window.resize(inside.marginsRemoved(margins).size());
     window.move(inside.topLeft());
-    if (window.isModal()) StepAside(window, QRect(inside.topLeft(), window.size().grownBy(margins)), area);
     CheckFramed(&window, FrameChecks);
 }
 
@@ -123,26 +109,6 @@ QRect FrameInside(const QRect& frame, const QRect& area) {
     const QSize size = frame.size().boundedTo(area.size());
     return {Clamped(frame.left(), size.width(), area.left(), area.width()),
             Clamped(frame.top(), size.height(), area.top(), area.height()), size.width(), size.height()};
-}
-
-QRect FrameBeside(const QRect& frame, const QRect& other, const QRect& area) {
-    const int y = Clamped(frame.top(), frame.height(), area.top(), area.height());
-    const int x = Clamped(frame.left(), frame.width(), area.left(), area.width());
-    const QRect candidates[] = {
-        {other.right() + 1, y, frame.width(), frame.height()},
-        {other.left() - frame.width(), y, frame.width(), frame.height()},
-        {x, other.bottom() + 1, frame.width(), frame.height()},
-        {x, other.top() - frame.height(), frame.width(), frame.height()},
-    };
-    std::optional<QRect> nearest;
-    for (const QRect& place : candidates) {
-        if (!area.contains(place) || place.intersects(other)) continue;
-        const auto distance = [&](const QRect& r) {
-            return (r.topLeft() - frame.topLeft()).manhattanLength();
-        };
-        if (!nearest || distance(place) < distance(*nearest)) nearest = place;
-    }
-    return nearest.value_or(QRect());
 }
 
 void LeaveToItself(QWidget& window) {

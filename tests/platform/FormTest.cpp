@@ -229,14 +229,3 @@ TEST(OnScreen, AFrameGoesInsideTheArea) {
     for (const Case& c : cases)
         EXPECT_EQ(FrameInside(c.frame, area), c.inside) << testing::PrintToString(c.frame);
 }
-
-// A window kept on top steps aside from a window that waits for an answer: to the side with room,
-// nearest where it was; it stays where it is when no side has room.
-TEST(OnScreen, AWindowOnTopStepsAsideWhereThereIsRoom) {
-    const QRect area(0, 0, 1280, 1024);
-    const QRect scores(170, 36, 584, 500);
-    EXPECT_EQ(FrameBeside({569, 0, 354, 212}, scores, area), QRect(754, 0, 354, 212)) << "to the right";
-    EXPECT_EQ(FrameBeside({100, 0, 354, 212}, {300, 0, 900, 500}, area), QRect(100, 500, 354, 212))
-        << "below, the right having no room and the left less near";
-    EXPECT_TRUE(FrameBeside({0, 0, 600, 600}, {100, 100, 1100, 900}, area).isEmpty());
-}

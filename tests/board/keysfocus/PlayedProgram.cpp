@@ -4,6 +4,8 @@
 #include "platform/settings/Registry.h"
 
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace zarle::test {
 
@@ -35,7 +37,7 @@ void PlayedProgramTest::StartOnScreen() {
 }
 
 void PlayedProgramTest::XChooseMenuEntry(int menu, int entry) {
-    test::XChooseMenuEntry(*Window, menu, entry);
+    test::XChooseMenuEntry(Form(), Window->Commands().Strip(), menu, entry);
 }
 
 } // namespace zarle::test

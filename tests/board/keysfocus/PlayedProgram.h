@@ -1,9 +1,11 @@
 #pragma once
 // The program on a copy of its folder, on a virtual screen with a window manager, played with real
-// X keys and clicks, its drawn menus as a player uses them.
+// X keys and clicks; with the drawn menus as a player uses them: the pointer brought to the
+// board's top edge shows the strip, a click on a title opens its menu, a click on an entry chooses
+// it.
 
-#include "tests/support/board/PlayedMenus.h"
 #include "tests/support/board/ProgramFolderFixture.h"
+#include "tests/support/board/MenuSteps.h"
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "board/FrmZarle.h"

@@ -4,12 +4,13 @@
 // whose header claims more than can be read, saying it is too large. Taken as an opponent's
 // avatar, each shows in Opponents Setup, beside the board and in Customize Comments.
 
-#include "tests/support/board/PlayedMenus.h"
+#include "tests/support/board/MenuSteps.h"
 #include "tests/support/board/ProgramFolderFixture.h"
 #include "tests/support/qt/ClaimingPictures.h"
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "board/FrmZarle.h"
+#include "board/menus/MenuStrip.h"
 #include "board/menus/MenuEntries.h"
 #include "opponents/dialogs/frmCustom.h"
 #include "opponents/dialogs/frmMulti.h"
@@ -32,8 +33,6 @@ namespace fs = std::filesystem;
 
 [[maybe_unused]] const auto* const environment =
     ::testing::AddGlobalTestEnvironment(new PlayerStepsEnvironment);
-
-constexpr int AddBackgroundEntry = 6;
 
 struct LargePicture {
     const char* file;
@@ -91,6 +90,7 @@ class LargePictures : public ProgramFolderTest {
     }
 
     QWidget& Board() { return Window->Window(); }
+    FrmZarle& Surface() { return static_cast<FrmZarle&>(Window->Surface()); }
     QImage Table() { return static_cast<Form&>(Board()).Picture().toImage(); }
 
     // The table shows the quarters stretched over the whole board.
@@ -119,7 +119,7 @@ class LargePictures : public ProgramFolderTest {
     // Options, Add Background, with `path` typed into its file dialog.
     void AddBackgroundTyping(const std::string& path) {
         const ModalWatch<QFileDialog> pick([&](QFileDialog& dialog) { XPickFile(dialog, path); });
-        XChooseMenuEntry(*Window, OptionsMenu, AddBackgroundEntry);
+        XChooseMenuEntry(Surface(), Window->Commands().Strip(), OptionsMenu, AddBackgroundEntry);
         EXPECT_TRUE(pick.Ran()) << "no file dialog";
     }
 };
@@ -208,7 +208,6 @@ TEST_F(LargePictures, AsAnAvatarEachShowsInTheSetupBesideTheBoardAndInCustomizeC
     ASSERT_EQ(Start(), StartOutcome::Running);
     FramedAndSettled(Board());
     XCloseShownWindow("frmTip"); // the tip of the day, over the board at every start
-    auto& form = static_cast<FrmZarle&>(Window->Surface());
     for (const LargePicture& p : Large) {
         SCOPED_TRACE(p.file);
         // "Save Settings?" as the window closes: yes.
@@ -224,7 +223,7 @@ TEST_F(LargePictures, AsAnAvatarEachShowsInTheSetupBesideTheBoardAndInCustomizeC
         XKeys({"F10"});
         ASSERT_TRUE(QTest::qWaitFor([&] { return setup.Ran() && !QApplication::activeModalWidget(); }, 20000));
         EXPECT_EQ(Game->SeatRec1.Avatar, p.file);
-        auto* avatar = dynamic_cast<ImageBox*>(form.ControlWidget({Ctl::ImgAvatar, 0}));
+        auto* avatar = dynamic_cast<ImageBox*>(Surface().ControlWidget({Ctl::ImgAvatar, 0}));
         ASSERT_NE(avatar, nullptr);
         ExpectQuartersIn(avatar->grab().toImage(), "beside the board");
 

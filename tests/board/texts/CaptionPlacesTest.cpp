@@ -5,10 +5,11 @@
 // the player from the menu or brought back by a new start.
 
 #include "tests/support/board/DialogFixture.h"
-#include "tests/support/board/PlayedMenus.h"
+#include "tests/support/board/MenuSteps.h"
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "board/FrmZarle.h"
+#include "board/menus/MenuStrip.h"
 #include "board/menus/MenuEntries.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/StatusBar.h"
@@ -24,7 +25,6 @@ namespace zarle::test {
 namespace {
 
 const std::string Crlf = "\r\n";
-constexpr int DisplaySizeEntry = 7;
 
 enum class Display { Large, SmallFromTheMenu, SmallAfterANewStart };
 
@@ -83,7 +83,7 @@ class CaptionPlaces : public DialogTest, public ::testing::WithParamInterface<La
         if (l.Size != Display::Large) {
             FramedAndSettled(Window->Window());
             const PopupWatch choice(QStringLiteral("Make Display Smaller"));
-            XChooseMenuEntry(*Window, OptionsMenu, DisplaySizeEntry);
+            XChooseMenuEntry(Form(), Window->Commands().Strip(), OptionsMenu, DisplaySizeEntry);
             ASSERT_TRUE(choice.Ran()) << "no display size menu";
         }
         if (l.Size == Display::SmallAfterANewStart) {

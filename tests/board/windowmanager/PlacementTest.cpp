@@ -117,18 +117,13 @@ TEST_F(UnderWindowManager, EveryWindowOpensInsideTheScreen) {
                                             << frame.width() << "x" << frame.height();
         w->close();
     };
-    const auto shown = [](const char* objectName) -> QWidget* {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName() == QLatin1String(objectName)) return w;
-        return nullptr;
-    };
     for (const QPoint board : {screen.topLeft(), screen.topLeft() + QPoint(200, 300)}) {
         SCOPED_TRACE(::testing::Message() << "the board at " << board.x() << "," << board.y());
         Board().move(board);
         ASSERT_TRUE(QTest::qWaitFor([&] { return Board().frameGeometry().topLeft() == board; }, 3000));
         expectInside("the manual", [&] {
             Window->Help().ShowHelp("");
-            return shown("frmHelp");
+            return ShownWindow("frmHelp");
         });
         expectInside("the deck view", [&] {
             Window->Windows().DebugShowDeck();
@@ -136,38 +131,44 @@ TEST_F(UnderWindowManager, EveryWindowOpensInsideTheScreen) {
         });
         expectInside("the card counter", [&] {
             Window->Windows().ShowCounter();
-            return shown("frmCounter");
+            return ShownWindow("frmCounter");
         });
         expectInside("the tip of the day", [&] {
             Window->Windows().ShowTip();
-            return shown("frmTip");
+            return ShownWindow("frmTip");
         });
     }
 }
 
-// The card counter steps aside from a window that is shown over it and waits for an answer, such as
-// the scores: it no longer covers the scores' last columns.
-TEST_F(UnderWindowManager, TheCardCounterStepsAsideFromTheScores) {
+// A window kept on top lies under a window that asks while it is open, so that the asking one
+// reads whole, and is back on top of the board where it was after Esc: the same window, neither
+// moved nor made anew. The tip of the day as the program starts under the connect dialog (F11),
+// the card counter (F8) under the scores (F3).
+TEST_F(UnderWindowManager, AWindowKeptOnTopGoesUnderAWindowThatAsksAndComesBack) {
     ASSERT_EQ(Start(), StartOutcome::Running);
     Framed();
-    Window->Windows().ShowCounter();
-    QWidget* counter = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == QLatin1String("frmCounter")) counter = w;
-    ASSERT_NE(counter, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return counter->frameGeometry() != counter->geometry(); }, 5000));
-    QRect scores, counterAtScores;
-    QTimer::singleShot(1500, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog) return;
-        scores = dialog->frameGeometry();
-        counterAtScores = counter->frameGeometry();
-        dialog->close();
-    });
-    Window->ShowScoreboard(0);
-    ASSERT_FALSE(scores.isEmpty()) << "the scores did not show";
-    EXPECT_FALSE(scores.intersects(counterAtScores));
-    EXPECT_TRUE(Board().screen()->availableGeometry().contains(counterAtScores));
+    struct Case {
+        const char* kept;
+        const char* openKey; // none: it shows as the program starts
+        const char* askKey;
+    };
+    for (const Case& c : {Case{"frmTip", "", "F11"}, Case{"frmCounter", "F8", "F3"}}) {
+        SCOPED_TRACE(c.kept);
+        // The board has the keys: the player clicks its empty table at the left.
+        XClick(Board(), QPoint(20, Board().height() / 2));
+        if (*c.openKey) XKeys({c.openKey});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ShownWindow(c.kept) != nullptr; }, 5000)) << "it did not show";
+        QWidget& kept = *ShownWindow(c.kept);
+        XClick(Board(), QPoint(20, Board().height() / 2));
+        const KeptOnTopThroughAnswer seen =
+            XThroughAnAnswer(kept, Board(), [&] { XKeys({c.askKey}); }, "Escape");
+        ASSERT_TRUE(seen.Asked) << "the window that asks did not show or close";
+        EXPECT_TRUE(seen.UnderTheAsking) << "it lies over the window that asks";
+        EXPECT_TRUE(seen.BackOverBoard);
+        EXPECT_EQ(seen.After, seen.Before);
+        EXPECT_TRUE(seen.SameWindow) << "it was made anew";
+        kept.close();
+    }
 }
 
 } // namespace

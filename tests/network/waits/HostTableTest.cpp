@@ -4,10 +4,11 @@
 // opponent panel.
 
 #include "tests/network/waits/NetTable.h"
-#include "tests/support/board/PlayedMenus.h"
+#include "tests/support/board/MenuSteps.h"
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "board/FrmZarle.h"
+#include "board/menus/MenuStrip.h"
 #include "board/menus/MenuEntries.h"
 #include "engine/BoardPort.h"
 #include "opponents/dialogs/OpponentChoiceForm.h"
@@ -22,8 +23,6 @@
 
 namespace zarle::test {
 namespace {
-
-constexpr int DisplaySizeEntry = 7;
 
 class HostTableTest : public NetTableTest, public ::testing::WithParamInterface<bool> {
   protected:
@@ -55,7 +54,7 @@ TEST_P(HostTableTest, FourPlayersShowNoCardOfTheTwoPlayerTableAndAJoinerIsNamed)
     StartOnRealWaits();
     if (small) {
         const PopupWatch smaller(QStringLiteral("Make Display Smaller"));
-        XChooseMenuEntry(*Window, OptionsMenu, DisplaySizeEntry);
+        XChooseMenuEntry(Form(), Window->Commands().Strip(), OptionsMenu, DisplaySizeEntry);
         ASSERT_TRUE(smaller.Ran()) << "no display size menu";
         ASSERT_EQ(Game->DisplaySize, 2);
     }

@@ -30,7 +30,7 @@ void NetTableTest::StartOnRealWaits() {
     Game = std::make_unique<GameState>();
     Profile = std::make_unique<ProfileState>();
     Game->AppPath = Root().string();
-    Window = std::make_unique<GameWindow>(*Game, *Profile, GameWindowServices{&Sound, nullptr, &Box});
+    Window = std::make_unique<GameWindow>(*Game, *Profile, GameWindowServices{&Sound, nullptr, OwnBoxes ? nullptr : &Box});
     AnswerWelcomeWith("Pat");
     ASSERT_EQ(Window->Start({"", InstanceName()}), StartOutcome::Running);
     FramedAndSettled(Window->Window());

@@ -2,6 +2,7 @@
 // opponent's lines, the sound and picture lists from their folders, typing and sending.
 
 #include "tests/network/windows/ChatFixture.h"
+#include "network/windows/ChatPlace.h"
 #include "network/windows/frmChat.h"
 #include "platform/pictures/Pictures.h"
 #include "tests/support/qt/ClaimingPictures.h"
@@ -170,6 +171,25 @@ TEST_F(ChatWindowTest, TheChatStandsOnTheTablePictureWithinItsEdgeLines) {
     const QImage smaller = w->grab().toImage();
     EXPECT_EQ(smaller.pixelColor(smaller.width() - 1, smaller.height() / 2), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(smaller.pixelColor(smaller.width() / 2, smaller.height() - 1), QColor(0xC0, 0xC0, 0xC0));
+}
+
+// The chat window stands beside its board on the side with room, below first, and over the board's
+// lower right corner only on a screen with room nowhere.
+TEST(ChatPlace, BesideTheBoardOnTheSideWithRoom) {
+    const QSize chat(800, 300);
+    struct Case {
+        const char* where;
+        QRect board, room, place;
+    };
+    const Case cases[] = {
+        {"below, centred", {0, 0, 900, 600}, {0, 0, 1280, 1024}, {50, 600, 800, 300}},
+        {"below, inside the screen", {600, 0, 900, 600}, {0, 0, 1280, 1024}, {480, 600, 800, 300}},
+        {"to the right", {0, 300, 900, 600}, {0, 0, 1920, 1000}, {900, 600, 800, 300}},
+        {"above", {0, 400, 900, 600}, {0, 0, 1280, 1000}, {50, 100, 800, 300}},
+        {"to the left", {1000, 200, 900, 600}, {0, 0, 1920, 1000}, {200, 500, 800, 300}},
+        {"over the lower right corner", {0, 100, 900, 600}, {0, 0, 1024, 768}, {100, 400, 800, 300}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ChatPlaceBesideBoard(chat, c.board, c.room), c.place) << c.where;
 }
 
 } // namespace

@@ -115,7 +115,7 @@ StartOutcome ProgramFolderTest::Start(const std::string& name, const std::string
     Profile = std::make_unique<ProfileState>();
     Game->AppPath = root_.string();
     Window = std::make_unique<GameWindow>(*Game, *Profile,
-                                          GameWindowServices{&Sound, OwnWaits ? nullptr : &Waiter, &Box, nullptr, Files, Help});
+                                          GameWindowServices{&Sound, OwnWaits ? nullptr : &Waiter, OwnBoxes ? nullptr : &Box, nullptr, Files, Help});
     if (!name.empty()) AnswerWelcomeWith(name);
     const StartOutcome outcome = Window->Start({commandLine, instanceName_});
     welcomeAnswer_.stop();

@@ -113,6 +113,8 @@ class ProgramFolderTest : public ::testing::Test {
     // True: the program's own waits, which take their time and hold the player's input in the
     // window, in place of `Waiter`.
     bool OwnWaits = false;
+    // True: the program's own message boxes on the screen, in place of `Box`.
+    bool OwnBoxes = false;
     HelpPort* Help = nullptr;
     std::unique_ptr<GameState> Game;
     std::unique_ptr<ProfileState> Profile;

@@ -4,10 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
-
 #include <algorithm>
 
 namespace zarle::testing {
@@ -40,23 +36,6 @@ std::vector<std::string> NetSide::Boxes() const {
     for (const auto& line : Log.Lines())
         if (line.starts_with("MsgBox")) boxes.push_back(line);
     return boxes;
-}
-
-bool RunUntil(const std::function<bool()>& done, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
-        // Sleeps as the program's idle loop does; the timer wakes it to look at the clock.
-        QTimer wake;
-        wake.start(20);
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
-void Settle() {
-    RunUntil([] { return false; }, 100);
 }
 
 void ScriptedPeer::ConnectTo(int port) {

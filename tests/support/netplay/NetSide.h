@@ -12,6 +12,7 @@
 #include "network/session/SessionNetwork.h"
 #include "tests/support/engine/QuietPorts.h"
 #include "tests/support/engine/Transcript.h"
+#include "tests/support/qt/IdleWait.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -72,11 +73,6 @@ struct NetSide {
     // The boxes shown, "title: text".
     std::vector<std::string> Boxes() const;
 };
-
-// Runs events until the condition holds; false when it did not within a few seconds.
-bool RunUntil(const std::function<bool()>& done, int milliseconds = 5000);
-// Runs events for a moment, for things that must not happen.
-void Settle();
 
 // A peer that speaks the wire by hand over a raw socket: a joiner, or a host that listens.
 class ScriptedPeer {

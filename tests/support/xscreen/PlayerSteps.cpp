@@ -1,5 +1,7 @@
 #include "tests/support/xscreen/PlayerSteps.h"
 
+#include "tests/support/qt/IdleWait.h"
+
 #include <QApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -7,19 +9,25 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace zarle::test {
 
 namespace {
 
 VirtualScreen* screen = nullptr;
 
+QProcessEnvironment OnTheScreen() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), screen->Display());
+    return env;
+}
+
 // Runs xdotool on the test's screen and waits for it: the X server queues what it sends, and
 // the caller's wait then lets the application take it.
 bool XDo(const QStringList& arguments) {
     QProcess xdotool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), screen->Display());
-    xdotool.setProcessEnvironment(env);
+    xdotool.setProcessEnvironment(OnTheScreen());
     xdotool.start(QStringLiteral("xdotool"), arguments);
     const bool done = xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
     EXPECT_TRUE(done) << "xdotool " << arguments.join(' ').toStdString() << ": "
@@ -55,6 +63,8 @@ QString PlayerStepsEnvironment::Failure() {
     if (!screen->Failure().isEmpty()) return screen->Failure();
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         return QStringLiteral("xdotool is not installed");
+    if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+        return QStringLiteral("xprop is not installed");
     return {};
 }
 
@@ -92,12 +102,14 @@ void XMoveTo(QWidget& widget, QPoint at, int settleMs) {
     QTest::qWait(settleMs);
 }
 
+QWidget* ShownWindow(const char* objectName) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String(objectName)) return w;
+    return nullptr;
+}
+
 void XCloseShownWindow(const char* objectName, const QString& key) {
-    const auto shown = [objectName]() -> QWidget* {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName() == QLatin1String(objectName)) return w;
-        return nullptr;
-    };
+    const auto shown = [objectName] { return ShownWindow(objectName); };
     if (!QTest::qWaitFor([&] { return shown() != nullptr; }, 10000)) {
         ADD_FAILURE() << objectName << " never showed";
         return;
@@ -112,6 +124,16 @@ QWidget* XFocusedWindow() {
     return active && active->isActiveWindow() ? active : nullptr;
 }
 
+QRect Settled(QWidget& window) {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window)) << window.objectName().toStdString() << " never showed";
+    for (int settle = 0; settle < 10; ++settle) {
+        const QRect seen = window.frameGeometry();
+        QTest::qWait(150);
+        if (seen == window.frameGeometry()) break;
+    }
+    return window.frameGeometry();
+}
+
 QRect FramedAndSettled(QWidget& window, int timeoutMs) {
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return window.isVisible() && window.frameGeometry() != window.geometry(); }, timeoutMs))
@@ -122,6 +144,56 @@ QRect FramedAndSettled(QWidget& window, int timeoutMs) {
         if (seen == window.frameGeometry()) break;
     }
     return window.frameGeometry();
+}
+
+std::vector<unsigned long> XStackingOrder() {
+    QProcess xprop;
+    xprop.setProcessEnvironment(OnTheScreen());
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    EXPECT_TRUE(xprop.waitForFinished(5000) && xprop.exitCode() == 0) << "xprop could not read the stacking";
+    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400007, 0x600003"
+    const QString listed = QString::fromLatin1(xprop.readAllStandardOutput()).section('#', 1);
+    std::vector<unsigned long> order;
+    for (const QString& id : listed.split(',', Qt::SkipEmptyParts)) order.push_back(id.trimmed().toULong(nullptr, 16));
+    return order;
+}
+
+bool XStackedAbove(const QWidget& upper, const QWidget& lower) {
+    const std::vector<unsigned long> order = XStackingOrder();
+    const auto at = [&](const QWidget& w) { return std::find(order.begin(), order.end(), w.winId()); };
+    return at(upper) != order.end() && at(lower) != order.end() && at(upper) > at(lower);
+}
+
+KeptOnTopThroughAnswer XThroughAnAnswer(QWidget& kept, QWidget& board, const std::function<void()>& open,
+                                        const QString& answerKey) {
+    KeptOnTopThroughAnswer seen;
+    seen.Before = Settled(kept);
+    const WId window = kept.winId();
+    bool shown = false;
+    bool answered = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* asking = QApplication::activeModalWidget();
+        if (!asking || !asking->isVisible()) return;
+        watch.stop();
+        Settled(*asking);
+        shown = true;
+        seen.UnderTheAsking = QTest::qWaitFor([&] { return XStackedAbove(*asking, kept); }, 3000);
+        if (!QTest::qWaitFor([&] { return XFocusedWindow() == asking; }, 3000)) XClick(*asking, QPoint(8, 8));
+        XKeys({answerKey});
+        answered = QTest::qWaitFor([&] { return !asking->isVisible(); }, 5000);
+        // Closed all the same, so that the command that waits on it returns.
+        if (!answered) asking->close();
+    });
+    watch.start();
+    open();
+    // The program's idle loop runs meanwhile: what it does only when idle (lines from a peer) goes on.
+    seen.Asked = testing::RunUntil([&] { return shown && !QApplication::activeModalWidget(); }, 20000) && answered;
+    seen.BackOverBoard = QTest::qWaitFor([&] { return XStackedAbove(kept, board); }, 3000);
+    seen.After = Settled(kept);
+    seen.SameWindow = kept.winId() == window;
+    return seen;
 }
 
 } // namespace zarle::test

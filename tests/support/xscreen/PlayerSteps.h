@@ -6,15 +6,19 @@
 
 #include "tests/support/xscreen/VirtualScreen.h"
 
+#include <QApplication>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
-class QApplication;
-class QWidget;
+#include <functional>
+#include <vector>
+
+#include <QWidget>
 
 namespace zarle::test {
 
@@ -52,13 +56,58 @@ void XClick(QWidget& widget, QPoint at = QPoint(-1, -1), int button = 1, int set
 void XDoubleClick(QWidget& widget, QPoint at = QPoint(-1, -1), int settleMs = 150);
 // The pointer to a point of `widget`, with no click.
 void XMoveTo(QWidget& widget, QPoint at, int settleMs = 150);
+// The top-level window named `objectName` that shows, if any.
+QWidget* ShownWindow(const char* objectName);
 // Waits for the top-level window named `objectName` to show, then closes it by `key` as a player
 // does: a click on it first when the window manager left the focus elsewhere.
 void XCloseShownWindow(const char* objectName, const QString& key = QStringLiteral("Escape"));
 // The window that has the X input focus now, as the window manager gave it; nullptr when it is
 // none of the application's.
 QWidget* XFocusedWindow();
+// Waits until `window` shows on the screen and the window manager has left it in place, framed
+// or not; its frame then. Not by its frame: the frame's size can reach the application late on a
+// busy machine.
+QRect Settled(QWidget& window);
 // Waits until the window manager has framed `window` and left it in place; its frame then.
 QRect FramedAndSettled(QWidget& window, int timeoutMs = 8000);
+// The application's X windows as the window manager stacks them, lowest first.
+std::vector<unsigned long> XStackingOrder();
+// Whether the window manager shows `upper` above `lower` (false when either is not stacked).
+bool XStackedAbove(const QWidget& upper, const QWidget& lower);
+
+// What a window kept on top (`kept`) went through while `open` showed a window that waits for an
+// answer, which the player then gave by `answerKey`.
+struct KeptOnTopThroughAnswer {
+    bool Asked = false;           // the waiting window showed, and the answer closed it
+    bool UnderTheAsking = false;  // the waiting window lay over `kept` while it was open
+    bool BackOverBoard = false;   // `kept` lay over `board` again after the answer
+    QRect Before, After;          // `kept`'s frame before and after
+    bool SameWindow = false;      // `kept` is the same X window after as before
+};
+KeptOnTopThroughAnswer XThroughAnAnswer(QWidget& kept, QWidget& board, const std::function<void()>& open,
+                                        const QString& answerKey);
+
+// While alive, runs `act` from inside the wait of the next modal window of type Dialog, once it
+// is settled on the screen; the command that opened it returns after it closed.
+template <class Dialog> class ModalWatch {
+  public:
+    explicit ModalWatch(std::function<void(Dialog&)> act) {
+        poll_.setInterval(20);
+        QObject::connect(&poll_, &QTimer::timeout, [this, act] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            poll_.stop();
+            Settled(*dialog);
+            ran_ = true;
+            act(*dialog);
+        });
+        poll_.start();
+    }
+    bool Ran() const { return ran_; }
+
+  private:
+    QTimer poll_;
+    bool ran_ = false;
+};
 
 } // namespace zarle::test

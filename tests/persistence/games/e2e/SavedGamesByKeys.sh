@@ -4,7 +4,8 @@
 #   A turn-start copy damaged while the program runs: F4 refuses it as "Previous Turn".
 #   Slots 1..4 hold games, 5..10 none. Ctrl+R and Enter restore the slot the window shows chosen
 #   (slot 1, a game a few cards from its end); Ctrl+S, a name and Enter save into the first empty
-#   slot, never over slot 1. The player wins the game by the keypad; F12. The ranked lists get a
+#   slot, never over slot 1. The score files grow by a long tail; the player wins the game by the
+#   keypad, and its end copies and keeps only their records; F12. The ranked lists get a
 #   tail of zeros and the save file's last slot, which holds no game, is cut short: the program
 #   starts again with its "Damaged files" box, cuts the one and fills up the other. The same
 #   player, F4: refused, and however the keys go on, the game is not counted again.
@@ -106,9 +107,19 @@ keys Return
 [ "$(slot_name 1)" = "Last cards" ] || fail "slot 1 holds '$(slot_name 1)': the save replaced it"
 [ "$(slot_name 5)" = "3P_mine" ] || fail "slot 5 holds '$(slot_name 5)', not the name typed"
 
-note "the player wins the game"
+note "the score files grow while the program runs; the player wins the game"
+# The records each file holds for the game: the player file's header and Tester, all the settings
+# records and ranked entries, the fourteen slots of the saved games.
+declare -A records=([Players.sav]=$((2 * 738)) [scores.ran]=$((18 * 28)) [highscore.ran]=$((20 * 36))
+  [backup.sav]=$((14 * record)))
+for file in "${!records[@]}"; do truncate -s $((records[$file] + (64 << 20))) "$data/$file"; done
 play_last_cards
 within 20 eval '[ "$(counts Tester)" = "1 1 4" ]' || fail "the game was not counted once: $(counts Tester)"
+# The game's end copies only the records it uses: what grew after them is neither copied nor kept.
+for file in "${!records[@]}"; do
+  [ "$(stat -c %s "$data/$file")" -eq "${records[$file]}" ] ||
+    fail "$file holds $(stat -c %s "$data/$file") bytes after the game's end, not its ${records[$file]}"
+done
 shot "3-won"
 quit
 cp "$data/Players.sav" "$work/Players.after-game"

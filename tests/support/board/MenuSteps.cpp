@@ -1,14 +1,19 @@
-#include "tests/support/board/PlayedMenus.h"
+#include "tests/support/board/MenuSteps.h"
 
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "board/FrmZarle.h"
 #include "board/menus/MenuStrip.h"
+#include "board/menus/frmMenu.h"
 #include "platform/controls/ListBox.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
 #include <QWindow>
+
+#include <gtest/gtest.h>
 
 namespace zarle::test {
 
@@ -18,16 +23,6 @@ namespace {
 constexpr QPoint TitlePoints[] = {{}, {100, 40}, {260, 40}, {420, 40}, {570, 40}};
 
 } // namespace
-
-// Not by its frame: the frame's size can reach the application late on a busy machine.
-void Settled(QWidget& window) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << window.objectName().toStdString() << " never showed";
-    for (int settle = 0; settle < 10; ++settle) {
-        const QRect seen = window.geometry();
-        QTest::qWait(150);
-        if (seen == window.geometry()) return;
-    }
-}
 
 MenuWatch::MenuWatch(MenuStrip& strip, std::function<void(frmMenu&)> act) {
     poll_.setInterval(20);
@@ -44,15 +39,14 @@ MenuWatch::MenuWatch(MenuStrip& strip, std::function<void(frmMenu&)> act) {
 PopupWatch::PopupWatch(const QString& caption) {
     poll_.setInterval(20);
     QObject::connect(&poll_, &QTimer::timeout, [this, caption] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible() || !menu->windowHandle()->isExposed()) return;
-        for (QAction* action : menu->actions()) {
-            if (action->text() != caption) continue;
-            poll_.stop();
-            ran_ = true;
-            XClick(*menu, menu->actionGeometry(action).center());
-            return;
-        }
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup || !popup->windowHandle() || !popup->windowHandle()->isExposed()) return;
+        poll_.stop();
+        ran_ = true;
+        for (QAction* action : popup->actions())
+            if (action->text() == caption) return XClick(*popup, popup->actionGeometry(action).center());
+        ADD_FAILURE() << "the pop-up menu has no entry " << caption.toStdString();
+        popup->close();
     });
     poll_.start();
 }
@@ -61,17 +55,15 @@ QPoint TitlePoint(int menu) {
     return TitlePoints[menu];
 }
 
-void XChooseMenuEntry(GameWindow& window, int menu, int entry) {
-    auto& form = static_cast<FrmZarle&>(window.Surface());
-    MenuStrip& strip = window.Commands().Strip();
-    XMoveTo(form, QPoint(form.width() / 2, 1));
-    QWidget* panel = form.ControlWidget({Ctl::picPanel, 0});
+void XChooseMenuEntry(FrmZarle& board, MenuStrip& strip, int menu, int entry) {
+    XMoveTo(board, QPoint(board.width() / 2, 1));
+    QWidget* panel = board.ControlWidget({Ctl::picPanel, 0});
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 3000)) << "the pointer at the top edge shows no strip";
     // The title's click waits in the menu until it closes: the entry is clicked from inside that
     // wait.
-    const MenuWatch choose(strip, [entry](frmMenu& menuWindow) {
-        ListBox& list = *menuWindow.List1;
+    const MenuWatch choose(strip, [entry](frmMenu& window) {
+        ListBox& list = *window.List1;
         XClick(*list.viewport(), list.visualItemRect(list.item(entry)).center());
     });
     XClick(*panel, TitlePoint(menu));

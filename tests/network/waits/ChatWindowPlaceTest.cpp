@@ -1,0 +1,151 @@
+// The chat window through the windows that ask the host something, at every table size and both
+// display sizes, under a window manager: while a box or dialog waits for an answer the chat window
+// lies under it, and once it is answered the chat window is back on top where it was, the same
+// window, never over the board's cards, piles or message lines, and no wider than the board.
+
+#include "tests/network/waits/NetTable.h"
+#include "tests/support/board/MenuSteps.h"
+#include "tests/support/xscreen/PlayerSteps.h"
+
+#include "board/FrmZarle.h"
+#include "board/menus/MenuEntries.h"
+#include "network/windows/frmMultiNET.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+namespace zarle::test {
+namespace {
+
+// The largest index a board control family has (the side piles' frames).
+constexpr int LastControlIndex = 110;
+
+struct TableCase {
+    int Players;
+    bool Smaller; // the display made smaller
+};
+
+std::string CaseName(const ::testing::TestParamInfo<TableCase>& info) {
+    return std::to_string(info.param.Players) + "Players" + (info.param.Smaller ? "Smaller" : "Large");
+}
+
+class ChatWindowPlace : public NetTableTest, public ::testing::WithParamInterface<TableCase> {
+  protected:
+    // Options, Display Size, Make Display Smaller, by the pointer.
+    void MakeDisplaySmaller() {
+        const PopupWatch smaller("Make Display Smaller");
+        XChooseMenuEntry(static_cast<FrmZarle&>(Window->Surface()), Window->Commands().Strip(), OptionsMenu,
+                         DisplaySizeEntry);
+        EXPECT_TRUE(smaller.Ran()) << "no display size menu";
+        EXPECT_EQ(Game->DisplaySize, 2);
+    }
+
+    // F10 while the host waits for its players: the internet players setup, the table of
+    // `players` chosen and Done, by clicks.
+    void SetTableByKey(int players) {
+        const ModalWatch<frmMultiNET> setup([&](frmMultiNET& dialog) {
+            XClick(*dialog.Option1[players - 2]);
+            XClick(*dialog.cmdDone);
+        });
+        XKeys({"F10"});
+        ASSERT_TRUE(testing::RunUntil([&] { return setup.Ran() && Game->NumPlayers == players; }, 15000))
+            << "the internet players setup did not make a table of " << players;
+    }
+
+    QWidget& Chat() {
+        QWidget* chat = ShownWindow("frmChat");
+        EXPECT_NE(chat, nullptr) << "no chat window";
+        return chat ? *chat : Window->Window();
+    }
+
+    // Every card, pile and message line the board shows, in screen pixels, as far as it lies in
+    // the window.
+    std::vector<QRect> BoardThings() {
+        const auto& board = static_cast<FrmZarle&>(Window->Surface());
+        const QRect window = Window->Window().geometry();
+        std::vector<QRect> things;
+        for (const Ctl family : {Ctl::Picture7, Ctl::Picture1, Ctl::Picture2, Ctl::Picture3, Ctl::PicCenter,
+                                 Ctl::Label9, Ctl::Label3, Ctl::Label10, Ctl::LabelPeek, Ctl::StatusMsg,
+                                 Ctl::Command2, Ctl::Stack}) {
+            for (int i = 0; i <= LastControlIndex; ++i) {
+                const QWidget* w = board.ControlWidget({family, i});
+                if (!w || !w->isVisible()) continue;
+                const QRect shown = QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) & window;
+                if (!shown.isEmpty()) things.push_back(shown);
+            }
+        }
+        return things;
+    }
+
+    void ExpectClearOfTheBoard(const char* when) {
+        const QRect chat = Chat().frameGeometry();
+        for (const QRect& thing : BoardThings())
+            EXPECT_FALSE(chat.intersects(thing))
+                << when << ": the chat window at " << chat.x() << "," << chat.y() << " " << chat.width() << "x"
+                << chat.height() << " covers the board's " << thing.x() << "," << thing.y() << " "
+                << thing.width() << "x" << thing.height();
+        EXPECT_LE(Chat().frameGeometry().width(), Window->Window().frameGeometry().width())
+            << when << ": the chat window is wider than its board";
+    }
+
+    // Opens a window that waits for an answer by `open`, then answers it by `answerKey` as the
+    // player does.
+    void ThroughAnAnswer(const char* what, const std::function<void()>& open, const QString& answerKey) {
+        SCOPED_TRACE(what);
+        const KeptOnTopThroughAnswer chat = XThroughAnAnswer(Chat(), Window->Window(), open, answerKey);
+        ASSERT_TRUE(chat.Asked) << "the window that asks did not show or close";
+        EXPECT_TRUE(chat.UnderTheAsking) << "the chat window stays over the window that waits for an answer";
+        EXPECT_TRUE(chat.BackOverBoard) << "the chat window is not back over the board";
+        EXPECT_EQ(chat.After, chat.Before) << "the chat window did not come back to its place";
+        EXPECT_TRUE(chat.SameWindow) << "the chat window was made anew";
+        ExpectClearOfTheBoard("after the answer");
+    }
+};
+
+TEST_P(ChatWindowPlace, StaysInItsPlaceUnderEveryWindowThatAsks) {
+    const TableCase table = GetParam();
+    OwnBoxes = true;
+    StartOnRealWaits();
+    if (table.Smaller) MakeDisplaySmaller();
+    std::vector<std::unique_ptr<testing::ScriptedJoiner>> joiners;
+    const auto join = [&](const std::string& name) {
+        joiners.push_back(std::make_unique<testing::ScriptedJoiner>(name, HostPort()));
+    };
+    // Hosting waits for the first player inside the command: the table is set and the first
+    // player comes meanwhile.
+    QTimer whileWaiting;
+    QObject::connect(&whileWaiting, &QTimer::timeout, [&] {
+        if (Game->IsHost != 1 || !ShownWindow("frmChat")) return;
+        whileWaiting.stop();
+        Settled(Chat());
+        ExpectClearOfTheBoard("as hosting starts");
+        SetTableByKey(table.Players);
+        join("Ann");
+    });
+    whileWaiting.start(20);
+    Host();
+    ASSERT_TRUE(testing::RunUntil([&] { return !joiners.empty() && joiners.back()->Seated(); }, 20000));
+    ASSERT_EQ(Game->NumPlayers, table.Players);
+    for (int seat = 3; seat <= table.Players; ++seat) {
+        const std::string name = seat == 3 ? "Bob" : "Cy";
+        ThroughAnAnswer("the question about a new opponent", [&] { join(name); }, "Return");
+        ASSERT_TRUE(testing::RunUntil([&] { return joiners.back()->Seated(); }, 10000)) << name << " was not seated";
+    }
+    ThroughAnAnswer("the scores", [] { XKeys({"F3"}); }, "Escape");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, ChatWindowPlace,
+                         ::testing::Values(TableCase{2, false}, TableCase{3, false}, TableCase{4, false},
+                                           TableCase{2, true}, TableCase{3, true}, TableCase{4, true}),
+                         CaseName);
+
+} // namespace
+} // namespace zarle::test

@@ -1,0 +1,54 @@
+#pragma once
+// The drawn menus of the running board as a player uses them, by real X pointer and clicks: the
+// pointer brought to the board's top edge shows the strip, a click on a title opens its menu, a
+// click on an entry chooses it; an entry that opens a pop-up menu is answered by a click on the
+// pop-up's entry.
+
+#include <QPoint>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+namespace zarle {
+class FrmZarle;
+class MenuStrip;
+class frmMenu;
+} // namespace zarle
+
+namespace zarle::test {
+
+// While alive, runs `act` from inside the wait of the next menu of `strip` to open, once it shows.
+class MenuWatch {
+  public:
+    MenuWatch(MenuStrip& strip, std::function<void(frmMenu&)> act);
+    bool Ran() const { return ran_; }
+
+  private:
+    QTimer poll_;
+    bool ran_ = false;
+};
+
+// While alive, clicks the entry captioned `caption` of the next pop-up menu to open.
+class PopupWatch {
+  public:
+    explicit PopupWatch(const QString& caption);
+    bool Ran() const { return ran_; }
+
+  private:
+    QTimer poll_;
+    bool ran_ = false;
+};
+
+// Entries of the Options menu the tests choose, by their place in its list.
+inline constexpr int AddBackgroundEntry = 6;
+inline constexpr int DisplaySizeEntry = 7;
+
+// A point inside the title of `menu` (GameMenu..HelpMenu), in the strip's pixels.
+QPoint TitlePoint(int menu);
+
+// Shows the strip with the pointer, clicks the title of `menu` (GameMenu..HelpMenu), then entry
+// `entry` of the menu that opens. Returns once the menu has closed and its command has run.
+void XChooseMenuEntry(FrmZarle& board, MenuStrip& strip, int menu, int entry);
+
+} // namespace zarle::test
