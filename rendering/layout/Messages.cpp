@@ -57,7 +57,6 @@ void BoardLayout::LayoutTwoPlayerMessages(bool fourCenters) {
         // Above the centers a prompt of two lines would run into seat 2's hand and the centers'
         // box: it stands left of them, over the peek notice it goes with.
         MovePx(Ctl::Label9, PromptLine, 6, TopPx(Ctl::PicCenter, 3));
-        SetWidthPx(Ctl::Label9, PromptLine, boxLeft - 10);
         MovePx(Ctl::Label9, StatusLine, 3, TopPx(Ctl::Picture7, 1));
         SetWidthPx(Ctl::Label9, StatusLine, boxWidth);
         MovePx(Ctl::LabelPeek, 0, 3, TopPx(Ctl::PicCenter, 3) + st_.CardW / 2.0);
