@@ -329,6 +329,11 @@ void frmChat::ShowLog() {
     Text1->verticalScrollBar()->setValue(Text1->verticalScrollBar()->maximum());
 }
 
+void frmChat::SetTablePicture(QImage table) {
+    table_ = std::move(table);
+    update();
+}
+
 void frmChat::paintEvent(QPaintEvent* event) {
     if (table_.isNull()) return QWidget::paintEvent(event);
     QPainter painter(this);
