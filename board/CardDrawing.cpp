@@ -126,13 +126,16 @@ void BoardPresenter::ApplyTableLook() {
         center.BackColor = game_.DeckColor;
         if (c > 0) center.Picture = layout_.State().BackPicA;
     }
-    for (const Ctl sidePile : {Ctl::Picture7, Ctl::Picture1}) {
-        Control& top = model_.Edit(sidePile, 1);
+    // Backs on both side piles; a side pile the table has put away stays so, and a display size
+    // or a table chosen before the deal brings back no side card.
+    for (const Pics sidePile : {Pics::Picture1, Pics::Picture7}) {
+        Control& top = model_.Edit(*BoardFamily(sidePile), 1);
         top.BackColor = game_.DeckColor;
         top.BorderStyle = 0;
+        const bool shown = top.Visible;
+        DrawCard(sidePile, 1, 0, 0);
+        model_.Edit(*BoardFamily(sidePile), 1).Visible = shown;
     }
-    DrawCard(Pics::Picture1, 1, 0, 0);
-    DrawCard(Pics::Picture7, 1, 0, 0);
     for (int slot = FirstHoldSlot; slot <= SlotCount; ++slot) {
         DrawCard(Pics::Picture1, slot, 0, EmptyPileMode);
         DrawCard(Pics::Picture7, slot, 0, EmptyPileMode);

@@ -7,8 +7,11 @@
 namespace zarle {
 
 InternetPlayParts GameWindow::InternetParts() {
-    BoardHooks sessionHooks{[this](int previousPlayers, int previousCenters) {
+    BoardHooks sessionHooks{// The new seats' piles are drawn with the new layout, as the opponents setup
+                            // does on this side.
+                            [this](int previousPlayers, int previousCenters) {
                                 profileView_.ChangeLayout(previousPlayers, previousCenters);
+                                profileView_.Redraw();
                             },
                             [this] { profileView_.NameCaptions(); }, [this] { savedGames_.SaveGame(); },
                             // The player's profile brings the local opponents back to their seats,

@@ -4,6 +4,7 @@
 #include "board/FrmZarle.h"
 #include "rendering/cards/clsDLL.h"
 #include "board/looks/FormBackdrops.h"
+#include "network/windows/frmChat.h"
 
 namespace zarle {
 
@@ -50,9 +51,10 @@ void BoardPreferences::ApplySkin() {
 
 void BoardPreferences::RepaintSkinnedWindows() {
     for (Form* window : form_.findChildren<Form*>(Qt::FindDirectChildrenOnly))
-        if (window->objectName() == QLatin1String("frmHold") ||
-            window->objectName() == QLatin1String("frmChat"))
+        if (window->objectName() == QLatin1String("frmHold"))
             PaintFormBackground(*window, profile_.BackgroundIdx, pictures_);
+    for (frmChat* chat : form_.findChildren<frmChat*>(Qt::FindDirectChildrenOnly))
+        chat->SetTablePicture(pictures_.imgSkin(profile_.BackgroundIdx));
 }
 
 void BoardPreferences::ApplyFaceStyle() {

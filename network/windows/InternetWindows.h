@@ -25,7 +25,7 @@ class frmScoresNet;
 class InternetWindows {
   public:
     // `board` is the board window the chat stays with; `readUsers` refreshes the profile's list of
-    // score files; `tablePicture` gives the table picture the player chose, for the chat's backdrop.
+    // score files; `tablePicture` gives the skin's table picture, for the chat's backdrop.
     InternetWindows(ChatServices services, const ProfileState& profile, QWidget* board,
                     std::function<void()> readUsers, std::function<QImage()> tablePicture = {});
     ~InternetWindows();

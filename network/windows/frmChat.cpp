@@ -8,6 +8,7 @@
 #include "platform/forms/Class1.h"
 #include "platform/forms/EdgeLines.h"
 #include "platform/forms/WindowDragger.h"
+#include "platform/pictures/Pictures.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -308,10 +309,10 @@ void frmChat::cmdText_Click(int index) {
 
 void frmChat::IconShow(bool show, const std::string& path) {
     if (show) {
-        QPixmap picture(Q(path));
-        if (!picture.isNull())
-            imgIcon->setPixmap(
-                picture.scaledToHeight(std::max(Text2->sizeHint().height(), 16), Qt::SmoothTransformation));
+        // As high as the line, read shrunk whatever the picture's size.
+        const int height = std::max(Text2->sizeHint().height(), 16);
+        const QPixmap picture = LoadPicture(Q(path), QSize(QWIDGETSIZE_MAX, height));
+        if (!picture.isNull()) imgIcon->setPixmap(picture.scaledToHeight(height, Qt::SmoothTransformation));
         imgIcon->setVisible(!picture.isNull());
         iconChosen_ = true;
     } else {
@@ -326,6 +327,11 @@ void frmChat::ShowLog() {
     text.replace("\r\n", "\n");
     Text1->setPlainText(text);
     Text1->verticalScrollBar()->setValue(Text1->verticalScrollBar()->maximum());
+}
+
+void frmChat::SetTablePicture(QImage table) {
+    table_ = std::move(table);
+    update();
 }
 
 void frmChat::paintEvent(QPaintEvent* event) {

@@ -26,8 +26,8 @@ class Class1;
 class frmChat final : public QWidget {
     Q_OBJECT
   public:
-    // `board` is the board window: the chat stays with it and above it. `table` is the table
-    // picture the player chose, stretched under the chat.
+    // `board` is the board window: the chat stays with it and above it. `table` is the skin's
+    // table picture, stretched under the chat.
     frmChat(ChatServices services, InternetChoices& choices, QWidget* board, QImage table = {});
     ~frmChat() override;
 
@@ -57,6 +57,8 @@ class frmChat final : public QWidget {
     void ShowPhrases();
     // Kept above the board, or let go behind it (PageUp), with the pin button to match.
     void SetOnTop(bool onTop);
+    // A new picture under the chat, as a new skin gives it.
+    void SetTablePicture(QImage table);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,4 +1,5 @@
 #include "network/windows/frmMultiNET.h"
+#include "opponents/dialogs/AvatarBox.h"
 
 #include "network/chat/AvatarFile.h"
 #include "opponents/DataFiles.h"

@@ -5,11 +5,8 @@
 #include "opponents/DataFiles.h"
 #include "opponents/Personalities.h"
 #include "base/text/VbText.h"
-#include "platform/pictures/Pictures.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -66,17 +63,6 @@ void SaveOpponentChoice(OpponentChoiceForm& frm, SetupSession& session, int seat
             session.WriteProfile();
         }
     }
-}
-
-void ShowSeatAvatar(QLabel& box, const std::string& appPath, const std::string& file) {
-    const auto path =
-        file.empty() ? std::nullopt : FindDataFile(std::filesystem::path(appPath) / "Avatars", file);
-    const QPixmap picture = path ? LoadPicture(QString::fromStdString(path->string()), box.size()) : QPixmap();
-    if (picture.isNull()) {
-        box.clear();
-        return;
-    }
-    box.setPixmap(picture.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 } // namespace zarle

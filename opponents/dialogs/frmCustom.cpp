@@ -2,6 +2,7 @@
 #include "platform/units/QtText.h"
 
 #include "opponents/DataFiles.h"
+#include "opponents/dialogs/AvatarBox.h"
 #include "opponents/dialogs/DialogLook.h"
 #include "engine/Utilities.h"
 #include "base/text/VbText.h"
@@ -131,11 +132,7 @@ void frmCustom::Form_Load() {
     FitToScreen(*this, s_.ScreenTwips);
     Label1->setText(Q(ReadDataText(s_.AppPath, 9, 11)));
     Label4->setText(" ");
-    if (const auto picture = FindDataFile(fs::path(s_.AppPath) / "Avatars", s_.SeatRec1.Avatar)) {
-        const QPixmap avatar(QString::fromStdString(picture->string()));
-        if (!avatar.isNull())
-            Image1->setPixmap(avatar.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
+    ShowSeatAvatar(*Image1, s_.AppPath, s_.SeatRec1.Avatar);
     // The only set there is comes up ready to edit; only a set read from users/ can be put in use.
     Check1->setEnabled(false);
     const auto custom = CommentSetPath(s_.AppPath, "Custom");

@@ -1,4 +1,5 @@
 #include "opponents/dialogs/frmMulti.h"
+#include "opponents/dialogs/AvatarBox.h"
 #include "platform/units/QtText.h"
 
 #include "opponents/DataFiles.h"

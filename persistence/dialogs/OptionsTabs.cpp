@@ -237,9 +237,11 @@ void frmOptions::SetSampleFont(int points, uint32_t color) {
     }
 }
 
+// The samples read as the board's captions do: on a backdrop of the mat's colour, or outlined.
 void frmOptions::ShowFontBackdrop(bool opaque) {
     LblFont[1]->SetBackStyle(opaque ? 1 : 0);
     if (opaque) LblFont[1]->SetBackColor(Frame3->BackColor());
+    for (Label* sample : LblFont) sample->SetTextOutline(!opaque);
 }
 
 void frmOptions::CmdSz_Click(int index) {

@@ -8,7 +8,7 @@
 namespace zarle {
 
 int FlightSpeed(int animSpeed) {
-    return animSpeed >= 1 ? animSpeed : DefaultAnimSpeed;
+    return animSpeed >= 1 ? animSpeed : DefaultFlightSpeed;
 }
 
 int FlightStepSize(double distance, int animSpeed) {

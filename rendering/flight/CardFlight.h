@@ -9,7 +9,7 @@
 namespace zarle {
 
 // The speed a flight takes when the setting has none (0, or a corrupt negative value).
-inline constexpr int DefaultAnimSpeed = 45;
+inline constexpr int DefaultFlightSpeed = 45;
 
 // Half the large card: how far past the target's left (moving along x) or short of its top
 // (moving down) a flight stops.

@@ -54,15 +54,17 @@ void BoardLayout::LayoutTwoPlayerMessages(bool fourCenters) {
     const double boxWidth = WidthPx(Ctl::Label10);
     const double boxBottom = TopPx(Ctl::Label10) + HeightPx(Ctl::Label10);
     if (fourCenters) {
-        MovePx(Ctl::Label9, PromptLine, LeftPx(Ctl::PicCenter, 2),
-               TopPx(Ctl::LblWild, 1) - HeightPx(Ctl::LblWild, 1));
+        // Above the centers a prompt of two lines would run into seat 2's hand and the centers'
+        // box: it stands left of them, over the peek notice it goes with.
+        MovePx(Ctl::Label9, PromptLine, 6, TopPx(Ctl::PicCenter, 3));
         MovePx(Ctl::Label9, StatusLine, 3, TopPx(Ctl::Picture7, 1));
         SetWidthPx(Ctl::Label9, StatusLine, boxWidth);
         MovePx(Ctl::LabelPeek, 0, 3, TopPx(Ctl::PicCenter, 3) + st_.CardW / 2.0);
         MovePx(Ctl::Label9, CommentLine, 6, TopPx(Ctl::PicCenter, 1) - 20);
         SetWidthPx(Ctl::Label9, CommentLine, boxLeft - 10);
-        MovePx(Ctl::Command2, 0, boxLeft + boxWidth + 6,
-               TopPx(Ctl::PicCenter, 4) - HeightPx(Ctl::Command2) / 2);
+        // Right of the centers it would cover the player's "HOLD piles": it stands under them.
+        MovePx(Ctl::Command2, 0, LeftPx(Ctl::PicCenter, 3),
+               boxBottom + (st_.RowTop2 - boxBottom - HeightPx(Ctl::Command2)) / 2);
         SetTopPx(Ctl::imgIcon, 0, TopPx(Ctl::Label9, CommentLine) - HeightPx(Ctl::imgIcon));
         return;
     }

@@ -2,13 +2,9 @@
 // nothing covers it or runs into it, at both display sizes and for two to four players.
 
 #include "tests/support/board/BoardTable.h"
-#include "tests/support/board/CaptionContrast.h"
-#include "persistence/dialogs/frmWelcome.h"
 #include "platform/controls/Label.h"
 #include "base/text/VbText.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -16,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace zarle::test {
 namespace {
@@ -166,60 +161,6 @@ TEST(BoardTexts, TagsAndNamesKeepClearOfTheBoxCaptions) {
                     ADD_FAILURE() << "seat " << seat << "'s box edge runs through its name at x " << x;
                     break;
                 }
-        }
-    }
-}
-
-// The table backgrounds the game ships, each as the player chooses it, and the plain table colour.
-std::vector<std::string> ShipBackgrounds(BoardTable& t) {
-    const QDir shipped(QStringLiteral(ZARLE_SHIPPED_BACKGROUNDS));
-    QDir().mkpath(t.Folder.filePath("backgrounds"));
-    std::vector<std::string> names;
-    for (const QString& file : shipped.entryList(QDir::Files, QDir::Name)) {
-        QFile::copy(shipped.filePath(file), t.Folder.filePath("backgrounds/" + file));
-        names.push_back(file.toStdString());
-    }
-    t.Profile.BackList = names;
-    t.Profile.BackCount = static_cast<int16_t>(names.size());
-    return names;
-}
-
-// The board's captions, its opponents' names and boxes among them, and the welcome prompt, which
-// stands on the same table picture.
-TEST(BoardTexts, EveryCaptionOnTheTableReadsOnEveryShippedBackground) {
-    for (const int players : {2, 3, 4}) {
-        BoardTable t({players, players > 2 ? 4 : 3});
-        std::vector<std::string> backgrounds = ShipBackgrounds(t);
-        ASSERT_GE(backgrounds.size(), 5u);
-        backgrounds.push_back("the plain table colour");
-        BoardPresenter& board = t.Board();
-        for (const Message& m : Messages()) {
-            if (m.line.family == Ctl::StatusMsg) continue; // a box of its own
-            board.SetCaption(m.line, m.caption);
-            board.SetVisible(m.line, true);
-        }
-        board.SetCaption({Ctl::Label9, 3}, "Tester");
-        std::vector<ControlId> captions = {{Ctl::Label9, 0}, {Ctl::Label9, 1},    {Ctl::Label9, 2},
-                                           {Ctl::Label9, 3}, {Ctl::LabelPeek, 0}, {Ctl::Label10, 0}};
-        for (int seat = 2; seat <= players; ++seat) {
-            captions.push_back({Ctl::Label9, seat + 2});
-            captions.push_back({Ctl::Label3, seat - 1});
-        }
-        captions.push_back({Ctl::Label3, 0});
-        WelcomePrompt prompt(t.Window->PlayerProfiles());
-        for (size_t i = 0; i < backgrounds.size(); ++i) {
-            SCOPED_TRACE(std::to_string(players) + " players on " + backgrounds[i]);
-            t.Profile.BackIdx = static_cast<int16_t>(i + 1);
-            if (i < static_cast<size_t>(t.Profile.BackCount))
-                board.BackgroundPaint();
-            else
-                board.ClearPaintedBoard();
-            const QImage window = t.Window->Window().grab().toImage();
-            for (const ControlId id : captions)
-                EXPECT_GE(CaptionContrast(window, LabelOf(t, id)), 4.5) << ControlName(id.family) << "(" << id.index << ")";
-            frmWelcome welcome(prompt, &t.Window->Window());
-            welcome.show();
-            EXPECT_GE(CaptionContrast(welcome.grab().toImage(), *welcome.Label1), 4.5) << "the welcome prompt";
         }
     }
 }

@@ -51,7 +51,7 @@ TEST_F(HeldMenuClicks, AClickOnAMenuTitleDuringASlowDealOpensTheMenuOnceDealt) {
         Game->MoveDelay = 0;
     });
     XKeys({"F2"});
-    QTest::qWait(1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened != 0; }, 10000)) << "no menu opened";
     EXPECT_FALSE(atClick.HandDealt) << "the click came after the deal";
     EXPECT_TRUE(atClick.StripShown) << "the pointer at the top edge showed no strip";
     EXPECT_EQ(opened, HelpMenu);

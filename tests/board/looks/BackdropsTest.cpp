@@ -9,6 +9,7 @@
 #include "platform/forms/Form.h"
 #include "board/looks/FormBackdrops.h"
 #include "board/windows/frmHold.h"
+#include "network/windows/frmChat.h"
 
 #include <QTemporaryDir>
 
@@ -107,6 +108,25 @@ TEST(FormBackdrops, AnAppliedSkinRepaintsTheHiddenCardsWindow) {
     EXPECT_NE(MeanColour(hold.Picture().toImage()), wood);
     EXPECT_EQ(hold.cmdExit[0].palette().color(QPalette::Button), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_TRUE(SaveForReview(hold.grab().toImage(), "hidden-cards-metal"));
+}
+
+// A skin applied from the preferences during a network game reaches the chat window that is open.
+TEST(FormBackdrops, AnAppliedSkinRepaintsTheChatWindow) {
+    LooksTable t;
+    t.Window->Window().show();
+    InternetWindows& internet = t.Window->Internet().Windows();
+    internet.ShowChat();
+    frmChat* chat = internet.ChatWindow();
+    ASSERT_NE(chat, nullptr);
+    // Under the title, which lies on the backdrop.
+    const auto backdrop = [&] { return MeanColour(chat->grab(chat->Label1->geometry()).toImage()); };
+    const QColor wood = backdrop();
+    t.Profile.BackgroundIdx = 1;
+    t.Looks().PreferencesPort().ApplySkin();
+    const QColor metal = backdrop();
+    EXPECT_NE(metal, wood) << "the chat kept the wood";
+    EXPECT_LT(std::abs(metal.red() - metal.blue()), 24) << "the metal's grey: " << metal.name().toStdString();
+    internet.UnloadChat();
 }
 
 } // namespace

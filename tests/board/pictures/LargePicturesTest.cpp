@@ -1,15 +1,26 @@
 // Pictures as large as a desktop's: a progressive 4K JPEG, a 4K and an 8K PNG, a large BMP and a
 // phone photo put in the backgrounds folder show as the table when the player steps to them with
 // the Down key and again at the next start; Add Background takes them, and refuses a picture
-// whose header claims more than can be read, saying it is too large.
+// whose header claims more than can be read, saying it is too large. Taken as an opponent's
+// avatar, each shows in Opponents Setup, beside the board and in Customize Comments.
 
+#include "tests/support/board/MenuSteps.h"
 #include "tests/support/board/ProgramFolderFixture.h"
 #include "tests/support/qt/ClaimingPictures.h"
 #include "tests/support/xscreen/PlayerSteps.h"
 
+#include "board/FrmZarle.h"
+#include "board/menus/MenuStrip.h"
+#include "board/menus/MenuEntries.h"
+#include "opponents/dialogs/frmCustom.h"
+#include "opponents/dialogs/frmMulti.h"
+#include "platform/controls/ImageBox.h"
 #include "platform/forms/Form.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -49,6 +60,28 @@ bool Near(QColor shown, QColor expected) {
            std::abs(shown.blue() - expected.blue()) < 40;
 }
 
+// `path` typed into the file dialog and Return, as the player picks a file.
+void XPickFile(QFileDialog& dialog, const std::string& path) {
+    if (!QTest::qWaitFor([&] { return XFocusedWindow() == &dialog; }, 8000)) {
+        ADD_FAILURE() << "the file dialog has no focus";
+        dialog.close();
+        return;
+    }
+    // On a busy machine the name field takes the typed path late: Return waits for it, and a
+    // dialog that stays open fails the case instead of holding it.
+    const QPointer<QWidget> open = &dialog;
+    const QString typed = QString::fromStdString(path);
+    XType(typed);
+    const auto* name = dialog.findChild<QLineEdit*>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !open || (name && name->text() == typed); }, 8000))
+        << "the file name was not typed in";
+    XKeys({"Return"}, 300);
+    if (!QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 8000)) {
+        ADD_FAILURE() << "the file dialog stayed open";
+        if (open) open->close();
+    }
+}
+
 class LargePictures : public ProgramFolderTest {
   protected:
     void SetUp() override {
@@ -57,6 +90,7 @@ class LargePictures : public ProgramFolderTest {
     }
 
     QWidget& Board() { return Window->Window(); }
+    FrmZarle& Surface() { return static_cast<FrmZarle&>(Window->Surface()); }
     QImage Table() { return static_cast<Form&>(Board()).Picture().toImage(); }
 
     // The table shows the quarters stretched over the whole board.
@@ -82,38 +116,28 @@ class LargePictures : public ProgramFolderTest {
         ASSERT_EQ(Listed(Profile->BackIdx), file);
     }
 
-    // Add Background, with `path` typed into its file dialog.
+    // Options, Add Background, with `path` typed into its file dialog.
     void AddBackgroundTyping(const std::string& path) {
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = nullptr;
-            const bool focused = QTest::qWaitFor(
-                [&] {
-                    dialog = QApplication::activeModalWidget();
-                    return dialog && XFocusedWindow() == dialog;
-                },
-                8000);
-            if (!focused) {
-                ADD_FAILURE() << "no file dialog with the focus";
-                if (dialog) dialog->close();
-                return;
-            }
-            // On a busy machine the name field takes the typed path late: Return waits for it,
-            // and a dialog that stays open fails the case instead of holding it.
-            const QPointer<QWidget> open = dialog;
-            const QString typed = QString::fromStdString(path);
-            XType(typed);
-            const auto* name = dialog->findChild<QLineEdit*>();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !open || (name && name->text() == typed); }, 8000))
-                << "the file name was not typed in";
-            XKeys({"Return"}, 300);
-            if (!QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 8000)) {
-                ADD_FAILURE() << "the file dialog stayed open";
-                if (open) open->close();
-            }
-        });
-        Window->Looks().AddBackground();
+        const ModalWatch<QFileDialog> pick([&](QFileDialog& dialog) { XPickFile(dialog, path); });
+        XChooseMenuEntry(Surface(), Window->Commands().Strip(), OptionsMenu, AddBackgroundEntry);
+        EXPECT_TRUE(pick.Ran()) << "no file dialog";
     }
 };
+
+// The quarters stretched over a picture shown, or shrunk into it keeping their proportions.
+void ExpectQuartersIn(const QImage& picture, const std::string& what) {
+    ASSERT_FALSE(picture.isNull()) << what << ": no picture";
+    const QRect used = picture.rect();
+    int left = 0, right = used.width() - 1;
+    while (left < right && qAlpha(picture.pixel(left, used.height() / 2)) == 0) ++left;
+    while (right > left && qAlpha(picture.pixel(right, used.height() / 2)) == 0) --right;
+    const int w = right - left + 1;
+    const int h = picture.height();
+    EXPECT_TRUE(Near(picture.pixelColor(left + w / 8, h / 8), Qt::red)) << what;
+    EXPECT_TRUE(Near(picture.pixelColor(left + w - w / 8, h / 8), Qt::green)) << what;
+    EXPECT_TRUE(Near(picture.pixelColor(left + w / 8, h - h / 8), Qt::blue)) << what;
+    EXPECT_TRUE(Near(picture.pixelColor(left + w - w / 8, h - h / 8), Qt::yellow)) << what;
+}
 
 TEST_F(LargePictures, EachShowsAsTheTableWhenSteppedToAndAtTheNextStart) {
     for (const LargePicture& p : Large) ASSERT_TRUE(Write(p, File("backgrounds") / p.file)) << p.file;
@@ -172,6 +196,51 @@ TEST_F(LargePictures, AddBackgroundTakesThemAndSaysWhenOneIsTooLarge) {
         EXPECT_EQ(Box.Shown.back().Text, "Here's the problem:\r\nError 7\r\n: Picture too large (" + std::string(a.claim) + " pixels)") << a.file;
         EXPECT_FALSE(fs::exists(File("backgrounds") / a.file));
         EXPECT_EQ(Profile->BackIdx, before);
+    }
+}
+
+// Opponents Setup's Add new Avatar takes each picture, which shows in the avatar box and beside
+// the board; kept for the first opponent, it shows in Customize Comments (F6) too.
+TEST_F(LargePictures, AsAnAvatarEachShowsInTheSetupBesideTheBoardAndInCustomizeComments) {
+    const fs::path outside = Root() / "Pictures";
+    fs::create_directories(outside);
+    for (const LargePicture& p : Large) ASSERT_TRUE(Write(p, outside / p.file)) << p.file;
+    ASSERT_EQ(Start(), StartOutcome::Running);
+    FramedAndSettled(Board());
+    XCloseShownWindow("frmTip"); // the tip of the day, over the board at every start
+    for (const LargePicture& p : Large) {
+        SCOPED_TRACE(p.file);
+        // "Save Settings?" as the window closes: yes.
+        Box.Answers = {AnswerYes};
+        const ModalWatch<frmMulti> setup([&](frmMulti& setup) {
+            const ModalWatch<QFileDialog> pick(
+                [&](QFileDialog& dialog) { XPickFile(dialog, (outside / p.file).string()); });
+            XClick(*setup.Command1);
+            EXPECT_TRUE(pick.Ran()) << "Add new Avatar showed no file dialog";
+            ExpectQuartersIn(setup.imgOppAvatar->pixmap().toImage(), "in Opponents Setup");
+            XClick(*setup.cmdDone);
+        });
+        XKeys({"F10"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return setup.Ran() && !QApplication::activeModalWidget(); }, 20000));
+        EXPECT_EQ(Game->SeatRec1.Avatar, p.file);
+        auto* avatar = dynamic_cast<ImageBox*>(Surface().ControlWidget({Ctl::ImgAvatar, 0}));
+        ASSERT_NE(avatar, nullptr);
+        ExpectQuartersIn(avatar->grab().toImage(), "beside the board");
+
+        XKeys({"F6"});
+        QPointer<frmCustom> comments;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* shown = qobject_cast<frmCustom*>(w); shown && shown->isVisible()) comments = shown;
+                return comments;
+            },
+            10000))
+            << "F6 showed no Customize Comments";
+        Settled(*comments);
+        ExpectQuartersIn(comments->Image1->pixmap().toImage(), "in Customize Comments");
+        XClick(*comments->Command1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !comments || !comments->isVisible(); }, 10000));
     }
 }
 

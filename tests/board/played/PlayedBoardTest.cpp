@@ -1,5 +1,6 @@
 // The board after the player's own steps: the status bar's panels keep saying what they are for
-// after a turn.
+// after a turn, and the menu strip the pointer shows stays in front of the computer's cards as it
+// refills its hand.
 
 #include "tests/support/board/ProgramFolderFixture.h"
 #include "tests/support/xscreen/PlayerSteps.h"
@@ -98,6 +99,13 @@ class PlayedBoard : public ProgramFolderTest {
         FAIL() << "no card fitted a center in twenty turns";
     }
 
+    // Ends the human's turn with a hand card onto the first hold pile.
+    void EndTurn() {
+        const int hand = FirstHandSlot();
+        ASSERT_NE(hand, 0) << "no hand card to end the turn with";
+        KeypadMove(hand, 7);
+    }
+
     int FirstHandSlot() const {
         for (int slot = 2; slot <= 6; ++slot)
             if (Game->PlayerCards[slot].Id != 0) return slot;
@@ -114,6 +122,47 @@ TEST_F(PlayedBoard, TheUndoPanelStillSaysUndoAfterATurn) {
     ASSERT_EQ(undo, UndoPanel);
     EXPECT_EQ(Bar().Text(undo).toStdString(), "Undo");
     EXPECT_TRUE(Bar().ToolTipText(undo).contains("Best run this game: ")) << Bar().ToolTipText(undo).toStdString();
+}
+
+// Whether `above` is painted over `below`, siblings both: later ones lie in front.
+bool InFront(const QWidget* above, const QWidget* below) {
+    const QObjectList& order = above->parentWidget()->children();
+    return order.indexOf(const_cast<QWidget*>(above)) > order.indexOf(const_cast<QWidget*>(below));
+}
+
+// The pointer rests on the board's top edge while the player ends turns by keys: the strip it
+// shows stays in front of each card the computer deals itself from the stock, which flies up under
+// it to the computer's hand.
+TEST_F(PlayedBoard, TheComputersRefilledCardsPassUnderTheMenuStripThePointerShows) {
+    XClick(*Control({Ctl::Command2, 0}), QPoint(-1, -1), 1, 500);
+    QWidget* strip = Control({Ctl::picPanel, 0});
+    ASSERT_NE(strip, nullptr);
+    int underStrip = 0;
+    std::string inFront;
+    // The watch goes with this case's locals, also when an assertion ends it early.
+    const struct StopWatching {
+        InstantWaiter& Waiter;
+        ~StopWatching() { Waiter.OnWait = nullptr; }
+    } stopWatching{Waiter};
+    Waiter.OnWait = [&] {
+        if (Game->PTurn != 2 || !strip->isVisible()) return;
+        for (int slot = 2; slot <= 6; ++slot) {
+            const QWidget* card = Control({Ctl::Picture1, slot});
+            if (!card || !card->isVisible() || !card->geometry().intersects(strip->geometry())) continue;
+            ++underStrip;
+            if (!InFront(strip, card) && inFront.empty()) inFront = card->objectName().toStdString();
+        }
+    };
+    // Until the computer has refilled its hand once with the strip shown.
+    for (int turn = 0; turn < 6 && underStrip == 0; ++turn) {
+        ASSERT_TRUE(HumansTurn()) << "the game ended first";
+        XMoveTo(Board(), QPoint(Board().width() / 2, 1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return strip->isVisible(); }, 3000)) << "the pointer at the top edge shows no strip";
+        EndTurn();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Game->PTurn != 2; }, 10000));
+    }
+    EXPECT_GT(underStrip, 0) << "no refilled card flew under the strip";
+    EXPECT_EQ(inFront, "") << "a refilled card flew over the strip";
 }
 
 } // namespace

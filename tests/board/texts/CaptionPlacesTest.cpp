@@ -1,13 +1,16 @@
 // Every caption of the board in the running program reads whole and clear of everything else the
 // board draws: its letters lie inside its own label and touch no card, pile, box, button, picture
 // or other caption, before a game and during one, with the menu strip shown, for two to four
-// players, at the large display size and at the small one, chosen from the menu or brought back
-// by a new start.
+// players and three or four centers, at the large display size and at the small one, chosen by
+// the player from the menu or brought back by a new start.
 
 #include "tests/support/board/DialogFixture.h"
+#include "tests/support/board/MenuSteps.h"
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "board/FrmZarle.h"
+#include "board/menus/MenuStrip.h"
+#include "board/menus/MenuEntries.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/StatusBar.h"
 
@@ -28,11 +31,13 @@ enum class Display { Large, SmallFromTheMenu, SmallAfterANewStart };
 struct Layout {
     int Players;
     Display Size;
+    int Centers = 4;
 };
 
 std::string NameOf(const ::testing::TestParamInfo<Layout>& info) {
     const char* sizes[] = {"Large", "SmallFromTheMenu", "SmallAfterANewStart"};
-    return std::to_string(info.param.Players) + "Players" + sizes[static_cast<int>(info.param.Size)];
+    return std::to_string(info.param.Players) + "Players" + std::to_string(info.param.Centers) + "Centers" +
+           sizes[static_cast<int>(info.param.Size)];
 }
 
 struct Message {
@@ -69,18 +74,23 @@ class CaptionPlaces : public DialogTest, public ::testing::WithParamInterface<La
         const Layout l = GetParam();
         StartWith([&](PlayerRecord& r) {
             r.NumPlayers = static_cast<int16_t>(l.Players);
-            r.NumCenters = static_cast<int16_t>(l.Players > 2 ? 4 : 3);
+            r.NumCenters = static_cast<int16_t>(l.Centers);
             // The longest rules caption.
             r.SideSizeM1 = 25;
             r.ForcedMask = 7;
             r.NoWildAce = 1;
         });
-        if (l.Size != Display::Large) Window->Commands().MenuOptions(7, 1); // "Make Display Smaller"
+        if (l.Size != Display::Large) {
+            FramedAndSettled(Window->Window());
+            const PopupWatch choice(QStringLiteral("Make Display Smaller"));
+            XChooseMenuEntry(Form(), Window->Commands().Strip(), OptionsMenu, DisplaySizeEntry);
+            ASSERT_TRUE(choice.Ran()) << "no display size menu";
+        }
         if (l.Size == Display::SmallAfterANewStart) {
             Close();
             ASSERT_EQ(Start("Tester"), StartOutcome::Running);
         }
-        ASSERT_EQ(Game->DisplaySize >= 2, l.Size != Display::Large);
+        ASSERT_EQ(Game->DisplaySize >= 2, l.Size >= Display::SmallFromTheMenu);
         FramedAndSettled(Window->Window());
     }
 
@@ -184,7 +194,9 @@ TEST_P(CaptionPlaces, EveryCaptionKeepsClearOfEverythingDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayout, CaptionPlaces,
-                         ::testing::Values(Layout{2, Display::Large}, Layout{2, Display::SmallFromTheMenu},
+                         ::testing::Values(Layout{2, Display::Large, 3}, Layout{2, Display::SmallFromTheMenu, 3},
+                                           Layout{2, Display::SmallAfterANewStart, 3}, Layout{2, Display::Large},
+                                           Layout{2, Display::SmallFromTheMenu},
                                            Layout{2, Display::SmallAfterANewStart}, Layout{3, Display::Large},
                                            Layout{3, Display::SmallFromTheMenu},
                                            Layout{3, Display::SmallAfterANewStart}, Layout{4, Display::Large},

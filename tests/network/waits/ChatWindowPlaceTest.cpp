@@ -25,7 +25,6 @@
 namespace zarle::test {
 namespace {
 
-constexpr int DisplaySizeEntry = 7;
 // The largest index a board control family has (the side piles' frames).
 constexpr int LastControlIndex = 110;
 

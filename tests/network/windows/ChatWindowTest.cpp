@@ -4,6 +4,8 @@
 #include "tests/network/windows/ChatFixture.h"
 #include "network/windows/ChatPlace.h"
 #include "network/windows/frmChat.h"
+#include "platform/pictures/Pictures.h"
+#include "tests/support/qt/ClaimingPictures.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -112,6 +114,23 @@ TEST_F(ChatWindowTest, APictureGoesBeforeTheLineAndLinesReceivedWhileClosedAreTh
     QTest::keyClicks(w->Text2, "bye");
     QTest::keyClick(w->Text2, Qt::Key_Return);
     EXPECT_FALSE(w->isVisible()) << "no network game: the window closes";
+}
+
+// A wallpaper-sized photo in Icons/ is read shrunk, as every picture the game shows: it goes
+// before the line as any small picture does.
+TEST_F(ChatWindowTest, AnEightKPhotoChosenAsAPictureShowsBeforeTheLine) {
+    LimitPictureMemory();
+    ASSERT_TRUE(WriteQuarters(QString::fromStdString(Under("Icons/Sunset.jpg")), {7680, 4320}, "PNG"));
+    auto w = Open();
+    const int sunset = w->lstIcons->findText("Sunset");
+    ASSERT_GE(sunset, 1);
+    w->lstIcons->setCurrentIndex(sunset);
+    emit w->lstIcons->activated(sunset);
+    EXPECT_TRUE(w->IconChosen());
+    EXPECT_TRUE(w->imgIcon->isVisibleTo(w.get())) << "no picture before the line";
+    const QImage shown = w->imgIcon->pixmap().toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_NEAR(shown.width() * 9.0 / shown.height(), 16.0, 0.5) << "the photo's proportions";
 }
 
 // The board's keys pressed while the chat line has the focus: F2 deals the host's new game as it

@@ -76,10 +76,10 @@ TEST(CardFlight, ACardInsideItsBandMakesNoStep) {
 }
 
 TEST(CardFlight, SpeedsWithoutAValueFlyAtTheDefault) {
-    const auto expected = CardFlightPath({0, 0}, {900, 40}, DefaultAnimSpeed);
+    const auto expected = CardFlightPath({0, 0}, {900, 40}, DefaultFlightSpeed);
     for (const int speed : {0, -1, -32768}) {
         SCOPED_TRACE(speed);
-        EXPECT_EQ(FlightSpeed(speed), DefaultAnimSpeed);
+        EXPECT_EQ(FlightSpeed(speed), DefaultFlightSpeed);
         EXPECT_EQ(CardFlightPath({0, 0}, {900, 40}, speed), expected);
     }
     EXPECT_EQ(expected.size(), 47u); // steps of 900 / 45 = 20 until 940 >= 900 + 35.5

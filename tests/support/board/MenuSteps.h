@@ -40,6 +40,10 @@ class PopupWatch {
     bool ran_ = false;
 };
 
+// Entries of the Options menu the tests choose, by their place in its list.
+inline constexpr int AddBackgroundEntry = 6;
+inline constexpr int DisplaySizeEntry = 7;
+
 // A point inside the title of `menu` (GameMenu..HelpMenu), in the strip's pixels.
 QPoint TitlePoint(int menu);
 
