@@ -47,7 +47,8 @@ void Engine::Deal_Players(Pics pics, SlotRow& cards) {
         DealCardAnimated(pics, cards, slot, CardSoundFlip);
         if (s_.PTurn == 1) p_.Board.SetEnabled(PicControl(pics, slot), true);
     }
-    if (s_.HandCount == 0) {
+    // A new game the player asked for during the seat's turn keeps its notice on the status line.
+    if (s_.HandCount == 0 && !s_.NewGameQueued) {
         Caption(Ctl::Label9, StatusLine,
                 s_.PTurn == 1 ? Crlf + Crlf + "YOU Picked Up" : s_.WorkName + " Picked Up");
     }
