@@ -100,7 +100,11 @@ void InternetSession::PullOneLine() {
 }
 
 void InternetSession::BeginPeerExchange() {
-    exchange_.Begin(limits_.ExchangeMs);
+    // At a table of more than two the host answers a remote once the others have, and may itself
+    // wait on a silent one for the whole limit before it drops that one: a remote waits twice as
+    // long, so that only the silent one is dropped.
+    const bool hostMayWaitOnAnother = s_.IsHost == 0 && s_.NumPlayers > 2;
+    exchange_.Begin(hostMayWaitOnAnother ? 2 * limits_.ExchangeMs : limits_.ExchangeMs);
 }
 
 void InternetSession::EndPeerExchange() {

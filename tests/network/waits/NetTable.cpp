@@ -85,18 +85,20 @@ void NetTableTest::HostFor(testing::ScriptedPeer& joiner) {
 }
 
 void NetTableTest::JoinAndDealAcesAndTwos(testing::ScriptedPeer& host,
-                                          std::function<void(const std::string&)> more) {
+                                          std::function<void(const std::string&)> more,
+                                          const std::string& layout, const std::string& firstTurn) {
     const int port = host.Listen();
-    host.OnLine = [this, &host, more = std::move(more)](const std::string& line) {
+    host.OnLine = [this, &host, layout, firstTurn, more = std::move(more)](const std::string& line) {
         if (line.starts_with("IP")) host.Send("NM Hal\n");
-        if (line.starts_with("NM")) host.Send("LO  2  1\n");
+        if (line.starts_with("NM")) host.Send(layout + "\n");
         if (line == "GS") host.Send(AcesAndTwosDeck(*Game) + "\n");
-        if (line == "DK") host.Send("TR  1\n");
+        if (line == "DK") host.Send(firstTurn + "\n");
         more(line);
     };
     SayHelloOnceConnected(host);
     Join(port);
-    ASSERT_EQ(Game->NetMode, 1) << LinesFrom(host);
+    // Seated: one peer per other seat.
+    ASSERT_TRUE(Game->NetMode >= 1 && Game->NetMode < 99) << LinesFrom(host);
 
     host.Send("GS\n");
     ASSERT_TRUE(testing::RunUntil([&] { return Picture(Ctl::Command2, 0).isVisible(); }));

@@ -24,9 +24,11 @@ class NetTableTest : public ProgramFolderTest {
     void Host();
     // The program hosts, and `joiner` connects as soon as it listens; it is seated.
     void HostFor(testing::ScriptedPeer& joiner);
-    // The program joins `host`, scripted to deal an Ace and a Two into each hand and give the
-    // program the first turn, and deals on its DEAL button; `more` answers the lines after that.
-    void JoinAndDealAcesAndTwos(testing::ScriptedPeer& host, std::function<void(const std::string&)> more);
+    // The program joins `host` at the table its `layout` line makes, scripted to deal an Ace and a
+    // Two into each hand and give the program the first turn (`firstTurn`, in the host's numbering),
+    // and deals on its DEAL button; `more` answers the lines after that.
+    void JoinAndDealAcesAndTwos(testing::ScriptedPeer& host, std::function<void(const std::string&)> more,
+                                const std::string& layout = "LO  2  1", const std::string& firstTurn = "TR  1");
 
     // The host presses F2 until `dealt` holds: a deal that is not the one wanted leaves the host
     // to move (the joiner ends its own turn first).

@@ -84,6 +84,35 @@ TEST_F(SilentHostTest, AMoveNeverAnsweredEndsTheGameWithTheSaveOffer) {
     EXPECT_TRUE(SavedSlot(1) == expected) << "the saved game is not the board";
 }
 
+// At a table of three the host answers a remote's move once the other remote has: it may wait on a
+// silent one for its whole limit before it drops that one and answers. The program joins such a
+// host and has the first turn; the player double-clicks the Ace, whose answer comes half as late
+// again as the limit. The program plays on.
+TEST_F(SilentHostTest, AtATableOfThreeTheHostsOwnWaitOnAnotherIsWaitedOut) {
+    StartOnRealWaits();
+    Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = SilenceLimitMs});
+    testing::ScriptedPeer host;
+    JoinAndDealAcesAndTwos(
+        host,
+        [&host](const std::string& line) {
+            if (line.starts_with("PC  2")) Later(SilenceLimitMs * 3 / 2, [&host] { host.Send("PC\n"); });
+            if (line == "WT") host.Send("WT\n");
+        },
+        "LO  3  1|Pat|Cy|", "TR  2");
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(Game->NumPlayers, 3);
+
+    const size_t before = host.Lines.size();
+    XDoubleClick(Picture(Ctl::Picture7, 2), QPoint(-1, -1), 0);
+    EXPECT_TRUE(testing::RunUntil([&] { return Game->CenterCount[1] == 1 && host.Lines.back() == "WT"; },
+                                  SilenceLimitMs + 10000))
+        << "the host got " << LinesFrom(host, before);
+    EXPECT_EQ(Game->NetMode, 2) << "the network game ended";
+    std::string boxes;
+    for (const BoxShown& b : Box.Shown) boxes += b.Title + ": " + b.Text + "|";
+    EXPECT_EQ(boxes, "");
+}
+
 // The program joins a scripted host that starts a game; the player presses DEAL and the deck never
 // comes. Nothing was dealt: the message alone says why the network game ended.
 TEST_F(SilentHostTest, ADealNeverAnsweredEndsTheNetworkGameWithTheReason) {
