@@ -14,15 +14,16 @@ cp -r "$game_dir" "$work/game"
 rm -f "$work/game/Data/backup.sav"
 mkdir -p "$work/tmp" "$work/config" "$shots"
 rm -f "$shots/blackbox-failure.png"
-n=90
-while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display itself and names it once ready, so that runs side by side never
+# share one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xpid=$!
 gpid=
 cleanup() { [ -n "$gpid" ] && kill "$gpid" 2>/dev/null; kill "$xpid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-[ -e "/tmp/.X11-unix/X$n" ] || { echo "the virtual screen did not start: skipped"; exit 77; }
+n=
+for _ in $(seq 150); do n=$(cat "$work/display" 2>/dev/null); [ -n "$n" ] && break; sleep 0.1; done
+[ -n "$n" ] || { echo "the virtual screen did not start: skipped"; exit 77; }
 export DISPLAY=":$n" TMPDIR="$work/tmp" XDG_CONFIG_HOME="$work/config"
 unset QT_QPA_PLATFORM
 

@@ -1,8 +1,6 @@
 #include "tests/support/xscreen/VirtualScreen.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QThread>
 
@@ -10,8 +8,7 @@ namespace zarle::test {
 
 namespace {
 
-constexpr int FirstDisplay = 140;
-constexpr int Tries = 40;
+constexpr int ManagerAttempts = 3;
 // Each case starts a screen of its own, often beside other tests: a busy machine can take a few
 // seconds to bring up the server and the window manager.
 constexpr int StartMs = 15000;
@@ -48,31 +45,31 @@ VirtualScreen::~VirtualScreen() {
     Stop(server_);
 }
 
+// The server picks a free display itself and tells it once it is ready, so that screens started
+// side by side never meet on one display.
 bool VirtualScreen::StartServer() {
-    // Each run of the tests takes another display, so parallel runs do not meet.
-    const int offset = int(QCoreApplication::applicationPid() % 200);
-    for (int i = 0; i < Tries; ++i) {
-        const int n = FirstDisplay + (offset + i * 7) % 400;
-        if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
-            QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-            continue;
-        display_ = QStringLiteral(":%1").arg(n);
-        server_.start(QStringLiteral("Xvfb"),
-                      {display_, QStringLiteral("-screen"), QStringLiteral("0"),
-                       QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!server_.waitForStarted(StartMs)) {
-            failure_ = QStringLiteral("Xvfb could not be run: ") + server_.errorString();
-            return false;
-        }
-        const QDeadlineTimer deadline(StartMs);
-        while (!deadline.hasExpired() && server_.state() == QProcess::Running) {
-            if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) return true;
-            QThread::msleep(20);
-        }
-        Stop(server_); // the display was taken meanwhile: the next one
+    server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                           QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!server_.waitForStarted(StartMs)) {
+        failure_ = QStringLiteral("Xvfb could not be run: ") + server_.errorString();
+        return false;
     }
-    failure_ = QStringLiteral("no free display for Xvfb");
-    return false;
+    QByteArray told;
+    const QDeadlineTimer deadline(StartMs);
+    while (!told.contains('\n') && !deadline.hasExpired() && server_.state() == QProcess::Running) {
+        server_.waitForReadyRead(100);
+        told += server_.readAllStandardOutput();
+    }
+    bool number = false;
+    const int n = told.trimmed().toInt(&number);
+    if (!number) {
+        failure_ = QStringLiteral("Xvfb named no display: ") + QString::fromLocal8Bit(server_.readAllStandardError()).left(600);
+        Stop(server_);
+        return false;
+    }
+    display_ = QStringLiteral(":%1").arg(n);
+    return true;
 }
 
 bool VirtualScreen::StartWindowManager() {
@@ -82,18 +79,23 @@ bool VirtualScreen::StartWindowManager() {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.path());
     manager_.setProcessEnvironment(env);
     manager_.setProcessChannelMode(QProcess::MergedChannels);
-    manager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    if (!manager_.waitForStarted(StartMs)) {
-        failure_ = QStringLiteral("openbox could not be run: ") + manager_.errorString();
-        return false;
+    QByteArray said;
+    // A window manager that gave up at once (the machine too busy to answer it) is started again.
+    for (int attempt = 0; attempt < ManagerAttempts; ++attempt) {
+        manager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        if (!manager_.waitForStarted(StartMs)) {
+            failure_ = QStringLiteral("openbox could not be run: ") + manager_.errorString();
+            return false;
+        }
+        const QDeadlineTimer deadline(StartMs);
+        while (!deadline.hasExpired() && manager_.state() == QProcess::Running) {
+            if (ManagerAnnounced(display_)) return true;
+            QThread::msleep(100);
+        }
+        Stop(manager_);
+        said += manager_.readAll();
     }
-    const QDeadlineTimer deadline(StartMs);
-    while (!deadline.hasExpired() && manager_.state() == QProcess::Running) {
-        if (ManagerAnnounced(display_)) return true;
-        QThread::msleep(50);
-    }
-    failure_ =
-        QStringLiteral("openbox did not start: ") + QString::fromLocal8Bit(manager_.readAll()).left(600);
+    failure_ = QStringLiteral("openbox did not start: ") + QString::fromLocal8Bit(said).left(600);
     return false;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A virtual X screen of the test's own on a free display, with the openbox window manager on it.
+// A virtual X screen of the test's own on a display it picks, with the openbox window manager on it.
 // Both are killed when the object goes.
 
 #include <QProcess>
