@@ -7,6 +7,8 @@
 #include "tests/support/xscreen/VirtualScreen.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTest>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -90,6 +92,9 @@ struct KeptOnTopThroughAnswer {
 KeptOnTopThroughAnswer XThroughAnAnswer(QWidget& kept, QWidget& board, const std::function<void()>& open,
                                         const QString& answerKey);
 
+// How long a modal window may stay open once the steps meant for it are done.
+inline constexpr int ModalStepsMs = 15000;
+
 // While alive, runs `act` from inside the wait of the next modal window of type Dialog, once it
 // is settled on the screen; the command that opened it returns after it closed.
 template <class Dialog> class ModalWatch {
@@ -102,7 +107,13 @@ template <class Dialog> class ModalWatch {
             poll_.stop();
             Settled(*dialog);
             ran_ = true;
+            const QPointer<Dialog> shown(dialog);
             act(*dialog);
+            // Steps that leave the window open fail the case instead of holding it for ever.
+            if (!QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }, ModalStepsMs)) {
+                ADD_FAILURE() << shown->metaObject()->className() << " stayed open after the steps";
+                shown->close();
+            }
         });
         poll_.start();
     }
