@@ -6,6 +6,7 @@ void ExchangeLimit::Begin(int milliseconds) {
     if (depth_++ > 0) return;
     limitMs_ = milliseconds;
     wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
     Restart();
 }
 
@@ -18,8 +19,13 @@ void ExchangeLimit::Heard() {
     if (depth_ > 0) Restart();
 }
 
-bool ExchangeLimit::Spent() const {
-    return depth_ > 0 && quiet_.elapsed() >= limitMs_;
+bool ExchangeLimit::Spent() {
+    if (depth_ == 0) return false;
+    const qint64 leftMs = limitMs_ - quiet_.elapsed();
+    if (leftMs <= 0) return true;
+    // A wake that came early must not leave the wait asleep with nothing left to wake it.
+    if (!wake_.isActive()) wake_.start(static_cast<int>(leftMs));
+    return false;
 }
 
 void ExchangeLimit::Restart() {

@@ -14,8 +14,9 @@ class ExchangeLimit {
     void End();
     // Something arrived from the peer: it is not silent.
     void Heard();
-    // An exchange is under way and the peer has been silent for the whole limit.
-    bool Spent() const;
+    // An exchange is under way and the peer has been silent for the whole limit. Until then the
+    // timer stays armed for the time that is left.
+    bool Spent();
     int LimitMs() const { return limitMs_; }
 
   private:
