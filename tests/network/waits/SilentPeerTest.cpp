@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -142,32 +143,38 @@ TEST_F(SilentHostTest, ADealNeverAnsweredEndsTheNetworkGameWithTheReason) {
 
 class SilentJoinerTest : public NetTableTest {};
 
-// The program hosts a scripted joiner and has the first turn; the player discards by the keypad,
-// and the joiner never answers the move.
+// The program hosts a scripted joiner; once the turn is the host's, the player discards by the
+// keypad, and the joiner never answers the move.
 TEST_F(SilentJoinerTest, AMoveNeverAnsweredEndsThatConnectionWithTheSaveOffer) {
     StartOnRealWaits();
     Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = SilenceLimitMs});
     testing::ScriptedPeer joiner;
-    bool hostFirst = false;
+    bool dealt = false;
     joiner.OnLine = [&](const std::string& line) {
         const std::string tag = line.substr(0, 2);
         if (tag == "IP") joiner.Send("IP ^ 8. 2. 0\n");
         if (tag == "NM") joiner.Send("NM Ann\n");
         if (tag == "LO" || tag == "GS" || tag == "DK" || tag == "TR") joiner.Send(tag + "\n");
-        // When Ann goes first she discards and ends her turn, and the host deals again.
+        // When Ann goes first she discards and ends her turn, which hands it to the host.
         if (line == "TR  1") Later(200, [&] { joiner.Send("PC  2# 7\n"); });
         if (line == "PC") joiner.Send("OK\n");
-        hostFirst = hostFirst || line == "TR  2";
+        dealt = dealt || tag == "TR";
     };
     HostFor(joiner);
     if (HasFatalFailure()) return;
-    DealUntil([&] { return hostFirst; });
-    if (HasFatalFailure()) return;
+    XKeys({"F2"});
+    ASSERT_TRUE(testing::RunUntil([&] { return dealt && Game->PTurn == 1 && Game->HandCount == 5; }, 30000))
+        << "the turn never came to the host; Ann got " << LinesFrom(joiner);
+    testing::Settle();
 
     Box.Answers = {AnswerNo};
+    QElapsedTimer sinceTheMove;
+    sinceTheMove.start();
     DiscardByKeypad();
     ASSERT_TRUE(testing::RunUntil([&] { return joiner.Closed(); }, SilenceLimitMs + 10000))
         << "the host still waits on Ann; she got " << LinesFrom(joiner);
+    // An idle board wakes the host's wait for nothing else: the limit alone ends it.
+    EXPECT_LT(sinceTheMove.elapsed(), SilenceLimitMs + 5000);
     testing::Settle();
     EXPECT_EQ(static_cast<Label&>(Picture(Ctl::Label9, StatusLine)).Caption().toStdString(),
               "The connection to Ann was closed: Ann has not answered for 2 seconds.");
