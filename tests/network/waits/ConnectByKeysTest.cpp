@@ -26,15 +26,6 @@ namespace {
 
 class ConnectByKeysTest : public NetTableTest {
   protected:
-    // A host that seats the program at a table of two.
-    static void SeatsAtOnce(testing::ScriptedPeer& host) {
-        host.OnLine = [&host](const std::string& line) {
-            if (line.starts_with("IP")) host.Send("NM Hal\n");
-            if (line.starts_with("NM")) host.Send("LO  2  1\n");
-        };
-        SayHelloOnceConnected(host);
-    }
-
     QPointer<frmChat> Chat() { return Window->Window().findChild<frmChat*>(); }
 
     // Clicks into a box and replaces what it holds with `text`, typed.
@@ -49,7 +40,7 @@ TEST_F(ConnectByKeysTest, ANamePastedWithControlCharactersNeverGoesOnTheWire) {
     StartOnRealWaits();
     testing::ScriptedPeer host;
     const int port = host.Listen();
-    SeatsAtOnce(host);
+    SeatsTheProgram(host);
 
     // The player pastes a name with a TAB, a BEL and an ESC in it and connects; once that is
     // refused, he types his name and connects again.
@@ -109,7 +100,7 @@ TEST_F(ConnectByKeysTest, ANewNetworkGameStartsWithAnEmptyChatWindow) {
         SCOPED_TRACE("game " + std::to_string(game));
         testing::ScriptedPeer host;
         const int port = host.Listen();
-        SeatsAtOnce(host);
+        SeatsTheProgram(host);
         Join(port);
         ASSERT_EQ(Game->NetMode, 1);
         const QPointer<frmChat> chat = Chat();

@@ -88,14 +88,11 @@ void NetTableTest::JoinAndDealAcesAndTwos(testing::ScriptedPeer& host,
                                           std::function<void(const std::string&)> more,
                                           const std::string& layout, const std::string& firstTurn) {
     const int port = host.Listen();
-    host.OnLine = [this, &host, layout, firstTurn, more = std::move(more)](const std::string& line) {
-        if (line.starts_with("IP")) host.Send("NM Hal\n");
-        if (line.starts_with("NM")) host.Send(layout + "\n");
+    SeatsTheProgram(host, layout, [this, &host, firstTurn, more = std::move(more)](const std::string& line) {
         if (line == "GS") host.Send(AcesAndTwosDeck(*Game) + "\n");
         if (line == "DK") host.Send(firstTurn + "\n");
         more(line);
-    };
-    SayHelloOnceConnected(host);
+    });
     Join(port);
     // Seated: one peer per other seat.
     ASSERT_TRUE(Game->NetMode >= 1 && Game->NetMode < 99) << LinesFrom(host);
@@ -155,9 +152,24 @@ std::string AcesAndTwosDeck(const GameState& remote) {
     return DeckMessage(g, OwnVersionCode, g.DeckSize, true);
 }
 
+namespace {
+
+// The host's hello, as soon as the program has connected to it.
 void SayHelloOnceConnected(testing::ScriptedPeer& host) {
     if (!host.Connected()) return Later(5, [&host] { SayHelloOnceConnected(host); });
     host.Send("IP ^ 8. 2. 0^ 1\n");
+}
+
+} // namespace
+
+void SeatsTheProgram(testing::ScriptedPeer& host, const std::string& layout,
+                     std::function<void(const std::string&)> more) {
+    host.OnLine = [&host, layout, more = std::move(more)](const std::string& line) {
+        if (line.starts_with("IP")) host.Send("NM Hal\n");
+        if (line.starts_with("NM")) host.Send(layout + "\n");
+        more(line);
+    };
+    SayHelloOnceConnected(host);
 }
 
 void Later(int delayMs, std::function<void()> act) {

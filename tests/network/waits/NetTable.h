@@ -50,8 +50,10 @@ class NetTableTest : public ProgramFolderTest {
 // A "DK" line whose stock deals each side an Ace in hand slot 2 and a Two in slot 3.
 std::string AcesAndTwosDeck(const GameState& remote);
 
-// The host's hello, as soon as the program has connected to it.
-void SayHelloOnceConnected(testing::ScriptedPeer& host);
+// The host's side of the handshake: it says hello, names itself Hal and seats the program at the
+// table its `layout` line makes; `more` answers every line as well.
+void SeatsTheProgram(testing::ScriptedPeer& host, const std::string& layout = "LO  2  1",
+                     std::function<void(const std::string&)> more = [](const std::string&) {});
 
 // Runs `act` `delayMs` from now, as a peer over a slow link answers.
 void Later(int delayMs, std::function<void()> act);

@@ -121,11 +121,7 @@ TEST_F(SilentHostTest, ADealNeverAnsweredEndsTheNetworkGameWithTheReason) {
     Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = SilenceLimitMs});
     testing::ScriptedPeer host;
     const int port = host.Listen();
-    host.OnLine = [&host](const std::string& line) {
-        if (line.starts_with("IP")) host.Send("NM Hal\n");
-        if (line.starts_with("NM")) host.Send("LO  2  1\n");
-    };
-    SayHelloOnceConnected(host);
+    SeatsTheProgram(host);
     Join(port);
     ASSERT_EQ(Game->NetMode, 1) << LinesFrom(host);
     host.Send("GS\n");
