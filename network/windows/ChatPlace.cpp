@@ -1,21 +1,17 @@
 #include "network/windows/ChatPlace.h"
 
+#include "platform/forms/OnScreen.h"
+
 #include <algorithm>
 
 namespace zarle {
 
-namespace {
-
-int Clamped(int start, int length, int roomStart, int roomLength) {
-    return std::clamp(start, roomStart, std::max(roomStart, roomStart + roomLength - length));
-}
-
-} // namespace
-
 QRect ChatPlaceBesideBoard(QSize chat, const QRect& board, const QRect& room) {
-    const int centred = Clamped(board.left() + (board.width() - chat.width()) / 2, chat.width(), room.left(),
-                                room.width());
-    const int bottomAligned = Clamped(board.bottom() + 1 - chat.height(), chat.height(), room.top(), room.height());
+    // Centred on the board across, level with its bottom edge down, each kept inside the room.
+    const QRect lined = FrameInside(
+        {{board.left() + (board.width() - chat.width()) / 2, board.bottom() + 1 - chat.height()}, chat}, room);
+    const int centred = lined.left();
+    const int bottomAligned = lined.top();
     const QRect sides[] = {
         {{centred, board.bottom() + 1}, chat},
         {{board.right() + 1, bottomAligned}, chat},
