@@ -1,8 +1,8 @@
 #include "network/windows/frmMultiNET.h"
-#include "opponents/dialogs/AvatarBox.h"
 
 #include "network/chat/AvatarFile.h"
 #include "opponents/DataFiles.h"
+#include "opponents/dialogs/AvatarBox.h"
 #include "opponents/dialogs/DialogLook.h"
 #include "network/scores/NetScoreFiles.h"
 #include "network/scores/NetScoreLists.h"
