@@ -38,6 +38,9 @@ TEST_F(FlyingCards, PassUnderTheMenuStripWhileItShows) {
     QTest::qWait(50);
     ASSERT_TRUE(strip->isVisible());
 
+    // The computer turns its hand card up before it flies; the deal may have played that slot.
+    constexpr int AnAce = 1;
+    Window->Board().ShowCard(Pics::Picture1, 2, AnAce, CardSilent);
     const QWidget* card = form.ControlWidget({Ctl::Picture1, 2});
     int frames = 0;
     Waiter.OnWait = [&] {
