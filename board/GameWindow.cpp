@@ -1,6 +1,7 @@
 #include "board/GameWindow.h"
 
 #include "board/FrmZarle.h"
+#include "platform/forms/FocusBack.h"
 #include "platform/forms/OnScreen.h"
 #include "platform/pictures/Pictures.h"
 
@@ -69,7 +70,10 @@ GameWindow::GameWindow(GameState& game, ProfileState& profile, GameWindowService
 }
 
 StartOutcome GameWindow::Start(const StartOptions& options) {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) KeepWindowsOnScreen(*app);
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        KeepWindowsOnScreen(*app);
+        GiveFocusBackOnClose(*app);
+    }
     const StartOutcome outcome = startUp_.Form_Load(options);
     if (outcome != StartOutcome::Running) return outcome;
     windows_.ShowTipAtStartUp();

@@ -4,11 +4,12 @@
 #   A turn-start copy damaged while the program runs: F4 refuses it as "Previous Turn".
 #   Slots 1..4 hold games, 5..10 none. Ctrl+R and Enter restore the slot the window shows chosen
 #   (slot 1, a game a few cards from its end); Ctrl+S, a name and Enter save into the first empty
-#   slot, never over slot 1. The score files grow by a long tail; the player wins the game by the
-#   keypad, and its end copies and keeps only their records; F12. The ranked lists get a
-#   tail of zeros and the save file's last slot, which holds no game, is cut short: the program
-#   starts again with its "Damaged files" box, cuts the one and fills up the other. The same
-#   player, F4: refused, and however the keys go on, the game is not counted again.
+#   slot, never over slot 1. Escape and No on the Save window give the board its keys back. The
+#   score files grow by a long tail; the player wins the game by the keypad, and its end copies and
+#   keeps only their records; F12. The ranked lists get a tail of zeros and the save file's last
+#   slot, which holds no game, is cut short: the program starts again with its "Damaged files" box,
+#   cuts the one and fills up the other. The same player, F4: refused, and however the keys go on,
+#   the game is not counted again.
 # Pictures of the windows go to the work folder.
 #
 #   SavedGamesByKeys.sh GAME_FOLDER WORK_FOLDER LAST_CARDS_TOOL
@@ -106,6 +107,23 @@ typed "mine"
 keys Return
 [ "$(slot_name 1)" = "Last cards" ] || fail "slot 1 holds '$(slot_name 1)': the save replaced it"
 [ "$(slot_name 5)" = "3P_mine" ] || fail "slot 5 holds '$(slot_name 5)', not the name typed"
+
+note "the Save window left by Escape and No: the keys go back to the board, as the window manager leaves them"
+# The question and the Save window close one right after the other, which can leave the window
+# manager focusing nothing; it happened in about a third of the rounds.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+for round in 1 2 3 4 5 6; do
+  within 5 has_focus "$board_solo" || fail "round $round: the board has not the keys back"
+  keys ctrl+s
+  saves=$(window "$pid_solo" "Save Game")
+  within 5 has_focus "$saves" || fail "round $round: the Save Game window did not take the keys"
+  keys Escape
+  asking=$(window "$pid_solo" "Save game?")
+  within 5 has_focus "$asking" || fail "round $round: the question whether to save did not take the keys"
+  keys n
+done
+within 5 has_focus "$board_solo" || fail "the board has not the keys back after the last round"
+[ "$(slot_name 6)" = "" ] || fail "slot 6 holds '$(slot_name 6)' though no save was made"
 
 note "the score files grow while the program runs; the player wins the game"
 # The records each file holds for the game: the player file's header and Tester, all the settings

@@ -1,0 +1,14 @@
+#pragma once
+// The keyboard goes back where it came from: when a window of ours that has the keyboard closes,
+// the window still asking (a modal one), or else the nearest window it belonged to, takes the
+// keyboard back. A window manager may lose the focus when a box and the window under it close
+// one right after the other, and the player's keys would then go nowhere until a click.
+
+class QApplication;
+
+namespace zarle {
+
+// Installs the rule for every window the application closes from now on; once is enough.
+void GiveFocusBackOnClose(QApplication& app);
+
+} // namespace zarle
