@@ -118,6 +118,7 @@ class BoardLayout {
     bool EitherSetupFormLoaded();
     void LayoutTwoPlayerMessages(bool fourCenters);
     void LayoutMultiPlayerMessages();
+    void FitPromptLeftOf(double rightPx);
     void CompactPlayerRow();
     void RemoveSeat4Panel();
     double WildTagLeft(int center) const;

@@ -9,6 +9,8 @@ namespace {
 
 // What a caption keeps between itself and the pile beside it, whose border lies around the card.
 constexpr int CaptionGapPx = 6;
+// A prompt and a caption or box on its right keep this much apart.
+constexpr int PromptGapPx = 6;
 
 } // namespace
 
@@ -43,6 +45,7 @@ void BoardLayout::LayoutMultiPlayerMessages() {
     }
     MovePx(Ctl::Label9, CommentLine, 446, 193);
     SetWidthPx(Ctl::Label9, CommentLine, 266);
+    FitPromptLeftOf(LeftPx(Ctl::Label9, CommentLine));
     MovePx(Ctl::imgIcon, 0, LeftPx(Ctl::Picture7, 7) - WidthPx(Ctl::imgIcon),
            TopPx(Ctl::Label9, CommentLine));
     MovePx(Ctl::Command2, 0, boxLeft + boxWidth + 6, TopPx(Ctl::PicCenter, 4) - HeightPx(Ctl::Command2) - 13);
@@ -57,6 +60,7 @@ void BoardLayout::LayoutTwoPlayerMessages(bool fourCenters) {
         // Above the centers a prompt of two lines would run into seat 2's hand and the centers'
         // box: it stands left of them, over the peek notice it goes with.
         MovePx(Ctl::Label9, PromptLine, 6, TopPx(Ctl::PicCenter, 3));
+        FitPromptLeftOf(boxLeft);
         MovePx(Ctl::Label9, StatusLine, 3, TopPx(Ctl::Picture7, 1));
         SetWidthPx(Ctl::Label9, StatusLine, boxWidth);
         MovePx(Ctl::LabelPeek, 0, 3, TopPx(Ctl::PicCenter, 3) + st_.CardW / 2.0);
@@ -69,6 +73,7 @@ void BoardLayout::LayoutTwoPlayerMessages(bool fourCenters) {
         return;
     }
     MovePx(Ctl::Label9, PromptLine, LeftPx(Ctl::PicCenter, 2), boxBottom + HeightPx(Ctl::Label9, PromptLine));
+    FitPromptLeftOf(LeftPx(Ctl::Label3, 0));
     MovePx(Ctl::Label9, StatusLine, 6, boxBottom);
     SetWidthPx(Ctl::Label9, StatusLine, boxWidth);
     MovePx(Ctl::Label9, CommentLine, 20, CommentLineTopPx);
@@ -76,6 +81,12 @@ void BoardLayout::LayoutTwoPlayerMessages(bool fourCenters) {
     MovePx(Ctl::LabelPeek, 0, LeftPx(Ctl::Picture7, 6) + st_.CardW + CaptionGapPx, st_.RowTop2);
     MovePx(Ctl::Command2, 0, LeftPx(Ctl::PicCenter, 3), st_.RowTop2 - 2 * HeightPx(Ctl::Command2));
     SetTopPx(Ctl::imgIcon, 0, TopPx(Ctl::PicCenter, 1));
+}
+
+// A long prompt ("WAITING for Opponent", " CLEARING Opponents's Cards ") wraps onto the lines
+// below rather than run into what stands on its right.
+void BoardLayout::FitPromptLeftOf(double rightPx) {
+    SetWidthPx(Ctl::Label9, PromptLine, rightPx - PromptGapPx - LeftPx(Ctl::Label9, PromptLine));
 }
 
 } // namespace zarle

@@ -54,6 +54,8 @@ const std::vector<Message> DuringAGame = {
     {{Ctl::Label9, CommentLine}, Crlf + Crlf + "YOU go first"},
     {{Ctl::Label9, CommentLine}, "Some people like to watch..." + Crlf + Crlf + "CHEATER"},
     {{Ctl::Label9, PromptLine}, "Opponent" + Crlf + "ALERTED"},
+    {{Ctl::Label9, PromptLine}, " CLEARING Opponents's Cards "},
+    {{Ctl::Label9, PromptLine}, "WAITING for Opponent"},
     {{Ctl::Label9, StatusLine}, "It was a tie..." + Crlf + "We flipped for it."},
     {{Ctl::LabelPeek, 0}, Crlf + "You're PEEKING!"},
     {{Ctl::LabelPeek, 0}, Crlf + "New Stats Record!"},
