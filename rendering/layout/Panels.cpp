@@ -78,10 +78,12 @@ void BoardLayout::CreateOpponent(Ctl pictures) {
         Show(Ctl::Label3, panel.box, true);
         const int caption = panel.box + 3;
         m_.Load(Ctl::Label9, caption);
-        const double captionFontSize = m_.Get(Ctl::Label9, 4).FontSize;
+        // A name line like seat 2's, whatever width the prompt it is copied from has now.
+        const Control seat2Name = m_.Get(Ctl::Label9, 4);
         Control& c = m_.Edit(Ctl::Label9, caption);
         c.Visible = true;
-        c.FontSize = captionFontSize;
+        c.Width = seat2Name.Width;
+        c.FontSize = seat2Name.FontSize;
         c.FontItalic = true;
         c.ForeColor = st_.FontColor;
         c.BackTransparent = true;
