@@ -46,10 +46,10 @@ class FocusReturner final : public QObject {
             if (type == QEvent::WindowActivate) lastActive_ = window;
             if (type == QEvent::Show) ++windowsShown_;
             // Qt may have let the keyboard go already when the window hides. A window minimised by
-            // the window manager is its business.
+            // the window manager is its business, and so is the keyboard while another program has it.
             const QWidget* active = QApplication::activeWindow();
             if (type == QEvent::Hide && !event->spontaneous() && lastActive_ == window &&
-                (!active || active == window))
+                (!active || active == window) && QGuiApplication::applicationState() == Qt::ApplicationActive)
                 HandBackLater(OwnersOf(*window));
         }
         return QObject::eventFilter(watched, event);
