@@ -8,6 +8,7 @@
 #include "platform/controls/Shape.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/forms/OnScreen.h"
+#include "platform/forms/WindowFrame.h"
 #include "platform/units/Twips.h"
 
 #include <QEvent>
@@ -256,19 +257,19 @@ void FrmZarle::SetWindowBounds(double left, double top, double width, double hei
 void FrmZarle::SetMinimumInside(int width, int height) {
     boardInside_ = QSize(width, height);
     const QScreen* shown = screen();
-    const QSize frame = FrameKnown() ? frameGeometry().size() - geometry().size() : UsualFrame;
+    const QSize frame = FrameKnown() ? WindowFrame(*this).size() - geometry().size() : UsualFrame;
     const QSize room = shown ? shown->availableGeometry().size() - frame : boardInside_;
     setMinimumSize(boardInside_.boundedTo(room));
 }
 
 bool FrmZarle::FrameKnown() const {
-    return isVisible() && frameGeometry() != geometry();
+    return isVisible() && WindowFrame(*this) != geometry();
 }
 
 void FrmZarle::PlaceFrame() {
     if (!wantedFrame_) return;
     const QRect frame = *wantedFrame_;
-    const QSize frameExtra = FrameKnown() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    const QSize frameExtra = FrameKnown() ? WindowFrame(*this).size() - geometry().size() : QSize(0, 0);
     if (FrameKnown()) {
         wantedFrame_.reset();
         SetMinimumInside(boardInside_.width(), boardInside_.height()); // within the real frame now
@@ -276,7 +277,7 @@ void FrmZarle::PlaceFrame() {
         frameWatch_.start();
     // The inside is placed so that the frame lands where asked, once its size is known.
     const QPoint inside =
-        frame.topLeft() + (FrameKnown() ? geometry().topLeft() - frameGeometry().topLeft() : QPoint());
+        frame.topLeft() + (FrameKnown() ? geometry().topLeft() - WindowFrame(*this).topLeft() : QPoint());
     setGeometry(QRect(inside, QSize(std::max(1, frame.width() - frameExtra.width()),
                                     std::max(1, frame.height() - frameExtra.height()))));
 }
@@ -299,7 +300,7 @@ void FrmZarle::ClearPainted() {
 
 SurfaceFrame FrmZarle::Frame() const {
     const double tpp = BoardTwipsPerPixel();
-    const QRect outer = frameGeometry();
+    const QRect outer = WindowFrame(*this);
     return SurfaceFrame{
         outer.x() * tpp, outer.y() * tpp, outer.width() * tpp, outer.height() * tpp, WindowState(),
         width(),         height()};

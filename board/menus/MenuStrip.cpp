@@ -1,5 +1,6 @@
 #include "board/menus/MenuStrip.h"
 
+#include "platform/forms/WindowFrame.h"
 #include "rendering/cards/CardArt.h"
 #include "rendering/cards/CardArtPaths.h"
 #include "board/FrmZarle.h"
@@ -237,7 +238,7 @@ void MenuStrip::OpenMenu(int menu) {
 }
 
 void MenuStrip::PlaceMenu(frmMenu& window, int menu) {
-    const QRect frame = p_.Form.frameGeometry();
+    const QRect frame = WindowFrame(p_.Form);
     const QPoint client = p_.Form.mapToGlobal(QPoint(0, 0));
     const Control& panel = p_.Board.Model().Get(Ctl::picPanel);
     const int skin = p_.Profile.BackgroundIdx == 1 ? 1 : 0;

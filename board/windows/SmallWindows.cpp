@@ -1,5 +1,6 @@
 #include "board/windows/SmallWindows.h"
 
+#include "platform/forms/WindowFrame.h"
 #include "platform/screen/ScreenMetrics.h"
 #include "platform/units/Twips.h"
 #include "board/windows/DisplayStats.h"
@@ -30,7 +31,7 @@ template <class Window> void ReleaseOnClose(QPointer<Window>& window) {
 // on the board's screen.
 void PlaceOverBoard(QWidget& window, const QWidget& board, bool inCorner) {
     window.adjustSize();
-    const QRect over = board.frameGeometry();
+    const QRect over = WindowFrame(board);
     QPoint at = inCorner ? QPoint(over.right() - window.width(), over.top())
                          : over.center() - QPoint(window.width() / 2, window.height() / 2);
     if (const QScreen* screen = board.screen()) {
@@ -101,7 +102,7 @@ void SmallWindows::DisplayStats() {
     const double tppX = screen.widthPixels > 0 ? double(screen.widthTwips) / screen.widthPixels : 15;
     const double tppY = screen.heightPixels > 0 ? double(screen.heightTwips) / screen.heightPixels : 15;
     const int32_t heightTw = p_.Board.Layout().State().ScreenHeightTw;
-    const QSize window = p_.BoardWindow.frameGeometry().size();
+    const QSize window = WindowFrame(p_.BoardWindow).size();
     const DisplayFacts facts{TwipsToPixels(g.ScreenTwips, tppX),
                              TwipsToPixels(heightTw, tppY),
                              p_.Profile.BitsPerPixel,

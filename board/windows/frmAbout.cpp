@@ -1,4 +1,5 @@
 #include "board/windows/frmAbout.h"
+#include "platform/forms/WindowFrame.h"
 #include "platform/units/QtText.h"
 
 #include "rendering/sound/SoundFiles.h"
@@ -107,7 +108,7 @@ void frmAbout::MoveToTopEdge() {
         return;
     }
     const QRect area = shown->availableGeometry();
-    const int middle = parentWidget() ? parentWidget()->frameGeometry().center().x() : area.center().x();
+    const int middle = parentWidget() ? WindowFrame(*parentWidget()).center().x() : area.center().x();
     const int left =
         std::clamp(middle - width() / 2, area.left(), std::max(area.left(), area.right() + 1 - width()));
     move(left, shown->geometry().top());

@@ -3,6 +3,7 @@
 #include "base/text/VbText.h"
 #include "network/scores/FolderFiles.h"
 #include "network/windows/ChatPlace.h"
+#include "platform/forms/WindowFrame.h"
 #include "platform/units/QtText.h"
 #include "opponents/dialogs/DialogLook.h"
 #include "platform/forms/Class1.h"
@@ -184,7 +185,7 @@ void frmChat::Form_Load() {
 // a new size, so that a larger table or a smaller display never leaves the chat over its cards.
 void frmChat::PlaceBesideBoard() {
     const QWidget& board = *parentWidget()->window();
-    const QRect frame = board.frameGeometry();
+    const QRect frame = WindowFrame(board);
     const QScreen* screen = board.screen();
     resize(std::min(wantedWidth_, frame.width()), height());
     move(ChatPlaceBesideBoard(size(), frame, screen ? screen->availableGeometry() : frame).topLeft());

@@ -1,5 +1,6 @@
 #include "persistence/dialogs/frmWelcome.h"
 
+#include "platform/forms/WindowFrame.h"
 #include "platform/pictures/Pictures.h"
 
 #include <QCloseEvent>
@@ -118,7 +119,7 @@ void frmWelcome::closeEvent(QCloseEvent* event) {
 void frmWelcome::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QDialog::mousePressEvent(event);
     dragging_ = true;
-    grabOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    grabOffset_ = event->globalPosition().toPoint() - WindowFrame(*this).topLeft();
 }
 
 void frmWelcome::mouseMoveEvent(QMouseEvent* event) {

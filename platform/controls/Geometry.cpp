@@ -1,5 +1,7 @@
 #include "platform/controls/Geometry.h"
 
+#include "platform/forms/WindowFrame.h"
+
 #include <QWidget>
 
 #include <algorithm>
@@ -18,11 +20,11 @@ double TppY(const QWidget& w) {
 // What a window's frame adds to its inner size.
 QSize FrameExtra(const QWidget& control) {
     if (!control.isWindow()) return {0, 0};
-    return control.frameGeometry().size() - control.geometry().size();
+    return WindowFrame(control).size() - control.geometry().size();
 }
 
 QRect OuterRect(const QWidget& control) {
-    return control.isWindow() ? control.frameGeometry() : control.geometry();
+    return WindowFrame(control);
 }
 
 int PixelsX(const QWidget& w, double value, ScaleUnit mode) {

@@ -1,5 +1,7 @@
 #include "platform/forms/OnScreen.h"
 
+#include "platform/forms/WindowFrame.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -17,9 +19,10 @@ namespace {
 constexpr QMargins UsualFrame(4, 30, 4, 4);
 const char* const KeeperName = "OnScreenKeeper";
 const char* const PlacesItself = "zarlePlacesItself";
-// How often, and how many times, a shown window is looked at until it has its frame.
+// How often, and how many times, a shown window is looked at until it has its frame: on a busy
+// machine the window manager can take seconds.
 constexpr int FrameCheckMs = 25;
-constexpr int FrameChecks = 80;
+constexpr int FrameChecks = 400;
 
 int Clamped(int start, int length, int areaStart, int areaLength) {
     return std::clamp(start, areaStart, std::max(areaStart, areaStart + areaLength - length));
@@ -28,14 +31,14 @@ int Clamped(int start, int length, int areaStart, int areaLength) {
 // The frame around a window: none for a borderless one, else what a framed window of ours shows.
 QMargins FrameOf(const QWidget& window) {
     if (window.windowFlags() & Qt::FramelessWindowHint) return {};
-    if (window.isVisible() && window.frameGeometry() != window.geometry())
-        return {window.geometry().left() - window.frameGeometry().left(),
-                window.geometry().top() - window.frameGeometry().top(),
-                window.frameGeometry().right() - window.geometry().right(),
-                window.frameGeometry().bottom() - window.geometry().bottom()};
+    const QRect frame = WindowFrame(window);
+    const QRect inside = window.geometry();
+    if (window.isVisible() && frame != inside)
+        return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                frame.bottom() - inside.bottom()};
     for (const QWidget* other : QApplication::topLevelWidgets())
         if (other != &window && other->isVisible() && !(other->windowFlags() & Qt::FramelessWindowHint) &&
-            other->frameGeometry() != other->geometry())
+            WindowFrame(*other) != other->geometry())
             return FrameOf(*other);
     return UsualFrame;
 }
@@ -54,24 +57,24 @@ const QWidget* OwnerOf(const QWidget& window) {
 }
 
 bool FrameKnown(const QWidget& window) {
-    return (window.windowFlags() & Qt::FramelessWindowHint) || window.frameGeometry() != window.geometry();
+    return (window.windowFlags() & Qt::FramelessWindowHint) || WindowFrame(window) != window.geometry();
 }
 
 // Once the window manager has framed the window, the real frame is put inside the area; a
-// window placed before its frame was known can have its title bar off the screen.
+// window placed before its frame was known can have its title bar off the screen. It is looked
+// at again until the frame lies inside: the window manager may still be placing the window when
+// the frame first shows.
 void CheckFramed(QPointer<QWidget> window, int triesLeft) {
     if (!window || !window->isVisible()) return;
-    if (!FrameKnown(*window)) {
-        if (triesLeft > 0)
-            QTimer::singleShot(FrameCheckMs, window,
-                               [window, triesLeft] { CheckFramed(window, triesLeft - 1); });
-        return;
-    }
     const QScreen* screen = window->screen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    if (!area.contains(frame)) window->move(FrameInside(frame, area).topLeft());
+    const QRect frame = WindowFrame(*window);
+    const bool framed = FrameKnown(*window);
+    if (framed && area.contains(frame)) return;
+    if (framed) window->move(FrameInside(frame, area).topLeft());
+    if (triesLeft > 0)
+        QTimer::singleShot(FrameCheckMs, window, [window, triesLeft] { CheckFramed(window, triesLeft - 1); });
 }
 
 void Place(QWidget& window) {
@@ -82,7 +85,7 @@ void Place(QWidget& window) {
     const QMargins margins = FrameOf(window);
     QRect frame = window.geometry().marginsAdded(margins);
     if (!window.testAttribute(Qt::WA_Moved))
-        frame.moveCenter(owner && owner->isVisible() ? owner->frameGeometry().center() : area.center());
+        frame.moveCenter(owner && owner->isVisible() ? WindowFrame(*owner).center() : area.center());
     const QRect inside = FrameInside(frame, area);
     if (inside.size() != frame.size()) window.resize(inside.marginsRemoved(margins).size());
     window.move(inside.topLeft());

@@ -1,5 +1,7 @@
 #include "platform/forms/WindowDragger.h"
 
+#include "platform/forms/WindowFrame.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -23,7 +25,7 @@ bool WindowDragger::eventFilter(QObject* watched, QEvent* event) {
             pressed_ = true;
             moving_ = false;
             pressAt_ = mouse->globalPosition().toPoint();
-            grabOffset_ = pressAt_ - window_->frameGeometry().topLeft();
+            grabOffset_ = pressAt_ - WindowFrame(*window_).topLeft();
         }
         break;
     }

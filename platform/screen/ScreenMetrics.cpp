@@ -1,5 +1,6 @@
 #include "platform/screen/ScreenMetrics.h"
 
+#include "platform/forms/WindowFrame.h"
 #include "platform/units/Twips.h"
 
 #include <QApplication>
@@ -16,7 +17,7 @@ namespace {
 // A shown window knows its real frame; before that the style's title bar height stands in.
 int CaptionHeightOf(const QWidget* window) {
     if (window && window->isWindow() && window->isVisible()) {
-        const int frameTop = window->geometry().top() - window->frameGeometry().top();
+        const int frameTop = window->geometry().top() - WindowFrame(*window).top();
         if (frameTop > 0) return frameTop;
     }
     return QApplication::style() ? QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) : 0;

@@ -4,6 +4,7 @@
 
 #include "tests/support/board/BoardTable.h"
 #include "platform/controls/StatusBar.h"
+#include "platform/forms/WindowFrame.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -81,7 +82,7 @@ TEST(BoardWidgets, AResizeByTheUserKeepsTheAvatarAtTheRightEdge) {
     window.resize(window.width() + 100, window.height() + 40);
     QWidget* avatar = t.Widget({Ctl::ImgAvatar, 0});
     // The board's width counts the window's frame, as the avatar's place does.
-    const int outerWidth = window.frameGeometry().width();
+    const int outerWidth = WindowFrame(window).width();
     EXPECT_EQ(t.Board().Model().Window().BoardWidth, outerWidth * 15);
     EXPECT_EQ(avatar->x() + avatar->width(), outerWidth);
     window.close();

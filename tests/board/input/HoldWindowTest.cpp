@@ -4,6 +4,7 @@
 #include "tests/board/input/InputTable.h"
 
 #include "platform/units/Twips.h"
+#include "platform/forms/WindowFrame.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -101,7 +102,7 @@ TEST_F(HoldWindow, APlaceOffTheScreenIsBroughtOntoIt) {
     t.Profile.HoldWinTop = 32000;
     t.RightClick({Ctl::Picture7, 7});
     const QRect screen = t.Input.HoldWindow()->screen()->availableGeometry();
-    EXPECT_TRUE(screen.contains(t.Input.HoldWindow()->frameGeometry())) << screen.width();
+    EXPECT_TRUE(screen.contains(WindowFrame(*t.Input.HoldWindow()))) << screen.width();
 }
 
 TEST_F(HoldWindow, ClosingOnlyHidesItAndCodeUnloadsIt) {

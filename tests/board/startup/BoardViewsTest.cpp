@@ -5,6 +5,7 @@
 #include "base/text/VbText.h"
 #include "tests/support/board/WindowEvents.h"
 #include "board/windows/DisplayStats.h"
+#include "platform/forms/WindowFrame.h"
 
 #include <QAbstractButton>
 #include <QScreen>
@@ -105,7 +106,7 @@ TEST_F(BoardViewsTest, EachDealInDeveloperModeOpensAViewOfTheShuffledDeck) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->windowTitle(), "The Shuffled Deck");
     EXPECT_TRUE(Window->Board().IsFormLoaded("frmStdSm"));
-    const QSize frame = view->frameGeometry().size() - view->size();
+    const QSize frame = WindowFrame(*view).size() - view->size();
     const QSize room = view->screen()->availableGeometry().size() - frame;
     EXPECT_EQ(view->size(), Window->Window().size().expandedTo({19 * 45 + 71, 5 * 75 + 96}).boundedTo(room))
         << "as large as the board, and as the faces need, as far as the screen has room";
@@ -142,7 +143,7 @@ TEST_F(BoardViewsTest, TheDisplayReportMeasuresTheRealScreenAndWindow) {
     EXPECT_EQ(Box.Shown[0].Style, MbInformation);
     const std::string& text = Box.Shown[0].Text;
     EXPECT_EQ(text, Game->MsgText);
-    const QSize window = Window->Window().frameGeometry().size();
+    const QSize window = WindowFrame(Window->Window()).size();
     EXPECT_NE(text.find("This window:\r\n " + std::to_string(window.width()) + "\r\n " +
                         std::to_string(window.height()) + "\r\n"),
               std::string::npos)

@@ -5,6 +5,7 @@
 #include "base/records/PlayerRecord.h"
 #include "tests/support/board/ProgramFolderFixture.h"
 #include "base/records/RecordFile.h"
+#include "platform/forms/WindowFrame.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -114,7 +115,7 @@ TEST_F(ShutDownTest, TheWindowOpensAsItWasClosed) {
         } else {
             w.showMinimized();
         }
-        const QRect frame = w.frameGeometry();
+        const QRect frame = WindowFrame(w);
         Close();
         const ScoreRecord placement = SettingsRecord(15);
         EXPECT_EQ(SettingsRecord(14).Value2, 20 + Game->DisplaySize);
@@ -125,7 +126,7 @@ TEST_F(ShutDownTest, TheWindowOpensAsItWasClosed) {
         EXPECT_EQ(Window->Window().isMaximized(), c.state == Closed::Maximised);
         EXPECT_FALSE(Window->Window().isMinimized());
         if (c.state == Closed::Normal) {
-            EXPECT_EQ(Window->Window().frameGeometry(), frame) << "restored where it was closed";
+            EXPECT_EQ(WindowFrame(Window->Window()), frame) << "restored where it was closed";
         } else if (c.state == Closed::Minimised) {
             EXPECT_EQ(Window->StartUpValues().WindowMode, 3);
             EXPECT_EQ(ModelWindow().Left, 0) << "opened at the default place";

@@ -5,6 +5,7 @@
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "board/FrmZarle.h"
+#include "platform/forms/WindowFrame.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -44,7 +45,7 @@ TEST_F(UnderWindowManager, TheTitleBarIsOnScreenAndARestartGivesTheSameWindow) {
 
     // Where the player put it, it comes back.
     Board().move(90, 70);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Board().frameGeometry().topLeft() == QPoint(90, 70); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WindowFrame(Board()).topLeft() == QPoint(90, 70); }, 3000));
     const QRect moved = Framed();
     Close();
     ASSERT_EQ(Start(), StartOutcome::Running);
@@ -77,7 +78,7 @@ TEST_F(UnderWindowManager, ANewBoardSizesTheWindowWhereThePlayerPutIt) {
     ASSERT_EQ(Start(), StartOutcome::Running);
     const QRect two = Framed();
     Board().move(250, 180);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Board().frameGeometry().topLeft() == QPoint(250, 180); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WindowFrame(Board()).topLeft() == QPoint(250, 180); }, 3000));
     Framed();
     const auto relayout = [&](int players) {
         const int before = Game->NumPlayers;
@@ -109,10 +110,10 @@ TEST_F(UnderWindowManager, EveryWindowOpensInsideTheScreen) {
         QWidget* w = open();
         ASSERT_NE(w, nullptr) << name;
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return w->isVisible() && w->frameGeometry() != w->geometry(); }, 5000))
+            QTest::qWaitFor([&] { return w->isVisible() && WindowFrame(*w) != w->geometry(); }, 5000))
             << name << " has no frame";
         QTest::qWait(500);
-        const QRect frame = w->frameGeometry();
+        const QRect frame = WindowFrame(*w);
         EXPECT_TRUE(screen.contains(frame)) << name << " at " << frame.x() << "," << frame.y() << " "
                                             << frame.width() << "x" << frame.height();
         w->close();
@@ -120,7 +121,7 @@ TEST_F(UnderWindowManager, EveryWindowOpensInsideTheScreen) {
     for (const QPoint board : {screen.topLeft(), screen.topLeft() + QPoint(200, 300)}) {
         SCOPED_TRACE(::testing::Message() << "the board at " << board.x() << "," << board.y());
         Board().move(board);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Board().frameGeometry().topLeft() == board; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WindowFrame(Board()).topLeft() == board; }, 3000));
         expectInside("the manual", [&] {
             Window->Help().ShowHelp("");
             return ShownWindow("frmHelp");

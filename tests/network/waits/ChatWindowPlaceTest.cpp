@@ -10,6 +10,7 @@
 #include "board/FrmZarle.h"
 #include "board/menus/MenuEntries.h"
 #include "network/windows/frmMultiNET.h"
+#include "platform/forms/WindowFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -86,13 +87,13 @@ class ChatWindowPlace : public NetTableTest, public ::testing::WithParamInterfac
     }
 
     void ExpectClearOfTheBoard(const char* when) {
-        const QRect chat = Chat().frameGeometry();
+        const QRect chat = WindowFrame(Chat());
         for (const QRect& thing : BoardThings())
             EXPECT_FALSE(chat.intersects(thing))
                 << when << ": the chat window at " << chat.x() << "," << chat.y() << " " << chat.width() << "x"
                 << chat.height() << " covers the board's " << thing.x() << "," << thing.y() << " "
                 << thing.width() << "x" << thing.height();
-        EXPECT_LE(Chat().frameGeometry().width(), Window->Window().frameGeometry().width())
+        EXPECT_LE(WindowFrame(Chat()).width(), WindowFrame(Window->Window()).width())
             << when << ": the chat window is wider than its board";
     }
 

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -16,6 +17,13 @@ namespace zarle::test {
 namespace {
 
 VirtualScreen* screen = nullptr;
+
+// The frame as the window manager has it: the native window's, which follows each change the
+// window manager makes, where the widget's can keep a frame of none.
+QRect FrameOf(const QWidget& window) {
+    const QWindow* native = window.windowHandle();
+    return native ? native->frameGeometry() : window.frameGeometry();
+}
 
 QProcessEnvironment OnTheScreen() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -142,23 +150,23 @@ QWidget* XFocusedWindow() {
 QRect Settled(QWidget& window) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window)) << window.objectName().toStdString() << " never showed";
     for (int settle = 0; settle < 10; ++settle) {
-        const QRect seen = window.frameGeometry();
+        const QRect seen = FrameOf(window);
         QTest::qWait(150);
-        if (seen == window.frameGeometry()) break;
+        if (seen == FrameOf(window)) break;
     }
-    return window.frameGeometry();
+    return FrameOf(window);
 }
 
 QRect FramedAndSettled(QWidget& window, int timeoutMs) {
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return window.isVisible() && window.frameGeometry() != window.geometry(); }, timeoutMs))
+        [&] { return window.isVisible() && FrameOf(window) != window.geometry(); }, timeoutMs))
         << "the window manager put no frame around " << window.objectName().toStdString();
     for (int settle = 0; settle < 10; ++settle) {
-        const QRect seen = window.frameGeometry();
+        const QRect seen = FrameOf(window);
         QTest::qWait(150);
-        if (seen == window.frameGeometry()) break;
+        if (seen == FrameOf(window)) break;
     }
-    return window.frameGeometry();
+    return FrameOf(window);
 }
 
 std::vector<unsigned long> XStackingOrder() {
