@@ -70,9 +70,11 @@ void CheckFramed(QPointer<QWidget> window, int triesLeft) {
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const QRect frame = WindowFrame(*window);
+    const QPoint inside = FrameInside(frame, area).topLeft();
     const bool framed = FrameKnown(*window);
-    if (framed && area.contains(frame)) return;
-    if (framed) window->move(FrameInside(frame, area).topLeft());
+    // Once it lies as far inside as it can, it is left to the player.
+    if (framed && inside == frame.topLeft()) return;
+    if (framed) window->move(inside);
     if (triesLeft > 0)
         QTimer::singleShot(FrameCheckMs, window, [window, triesLeft] { CheckFramed(window, triesLeft - 1); });
 }
