@@ -149,24 +149,32 @@ void Engine::Command2_Click() {
         return;
     }
     Show(Ctl::StatusMsg, 0, false);
-    if (Arrived(NetNewGame)) {
-        p_.Net.NetSend("GS", 1);
-    } else if (Arrived(NetGameState)) {
-        p_.Net.NetSend("RC", 1);
-        if (MultiplayerPeer(p_.Net.PeerVersion())) {
-            // With more remotes the resume waits for every one of them to press DEAL.
-            const PeerExchange resume(p_.Net, s_.NumPlayers == 2);
-            if (!NetWaitUntil([this] { return Arrived(NetResume); }, {NetEndGame, NetGoodbye})) return;
-            if (s_.SoundLevel != NoSounds) p_.Sound.PlayCardSound(CardSoundFlip);
-        }
-    }
     Show(Ctl::LabelPeek, 0, false);
-    p_.Net.EndOpponentWait();
-    if (p_.Net.WholeGamePending()) {
-        TakeUpReceivedGame();
+    AnswerHostsDeal();
+}
+
+// The deal or the resume goes on from the event loop once the host has sent it, so that a window
+// the player opens meanwhile does not hold it up.
+void Engine::AnswerHostsDeal() {
+    switch (p_.Net.DealAsked()) {
+    case NetNewGame:
+        p_.Net.AwaitPeersThen({"GS", NetDeck, RemotesDealing()}, [this] {
+            if (SetUp()) GoDeal();
+        });
         return;
+    case NetGameState:
+        if (!MultiplayerPeer(p_.Net.PeerVersion())) {
+            p_.Net.NetSend("RC", 1);
+            TakeUpReceivedGame();
+            return;
+        }
+        p_.Net.AwaitPeersThen({"RC", NetResume, RemotesDealing()}, [this] {
+            if (s_.SoundLevel != NoSounds) p_.Sound.PlayCardSound(CardSoundFlip);
+            TakeUpReceivedGame();
+        });
+        return;
+    default: return;
     }
-    if (SetUp() && !Arrived(NetEndGame)) GoDeal();
 }
 
 void Engine::TakeUpReceivedGame() {

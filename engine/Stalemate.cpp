@@ -18,7 +18,6 @@ void Engine::STALEMATE() {
     if (Remote()) {
         Caption(Ctl::Label9, CommentLine,
                 "HOST will decide whether to reshuffle the cards in play or start a new game.");
-        p_.Net.AwaitHostsDecision();
     } else {
         Caption(
             Ctl::Label9, CommentLine,
@@ -29,9 +28,9 @@ void Engine::STALEMATE() {
 
     bool reshuffle = false;
     if (Remote()) {
-        // A whole game from the host ("RC") replaces the stalemated one as a new game does.
-        reshuffle = NetWaitUntil([this] { return Arrived(NetTurnOver); },
-                                 {NetNewGame, NetGoodbye, NetGameState, NetLayout, NetEndGame});
+        // The host's player decides: his "OK" reshuffles; a new game, table or whole game from the host
+        // replaces the stalemated one.
+        reshuffle = PeersAnswered({"", NetTurnOver, PeerWait::By::Person});
     } else {
         const int answer =
             p_.Box.MsgBox("Reshuffle cards and continue with this game?", MbYesNo, "Stalemate");

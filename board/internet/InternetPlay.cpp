@@ -38,7 +38,7 @@ void InternetPlay::SetupInternet() {
         session_.Leave();
         return;
     }
-    ConnectDialogPorts ports{s, exchange_, windows_.Choices(), parts_.Box, help_, windows_.Log(),
+    ConnectDialogPorts ports{s, windows_.Choices(), parts_.Box, help_, windows_.Log(),
                              [this] { sessionGame_.ClearBoard(); }, parts_.ShowPlayerName,
                              // Cancelled: the local game goes on at its own table.
                              parts_.RestoreProfileSeats};
@@ -46,9 +46,9 @@ void InternetPlay::SetupInternet() {
     windows_.ShowChat();
     const auto& choices = windows_.Choices();
     if (s.IsHost == 1)
-        session_.StartHost(choices.NetPort);
+        session_.BeginHost(choices.NetPort);
     else
-        session_.Join(choices.HostIP, choices.NetPort);
+        session_.BeginJoin(choices.HostIP, choices.NetPort);
 }
 
 void InternetPlay::ShowScores() {

@@ -10,26 +10,13 @@
 
 namespace zarle {
 
+// The layout goes first, which every remote's program answers; then the game, which each player
+// takes up with the DEAL button: the host's player is not held meanwhile, but nobody moves until
+// every remote has the game.
 void InternetSession::SendRecover() {
     if (s_.IsHost == 0 || s_.NetMode == 0) return;
-    if (!TransferGame()) return;
-    p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
-    p_.Board.ShowFrames(true);
-    p_.Sound.PlayCardSound(CardSoundFlip);
-    p_.Board.Redraw();
-    net_.RecoverText.clear();
-    Label(PromptLine, "");
-    if (s_.PTurn >= 2)
-        p_.Game.ComputerTurn();
-    else if (s_.PTurn == 1)
-        p_.Board.EnablePic(Pics::Picture7, true, 1, SlotCount);
-}
-
-// The player's keys and clicks wait until every remote has the game: a new game begun meanwhile
-// would break into the transfer.
-bool InternetSession::TransferGame() {
-    const InputHold exchange(p_.Waiter, true);
-    Status("Waiting for opponent");
+    const std::string waiting = "Waiting for opponent";
+    Status(waiting);
     ++net_.ChatSeqOut;
     std::string notice;
     if (s_.RestartMode) {
@@ -41,35 +28,37 @@ bool InternetSession::TransferGame() {
     }
     s_.SecureSave = false;
     // Peers from "74" on take it as a system line.
-    NetBroadcast(ChatLine(net_.ChatSeqOut, (Val(net_.PeerVersion) >= 74 ? "$-" : "") + notice), 0);
+    Broadcast(ChatLine(net_.ChatSeqOut, (Val(net_.PeerVersion) >= 74 ? "$-" : "") + notice), 0);
 
-    // A remote leaving ends the game ("EG"); the waits, which would no longer sleep, end with it.
-    const auto broken = [this] {
-        return s_.NetMode == 0 || s_.StopWait || net_.NetState == NetGoodbye || net_.NetState == NetEndGame;
-    };
+    std::string list;
     if (MultiplayerPeer(net_.PeerVersion)) {
-        const PeerExchange layout(*this);
-        SendLayout();
-        while (!(net_.NetState == NetLayout && net_.AckCount == s_.NumPlayers)) {
-            if (broken()) return false;
-            NetWaitReply(0);
+        const InputHold exchange(p_.Waiter, true);
+        const auto layout = SendLayout({});
+        if (!layout || SitIn(*layout) != WaitEnd::Done) {
+            p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
+            return;
         }
-        net_.RecoverText = "RC " + WriteGameStateList(s_);
+        list = WriteGameStateList(s_);
     } else {
-        const auto list = OldPeerGameStateList();
-        if (!list) return false;
-        net_.RecoverText = "RC " + *list;
+        const auto old = OldPeerGameStateList();
+        if (!old) return;
+        list = *old;
     }
-    net_.AckCount = 1;
-    acked_ = {};
-    NetBroadcast(net_.RecoverText, 0);
-    Label(PromptLine, "WAITING for Opponent");
-    while (!(net_.NetState == NetGameState && net_.AckCount == s_.NumPlayers)) {
-        if (broken()) return false;
-        NetWaitReply(0);
-    }
-    NetBroadcast(ResumeTag, 0);
-    return true;
+    p_.Board.EnablePic(Pics::Picture7, false, 1, SlotCount);
+    AwaitPeersThen({"RC " + list, NetGameState, PeerWait::By::Person, "WAITING for Opponent", waiting},
+                   [this] { ResumeSentGame(); });
+}
+
+void InternetSession::ResumeSentGame() {
+    Broadcast(ResumeTag, 0);
+    p_.Board.ShowFrames(true);
+    p_.Sound.PlayCardSound(CardSoundFlip);
+    p_.Board.Redraw();
+    net_.RecoverText.clear();
+    if (s_.PTurn >= 2)
+        p_.Game.ComputerTurn();
+    else if (s_.PTurn == 1)
+        p_.Board.EnablePic(Pics::Picture7, true, 1, SlotCount);
 }
 
 std::optional<std::string> InternetSession::OldPeerGameStateList() {

@@ -32,12 +32,12 @@ void InternetSession::NextJoinerLater() {
 void InternetSession::NextJoiner() {
     if (s_.IsHost == 0 || s_.NetMode == 0 || AnswerUnderWay()) return;
     for (int i = 1; i <= maxSocket_; ++i) {
-        if (players_[i].State == 0 || players_[i].Phase == JoinPhase::Seated) continue;
+        // A connection that has not answered its hello is told why once it does.
+        if (players_[i].State == 0 || players_[i].Phase != JoinPhase::HelloParked) continue;
         if (const std::string why = RefusalReason(i); !why.empty()) {
-            RefuseJoiner(i, why);
+            RefuseJoiner(i, why, true);
             continue;
         }
-        if (players_[i].Phase != JoinPhase::HelloParked) continue;
         const WireLine answer = parkedHello_[i];
         players_[i].Phase = JoinPhase::HelloSent;
         handshakeLimit_[i].Start(limits_.HandshakeMs);
@@ -63,19 +63,24 @@ std::string InternetSession::RefusalReason(int element) const {
     return {};
 }
 
-void InternetSession::RefuseJoiner(int index, const std::string& why) {
+std::string InternetSession::RefusalText(const std::string& why) {
+    return "A new opponent tried to join this game." + std::string(CRLF) + why;
+}
+
+// A connection that never said hello is turned away without a box: it may be anything.
+void InternetSession::RefuseJoiner(int index, const std::string& why, bool saidHello) {
     NetRejectBusy(index);
-    TellRefusal("A new opponent tried to join this game." + std::string(CRLF) + why, MbInformation,
-                "Connection Request Denied");
+    TellRefusal(RefusalText(why), MbInformation, "Connection Request Denied", saidHello);
 }
 
 void InternetSession::TurnAwayJoiners() {
     for (int i = 1; i <= maxSocket_; ++i)
         if (players_[i].State != 0 && players_[i].Phase != JoinPhase::Seated)
-            RefuseJoiner(i, RefusalReason(i));
+            RefuseJoiner(i, RefusalReason(i), players_[i].Phase >= JoinPhase::HelloParked);
 }
 
 void InternetSession::FreeElement(int index) {
+    RestoreTable(index);
     handshakeLimit_[index].Stop();
     sockets_.Close(index);
     if (index == maxSocket_) --maxSocket_;
@@ -96,15 +101,29 @@ void InternetSession::DropJoiner(int index) {
     }
 }
 
+// The table an older joiner set goes back to the host's own once that joiner has gone.
+void InternetSession::RestoreTable(int joiner) {
+    if (!tableBefore_ || tableBefore_->Joiner != joiner) return;
+    const TableBefore was = *tableBefore_;
+    tableBefore_.reset();
+    const int players = s_.NumPlayers, centers = s_.NumCenters;
+    s_.NumPlayers = was.NumPlayers;
+    s_.NumCenters = was.NumCenters;
+    s_.DeckSize = was.DeckSize;
+    s_.SideSizeM1 = was.SideSizeM1;
+    s_.ForcedMask = was.ForcedMask;
+    s_.NoWildAce = was.NoWildAce;
+    if (s_.NumPlayers != players || s_.NumCenters != centers) p_.Game.ChangeLayout(players, centers);
+    p_.Game.RulesRefresh();
+}
+
 void InternetSession::NetRejectBusy(int index) {
-    if (index >= 1 && index <= maxSocket_) {
-        if (sockets_.State(index) != Winsock::StateClosed) {
-            sockets_.Send(index, BusyLine() + "\n");
-            sockets_.Send(index, std::string(GoodbyeTag) + "\n");
-        }
-        FreeElement(index);
+    if (index < 1 || index > maxSocket_) return;
+    if (sockets_.State(index) != Winsock::StateClosed) {
+        sockets_.Send(index, BusyLine() + "\n");
+        sockets_.Send(index, std::string(GoodbyeTag) + "\n");
     }
-    if (s_.NetMode == 0) net_.NetState = NetGoodbye;
+    FreeElement(index);
 }
 
 void InternetSession::NetAssignSeats() {
@@ -134,20 +153,19 @@ void InternetSession::LookUpAvatar(SeatRecord& seat) {
     OpponentAvatarFile(s_.AppPath, s_.PlayerName, seat, false);
 }
 
-void InternetSession::SendLayout() {
-    net_.AckCount = 1;
-    acked_ = {};
-    AskForAnswers(NetLayout, 0);
+std::optional<int> InternetSession::SendLayout(std::function<void()> then) {
+    if (s_.NetMode == 0) return std::nullopt;
+    // The table changes: the game in play is over.
+    GameOver(LayoutTag);
+    SocketSet owed{};
+    // A joiner whose name has not come yet has no seat; it gets the layout after its name.
+    for (int i = 1; i <= maxSocket_; ++i) owed[i] = players_[i].Phase == JoinPhase::Seated && players_[i].Seat != 0;
+    const int id = waits_.Open({"", NetLayout}, owed, std::move(then));
     const std::array<std::string, 3> names{s_.SeatRec1.Name, s_.SeatRec2.Name, s_.SeatRec3.Name};
-    for (int i = 1; i <= maxSocket_; ++i) {
-        // A joiner whose name has not come yet has no seat; it gets the layout after its name.
-        if (players_[i].Phase != JoinPhase::Seated || players_[i].Seat == 0) {
-            asked_[i] = false;
-            continue;
-        }
-        sockets_.Send(players_[i].Socket,
-                      LayoutLine(s_.NumPlayers, s_.NumCenters, players_[i].Seat, names) + "\n");
-    }
+    for (int i = 1; i <= maxSocket_; ++i)
+        if (owed[i])
+            sockets_.Send(players_[i].Socket, LayoutLine(s_.NumPlayers, s_.NumCenters, players_[i].Seat, names) + "\n");
+    return id;
 }
 
 void InternetSession::ShowGameInfo() {
@@ -159,10 +177,12 @@ void InternetSession::ShowGameInfo() {
     Status(text);
 }
 
-void InternetSession::SendNewTable() {
+WaitEnd InternetSession::SendNewTable() {
     NetAssignSeats();
-    SendLayout();
+    const InputHold exchange(p_.Waiter, true);
+    const auto id = SendLayout({});
     ShowGameInfo();
+    return id ? SitIn(*id) : WaitEnd::Aborted;
 }
 
 int InternetSession::SocketIndexOfSeat(int netSeat) {

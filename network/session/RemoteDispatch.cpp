@@ -15,7 +15,7 @@
 namespace zarle {
 
 bool InternetSession::RemoteSwitch(const WireLine& w) {
-    switch (net_.NetState) {
+    switch (w.Code) {
     case NetHello: RemoteHello(w); return true;
     case NetName:
         s_.OppName1 = ArrivingPeerName(w.Arg);
@@ -29,6 +29,8 @@ bool InternetSession::RemoteSwitch(const WireLine& w) {
         return true;
     case NetNewGame:
         if (MultiplayerPeer(net_.PeerVersion) || phase_ == Phase::Playing) {
+            GameOver(NewGameTag);
+            dealAsked_ = NetNewGame;
             p_.Game.ClearBoard();
             Status("Click the DEAL button to begin.");
             p_.Board.EnablePic(Pics::Picture7, false, 1, SlotCount);
@@ -37,43 +39,63 @@ bool InternetSession::RemoteSwitch(const WireLine& w) {
             p_.Game.Beep();
             p_.Board.SetVisible({Ctl::Command2, 0}, true);
         } else {
+            // A host of an older version begins the first game as soon as the joiner is there.
             NetSend("GS", 0);
-            net_.ReplyFlag = true;
             p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
+            BeginPlayLater();
         }
         Label(PromptLine, "");
         return true;
-    case NetDeck: net_.RecoverText = w.Arg; return true;
+    case NetDeck:
+        net_.RecoverText = w.Arg;
+        waits_.Take(0, NetDeck);
+        return true;
     case NetFirstTurn:
         // Only the deal takes the seat up: a "TR" in the middle of a game must not move the turn.
         net_.FirstTurnSeat = static_cast<int16_t>(w.Num1);
         if (!MultiplayerPeer(net_.PeerVersion))
             net_.FirstTurnSeat = static_cast<int16_t>(net_.FirstTurnSeat == 1 ? 2 : 1);
-        Label(PromptLine, " ");
-        net_.AckCount = s_.NumPlayers;
+        waits_.Take(0, NetFirstTurn);
         return true;
-    case NetGoodbye:
-        HostGone("Dealer has terminated game.");
+    case NetGoodbye: {
+        const std::string said = closingReason_[0];
+        HostGone(said.empty() ? "Dealer has terminated game." : said);
         net_.NetState = NetNone;
         return true;
-    case NetGameState: RemoteGameState(w); return true;
-    case NetLayout: RemoteLayout(w); return true;
+    }
+    case NetGameState:
+        GameOver(GameStateTag);
+        dealAsked_ = NetGameState;
+        RemoteGameState(w);
+        return true;
+    case NetResume: waits_.Take(0, NetResume); return true;
+    case NetLayout:
+        GameOver(LayoutTag);
+        RemoteLayout(w);
+        return true;
     case NetEndGame:
+        GameOver(EndGameTag);
         p_.Game.ClearBoard();
         Label(StatusLine, "Host has ended this game. Wait for the start of a new game.");
         return true;
+    case NetPlay:
+    case NetStep:
+    case NetTurnOver: Answer(0, w); return true;
     default: return true;
     }
 }
 
 void InternetSession::HostGone(const std::string& why) {
+    // Nothing more comes from the host: what waited on it ends, and the player is told why.
+    phase_ = Phase::Leaving;
+    waits_.EndAll(WaitEnd::Aborted);
+    turn_.Stop();
     sockets_.Close(0);
     Label(StatusLine, why);
     chat_->SystemLine(why);
     Box(why, MbCritical, "ZarleNET");
     AskSaveEndedGame();
     NetCleanUp();
-    net_.ReplyFlag = true;
 }
 
 void InternetSession::RemoteHello(const WireLine&) {
@@ -100,6 +122,7 @@ void InternetSession::RemoteLayout(const WireLine& w) {
         ProtocolError(0, "a table layout that does not fit");
         return;
     }
+    dealAsked_ = NetNone;
     p_.Game.ClearBoard();
     p_.Profile.PrevNumPlayers = s_.NumPlayers;
     p_.Profile.PrevNumCenters = s_.NumCenters;
@@ -117,8 +140,8 @@ void InternetSession::RemoteLayout(const WireLine& w) {
     p_.Game.NameCaptions();
     p_.Game.RulesRefresh();
     if (phase_ != Phase::Playing) net_.NetState = NetLayoutEarly;
-    // The connect command's wait ends once the table is known.
-    net_.ReplyFlag = true;
+    // Play begins once the table is known.
+    BeginPlayLater();
 }
 
 void InternetSession::RemoteGameState(const WireLine& w) {

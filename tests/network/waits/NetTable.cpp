@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace zarle::test {
@@ -60,6 +61,15 @@ void NetTableTest::Connect(bool host, int port) {
 
 void NetTableTest::Join(int port) {
     Connect(false, port);
+    // Seated: the host's table has come.
+    ASSERT_TRUE(testing::RunUntil([&] { return Window->Internet().Session().Playing() || Game->NetMode == 0; }, 10000));
+}
+
+void NetTableTest::JoinSeated(testing::ScriptedPeer& host) {
+    const int port = host.Listen();
+    SeatsTheProgram(host);
+    Join(port);
+    ASSERT_EQ(Game->NetMode, 1) << LinesFrom(host);
 }
 
 void NetTableTest::Host() {
@@ -81,12 +91,17 @@ void NetTableTest::HostFor(testing::ScriptedPeer& joiner) {
     });
     joinWhenListening.start(20);
     Host();
-    ASSERT_TRUE(testing::RunUntil([&] { return Game->NetMode == 1; })) << LinesFrom(joiner);
+    // The joiner has taken the table.
+    ASSERT_TRUE(testing::RunUntil([&] {
+        return Game->NetMode == 1 && Window->Internet().Session().Playing() &&
+               !Window->Internet().Session().WaitingOnPeers();
+    })) << LinesFrom(joiner);
 }
 
 void NetTableTest::JoinAndDealAcesAndTwos(testing::ScriptedPeer& host,
                                           std::function<void(const std::string&)> more,
-                                          const std::string& layout, const std::string& firstTurn) {
+                                          const std::string& layout, const std::string& firstTurn,
+                                          bool programFirst) {
     const int port = host.Listen();
     SeatsTheProgram(host, layout, [this, &host, firstTurn, more = std::move(more)](const std::string& line) {
         if (line == "GS") host.Send(AcesAndTwosDeck(*Game) + "\n");
@@ -100,7 +115,13 @@ void NetTableTest::JoinAndDealAcesAndTwos(testing::ScriptedPeer& host,
     host.Send("GS\n");
     ASSERT_TRUE(testing::RunUntil([&] { return Picture(Ctl::Command2, 0).isVisible(); }));
     XClick(Picture(Ctl::Command2, 0));
-    ASSERT_TRUE(testing::RunUntil([&] { return Game->PTurn == 1 && Game->HandCount == 5; }, 20000))
+    const auto handDealt = [&] {
+        return std::all_of(Game->PlayerCards.begin() + 2, Game->PlayerCards.begin() + 7,
+                           [](CardRec c) { return c.Value != 0; });
+    };
+    ASSERT_TRUE(testing::RunUntil(
+        [&] { return programFirst ? Game->PTurn == 1 && Game->HandCount == 5 : Game->PTurn >= 2 && handDealt(); },
+        20000))
         << LinesFrom(host);
     testing::Settle();
 }
@@ -112,6 +133,24 @@ void NetTableTest::DealUntil(const std::function<bool()>& dealt) {
         ASSERT_TRUE(testing::RunUntil([&] { return dealt() || (Game->PTurn == 1 && Game->HandCount == 5); }, 20000));
     }
     ASSERT_TRUE(dealt()) << "the deal the case needs never came";
+}
+
+void NetTableTest::HostAnn(testing::ScriptedPeer& ann, std::function<void(const std::string&)> more) {
+    ann.OnLine = [this, &ann, more = std::move(more)](const std::string& line) {
+        const std::string tag = line.substr(0, 2);
+        if (tag == "IP") ann.Send("IP ^ 8. 2. 0\n");
+        if (tag == "NM") ann.Send("NM Ann\n");
+        if (tag == "LO" || tag == "DK" || tag == "TR") ann.Send(tag + "\n");
+        if (tag == "GS" && AnnDeals) ann.Send(AnnOnNewGame + "GS\n");
+        if (tag == "TR") AnnFirst = line == "TR  1";
+        more(line);
+    };
+    HostFor(ann);
+}
+
+void NetTableTest::DealUntilAnnMoves() {
+    DealUntil([&] { return AnnFirst && Game->PTurn == 2; });
+    testing::Settle();
 }
 
 void NetTableTest::DiscardByKeypad() {

@@ -21,18 +21,33 @@ class NetTableTest : public ProgramFolderTest {
     void StartOnRealWaits();
     // F11 and the connect dialog: the program joins the peer listening on `port`, or hosts.
     void Join(int port);
+    // The program joins `host`, which seats it at a table of two.
+    void JoinSeated(testing::ScriptedPeer& host);
     void Host();
     // The program hosts, and `joiner` connects as soon as it listens; it is seated.
     void HostFor(testing::ScriptedPeer& joiner);
     // The program joins `host` at the table its `layout` line makes, scripted to deal an Ace and a
-    // Two into each hand and give the program the first turn (`firstTurn`, in the host's numbering),
-    // and deals on its DEAL button; `more` answers the lines after that.
+    // Two into each hand and give the first turn to the seat `firstTurn` names (in the host's
+    // numbering; the program's own by default), and deals on its DEAL button; `more` answers the
+    // lines after that. Returns once the hands are dealt and the first seat is on turn.
     void JoinAndDealAcesAndTwos(testing::ScriptedPeer& host, std::function<void(const std::string&)> more,
-                                const std::string& layout = "LO  2  1", const std::string& firstTurn = "TR  1");
+                                const std::string& layout = "LO  2  1", const std::string& firstTurn = "TR  1",
+                                bool programFirst = true);
 
     // The host presses F2 until `dealt` holds: a deal that is not the one wanted leaves the host
     // to move (the joiner ends its own turn first).
     void DealUntil(const std::function<bool()>& dealt);
+
+    // The program hosts Ann, whose program answers the host's lines as a remote's does and whose
+    // player presses DEAL at once unless AnnDeals is false; AnnOnNewGame goes out before her
+    // answer to a new game. `more` sees every line after that. Returns once she is seated.
+    void HostAnn(testing::ScriptedPeer& ann,
+                 std::function<void(const std::string&)> more = [](const std::string&) {});
+    // The host deals until Ann has the first turn.
+    void DealUntilAnnMoves();
+    bool AnnDeals = true;
+    std::string AnnOnNewGame;
+    bool AnnFirst = false;
     // The player discards the card in hand slot 2 onto the first hold pile, by the keypad.
     void DiscardByKeypad();
 

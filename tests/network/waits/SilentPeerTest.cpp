@@ -7,6 +7,7 @@
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "base/records/RecordFile.h"
+#include "opponents/dialogs/OpponentChoiceForm.h"
 #include "persistence/dialogs/frmSave.h"
 #include "persistence/games/SavedGameCopy.h"
 #include "platform/controls/Label.h"
@@ -18,7 +19,9 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace zarle::test {
 namespace {
@@ -52,6 +55,10 @@ class SilentHostTest : public NetTableTest {
 
     std::optional<GameState> AtSave;
 
+    std::string Prompt() {
+        return static_cast<Label&>(Picture(Ctl::Label9, PromptLine)).Caption().toStdString();
+    }
+
   private:
     QTimer saveAnswer_;
 };
@@ -67,10 +74,21 @@ TEST_F(SilentHostTest, AMoveNeverAnsweredEndsTheGameWithTheSaveOffer) {
 
     Box.Answers = {AnswerOk, AnswerYes};
     SaveWhenAsked();
+    // Before the limit the message line says whom the game waits for; the move's wait runs the
+    // events meanwhile.
+    std::vector<std::string> prompts;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (prompts.empty() || prompts.back() != Prompt()) prompts.push_back(Prompt());
+    });
+    watch.start(20);
     XDoubleClick(Picture(Ctl::Picture7, 2), QPoint(-1, -1), 0);
     ASSERT_TRUE(testing::RunUntil([&] { return Game->NetMode == 0; }, SilenceLimitMs + 10000))
         << "the remote still waits on its host; the host got " << LinesFrom(host);
     testing::Settle();
+    watch.stop();
+    EXPECT_NE(std::ranges::find(prompts, "WAITING for Hal"), prompts.end());
+    EXPECT_EQ(Prompt(), "") << "the wait's mark stays on the board";
 
     std::string boxes;
     for (const BoxShown& b : Box.Shown) boxes += b.Title + ": " + b.Text + "|";
@@ -120,10 +138,8 @@ TEST_F(SilentHostTest, ADealNeverAnsweredEndsTheNetworkGameWithTheReason) {
     StartOnRealWaits();
     Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = SilenceLimitMs});
     testing::ScriptedPeer host;
-    const int port = host.Listen();
-    SeatsTheProgram(host);
-    Join(port);
-    ASSERT_EQ(Game->NetMode, 1) << LinesFrom(host);
+    JoinSeated(host);
+    if (HasFatalFailure()) return;
     host.Send("GS\n");
     ASSERT_TRUE(testing::RunUntil([&] { return Picture(Ctl::Command2, 0).isVisible(); }));
 
@@ -135,6 +151,38 @@ TEST_F(SilentHostTest, ADealNeverAnsweredEndsTheNetworkGameWithTheReason) {
     for (const BoxShown& b : Box.Shown) boxes += b.Title + ": " + b.Text + "|";
     EXPECT_EQ(boxes, "ZarleNET: The network game has ended: Hal has not answered for 2 seconds.|");
     EXPECT_TRUE(testing::RunUntil([&] { return host.Lines.back() == "GO"; })) << LinesFrom(host);
+}
+
+// The program joins a scripted host that goes first and discards; it never sends the end of its
+// turn after the discard's answer.
+TEST_F(SilentHostTest, ATurnsEndNeverSentEndsTheNetworkGame) {
+    StartOnRealWaits();
+    Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = SilenceLimitMs});
+    testing::ScriptedPeer host;
+    JoinAndDealAcesAndTwos(host, [](const std::string&) {}, "LO  2  1", "TR  2", false);
+    if (HasFatalFailure()) return;
+    const size_t before = host.Lines.size();
+    host.Send("PC  4# 7\n");
+    ASSERT_TRUE(testing::RunUntil([&] { return Game->NetMode == 0; }, SilenceLimitMs + 10000))
+        << "the remote still waits on its host; the host got " << LinesFrom(host, before);
+    testing::Settle();
+    EXPECT_EQ(LinesFrom(host, before), "PC|SY  1#$-ZARLE: Pat closed the connection|GO|");
+    ASSERT_FALSE(Box.Shown.empty());
+    EXPECT_EQ(Box.Shown.front().Text, "The network game has ended: Hal has not answered for 2 seconds.");
+}
+
+// The host tells why it ends the connection before its goodbye: the program says that, not that
+// the dealer ended the game.
+TEST_F(SilentHostTest, AGoodbyeWithItsReasonIsToldWithThatReason) {
+    StartOnRealWaits();
+    testing::ScriptedPeer host;
+    JoinSeated(host);
+    if (HasFatalFailure()) return;
+    host.Send("SY  3#$-ZARLE: Hal closed the connection: Pat has not answered for 60 seconds.\nGO\n");
+    ASSERT_TRUE(testing::RunUntil([&] { return Game->NetMode == 0; }));
+    testing::Settle();
+    ASSERT_FALSE(Box.Shown.empty());
+    EXPECT_EQ(Box.Shown.back().Text, "Hal closed the connection: Pat has not answered for 60 seconds.");
 }
 
 class SilentJoinerTest : public NetTableTest {};
@@ -175,10 +223,65 @@ TEST_F(SilentJoinerTest, AMoveNeverAnsweredEndsThatConnectionWithTheSaveOffer) {
     EXPECT_EQ(static_cast<Label&>(Picture(Ctl::Label9, StatusLine)).Caption().toStdString(),
               "The connection to Ann was closed: Ann has not answered for 2 seconds.");
     EXPECT_EQ(joiner.Lines.back(), "GO");
+    ASSERT_GE(joiner.Lines.size(), 2u);
+    EXPECT_TRUE(joiner.Lines[joiner.Lines.size() - 2].ends_with(
+        "#$-ZARLE: Pat closed the connection: Ann has not answered for 2 seconds."))
+        << "Ann is not told why: " << LinesFrom(joiner);
     std::string boxes;
     for (const BoxShown& b : Box.Shown) boxes += b.Title + ": " + b.Text + "|";
     EXPECT_EQ(boxes, "Save Game: This game has ended. Would you like to save this game?|");
     EXPECT_EQ(Game->NetMode, 0);
+}
+
+// The program hosts Ann, who goes first and discards; she never sends the end of her turn.
+TEST_F(SilentJoinerTest, ATurnsEndNeverSentEndsThatConnection) {
+    StartOnRealWaits();
+    Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = SilenceLimitMs});
+    testing::ScriptedPeer joiner;
+    HostAnn(joiner);
+    if (HasFatalFailure()) return;
+    DealUntilAnnMoves();
+    if (HasFatalFailure()) return;
+    Box.Answers = {AnswerNo};
+    const size_t before = joiner.Lines.size();
+    joiner.Send("PC  2# 7\n");
+    ASSERT_TRUE(testing::RunUntil([&] { return joiner.Closed(); }, SilenceLimitMs + 10000))
+        << "the host still waits on Ann; she got " << LinesFrom(joiner, before);
+    testing::Settle();
+    EXPECT_EQ(static_cast<Label&>(Picture(Ctl::Label9, StatusLine)).Caption().toStdString(),
+              "The connection to Ann was closed: Ann has not answered for 2 seconds.");
+    EXPECT_EQ(Game->NetMode, 0);
+}
+
+// The program hosts Ann and no game is on; the player sets a table of three by the internet players
+// setup, and Ann never answers the new layout.
+TEST_F(SilentJoinerTest, ATableChangeNeverAnsweredEndsThatConnection) {
+    StartOnRealWaits();
+    Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = SilenceLimitMs});
+    testing::ScriptedPeer joiner;
+    bool seated = false;
+    joiner.OnLine = [&](const std::string& line) {
+        const std::string tag = line.substr(0, 2);
+        if (tag == "IP") joiner.Send("IP ^ 8. 2. 0\n");
+        if (tag == "NM") joiner.Send("NM Ann\n");
+        if (tag == "LO" && !seated) joiner.Send("LO\n");
+        seated = seated || tag == "LO";
+    };
+    HostFor(joiner);
+    if (HasFatalFailure()) return;
+    testing::Settle();
+    const size_t before = joiner.Lines.size();
+    const ModalWatch<OpponentChoiceForm> setup([](OpponentChoiceForm& setup) {
+        XClick(*setup.Option1[1]);
+        XClick(*setup.cmdDone);
+    });
+    XKeys({"F10"});
+    EXPECT_TRUE(setup.Ran()) << "no internet players setup";
+    ASSERT_TRUE(testing::RunUntil([&] { return joiner.Closed(); }, SilenceLimitMs + 10000))
+        << "the host still waits on Ann; she got " << LinesFrom(joiner, before);
+    testing::Settle();
+    EXPECT_EQ(static_cast<Label&>(Picture(Ctl::Label9, StatusLine)).Caption().toStdString(),
+              "The connection to Ann was closed: Ann has not answered for 2 seconds.");
 }
 
 } // namespace
