@@ -188,7 +188,10 @@ void Engine::TakeUpReceivedGame() {
     s_.OppTurnSign = humanMoves ? 0 : 1;
     Show(Ctl::ImgTurn1, 0, humanMoves);
     Show(Ctl::ImgTurn2, 0, !humanMoves);
-    if (!humanMoves) p_.Opponents.ComputerTurn();
+    if (humanMoves)
+        p_.Board.EnablePic(Pics::Picture7, true, 1, SlotCount);
+    else
+        p_.Opponents.ComputerTurn();
 }
 
 } // namespace zarle

@@ -268,6 +268,7 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
 
     // Board helpers.
     void Label(int index, std::string_view text);
+    void Prompt(const std::string& text);
     void Status(std::string_view text);
     void Box(std::string_view text, int style, std::string_view title);
 

@@ -149,7 +149,7 @@ int InternetSession::TakeFirstTurnSeat() {
 
 void InternetSession::ShowWaitMarks(const PeerWait& wait, bool shown) {
     if (!wait.Prompt.empty() || (!shown && whomShown_)) {
-        Label(PromptLine, shown ? wait.Prompt : "");
+        Prompt(shown ? wait.Prompt : "");
         whomShown_ = false;
     }
     if (wait.Status.empty()) return;
@@ -167,14 +167,20 @@ void InternetSession::ShowStillWaiting(const SocketSet& owed) {
         names += (names.empty() ? "" : ", ") + name;
     }
     if (names.empty()) return;
-    Label(PromptLine, "WAITING for " + names);
+    Prompt("WAITING for " + names);
     whomShown_ = true;
 }
 
 void InternetSession::ClearStillWaiting() {
     if (!whomShown_) return;
-    Label(PromptLine, "");
+    Prompt("");
     whomShown_ = false;
+}
+
+// The prompt line by the centers shows only while it has something to say.
+void InternetSession::Prompt(const std::string& text) {
+    Label(PromptLine, text);
+    p_.Board.SetVisible({Ctl::Label9, PromptLine}, !text.empty());
 }
 
 // --- Ends ---

@@ -6,6 +6,7 @@
 #include "board/FrmZarle.h"
 #include "engine/DeckMessage.h"
 #include "network/windows/frmPlayers.h"
+#include "platform/controls/Label.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -165,6 +166,10 @@ QWidget& NetTableTest::Picture(Ctl family, int index) {
     QWidget* w = static_cast<FrmZarle&>(Window->Surface()).ControlWidget({family, index});
     EXPECT_NE(w, nullptr);
     return w ? *w : Window->Window();
+}
+
+std::string NetTableTest::Caption(int line) {
+    return static_cast<Label&>(Picture(Ctl::Label9, line)).Caption().toStdString();
 }
 
 std::string NetTableTest::LinesFrom(const testing::ScriptedPeer& peer, size_t from) {

@@ -52,6 +52,8 @@ class NetTableTest : public ProgramFolderTest {
     void DiscardByKeypad();
 
     QWidget& Picture(Ctl family, int index);
+    // What message line Label9(line) reads on the board.
+    std::string Caption(int line);
     // The peer's lines from `from` on, joined by "|", for messages.
     static std::string LinesFrom(const testing::ScriptedPeer& peer, size_t from = 0);
 

@@ -12,6 +12,7 @@
 #include "board/menus/MenuStrip.h"
 #include "board/menus/frmMenu.h"
 #include "network/windows/frmChat.h"
+#include "tests/support/PicturesFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,11 @@ TEST_F(PersonWaitTest, TheHostChatsAndUsesTheMenusWhileItsRemoteHasNotDealt) {
     testing::Settle();
     XKeys({"F2"});
     ASSERT_TRUE(testing::RunUntil([&] { return Got(ann, "GS"); })) << LinesFrom(ann);
+    // After a few seconds the message line says whom the game waits for.
+    EXPECT_TRUE(testing::RunUntil([&] { return Caption(PromptLine) == "WAITING for Ann"; }, 5000))
+        << "the prompt reads \"" << Caption(PromptLine) << "\"";
+    Window->Window().grab().save(
+        QString::fromStdString((testing::PicturesFolder("net-waits") / "host-waiting-for-deal.png").string()));
 
     const QPointer<frmChat> chat = Window->Window().findChild<frmChat*>();
     ASSERT_NE(chat, nullptr);

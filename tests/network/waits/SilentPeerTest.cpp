@@ -55,9 +55,7 @@ class SilentHostTest : public NetTableTest {
 
     std::optional<GameState> AtSave;
 
-    std::string Prompt() {
-        return static_cast<Label&>(Picture(Ctl::Label9, PromptLine)).Caption().toStdString();
-    }
+    std::string Prompt() { return Caption(PromptLine); }
 
   private:
     QTimer saveAnswer_;
