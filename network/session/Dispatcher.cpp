@@ -124,6 +124,9 @@ void InternetSession::Answer(int index, const WireLine& w) {
     if (s_.IsHost != 0 && players_[index].PastGame) return;
     const bool move = w.Code == NetPlay && !w.Arg.empty();
     if (!move && waits_.Take(index, w.Code)) return;
+    // An answer nobody awaits any more from a remote that is not on turn: a late one.
+    const bool onTurn = s_.PTurn >= 2 && index == SocketIndexOfSeat(s_.PTurn - 1);
+    if (!move && s_.IsHost != 0 && !onTurn) return;
     TurnLine(index, w);
 }
 
