@@ -133,7 +133,7 @@ void InternetSession::Answer(int index, const WireLine& w) {
 void InternetSession::TurnLine(int index, const WireLine& w) {
     // A remote lags behind: the mover's lines may come before this side has begun its turn.
     const bool othersTurn = s_.PTurn >= 2 && s_.PTurn <= s_.NumPlayers;
-    if (turn_.Active() || othersTurn || (ownTurnEnding_ && s_.PTurn == 1)) {
+    if (turn_.Active() || othersTurn || (turn_.OwnTurnEnding && s_.PTurn == 1)) {
         turn_.Lines.push_back({index, w});
         return;
     }

@@ -206,8 +206,7 @@ void InternetSession::NetCleanUp() {
     tableBefore_.reset();
     closingReason_ = {};
     turn_.Stop();
-    ++turnGeneration_;
-    ownTurnEnding_ = false;
+    turn_.OwnTurnEnding = false;
     dealAsked_ = NetNone;
     strayOks_ = 0;
     net_.LastCmd = {};

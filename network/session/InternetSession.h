@@ -302,11 +302,8 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     Phase phase_ = Phase::Off;
     PeerWaits waits_;
     RemoteSeatTurn turn_;
-    int turnGeneration_ = 0;
     // Counts the games in play that ended (a new game, table or whole game, or an end).
     int gamesOver_ = 0;
-    // This side's turn is ending: the next mover may already have moved.
-    bool ownTurnEnding_ = false;
     // On a remote: the host's request the Deal button answers, and the host's "OK" lines that came
     // while nothing awaited them (a stalemate's decision, taken once this side comes to it).
     NetCode dealAsked_ = NetNone;

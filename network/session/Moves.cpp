@@ -16,7 +16,7 @@ const char* const WaitText = " W A I T ";
 bool InternetSession::PlayAnswered(const std::string& line, NetCode answer) {
     // A peer's move that came before this side's own was made out of turn: taken as this move's
     // answers it would break the exchange.
-    if (!ownTurnEnding_ && !turn_.Active() && !turn_.Lines.empty()) {
+    if (!turn_.OwnTurnEnding && !turn_.Active() && !turn_.Lines.empty()) {
         ProtocolError(turn_.Lines.front().Socket, NotOnTurn);
         return false;
     }
@@ -33,8 +33,8 @@ void InternetSession::Move_Transmit_Done() {
     if (s_.NetMode == 0) return;
     if (!PlayAnswered(PlayLine(s_.LastFrom, s_.LastTo), NetPlay)) return;
     // From the turn's end on, the next mover may move before this side hands it the turn.
-    ownTurnEnding_ = true;
-    if (!PlayAnswered(std::string(TurnOverTag), NetTurnOver)) ownTurnEnding_ = false;
+    turn_.OwnTurnEnding = true;
+    if (!PlayAnswered(std::string(TurnOverTag), NetTurnOver)) turn_.OwnTurnEnding = false;
 }
 
 bool InternetSession::Relay(const std::string& line, NetCode answer) {

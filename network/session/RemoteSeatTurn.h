@@ -26,9 +26,21 @@ struct RemoteSeatTurn {
     std::deque<Line> Lines;
     // A line is being taken: the lines that arrive meanwhile wait their turn.
     bool Busy = false;
+    // Counts the times the turns stopped or began anew: a line taken under an older count is over.
+    int Generation = 0;
+    // This side's own turn is ending: the next mover may move before this side hands it the turn.
+    bool OwnTurnEnding = false;
 
     bool Active() const { return Awaits != Next::Nothing; }
+    bool StillOn(int generation) const { return generation == Generation && Active(); }
+    // The seat on turn begins, and those after it as their turns come.
+    void Begin() {
+        ++Generation;
+        OwnTurnEnding = false;
+        Awaits = Next::Seat;
+    }
     void Stop() {
+        ++Generation;
         Awaits = Next::Nothing;
         Lines.clear();
     }

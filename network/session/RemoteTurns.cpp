@@ -21,14 +21,12 @@ constexpr std::string_view TooEarly = "a move before the last one was confirmed"
 
 void InternetSession::PlayRemoteTurns() {
     if (s_.NetMode == 0 || s_.PTurn < 2 || s_.PTurn > s_.NumPlayers) return;
-    ownTurnEnding_ = false;
-    ++turnGeneration_;
-    turn_.Awaits = RemoteSeatTurn::Next::Seat;
+    turn_.Begin();
     TakeTurnLines();
 }
 
 bool InternetSession::TurnStillOn(int generation) const {
-    return generation == turnGeneration_ && turn_.Active() && s_.NetMode != 0;
+    return turn_.StillOn(generation) && s_.NetMode != 0;
 }
 
 // One line at a time: a line that arrives while another is taken (its card flies, its answers are
@@ -50,14 +48,14 @@ void InternetSession::TakeTurnLines() {
 }
 
 void InternetSession::BeginSeatTurn() {
-    const int generation = turnGeneration_;
+    const int generation = turn_.Generation;
     p_.Game.BeginSeatTurn();
     turn_.Mover = s_.IsHost != 0 ? SocketIndexOfSeat(s_.PTurn - 1) : 0;
     turn_.Awaits = RemoteSeatTurn::Next::Move;
     s_.TargetSlot = 0;
     if (s_.OppTurnSign == 0) {
         if (!RefillRemoteHand()) {
-            if (generation == turnGeneration_) turn_.Stop();
+            if (generation == turn_.Generation) turn_.Stop();
             return;
         }
     } else {
@@ -109,7 +107,7 @@ void InternetSession::TakeMove(const WireLine& w) {
         ProtocolError(mover, "a move the rules do not allow: slot " + std::to_string(from) + " to " + std::to_string(to));
         return;
     }
-    const int generation = turnGeneration_;
+    const int generation = turn_.Generation;
     if (!Relay(PlayLine(from, to), NetPlay) || !TurnStillOn(generation)) return;
     NetSend(std::string(PlayTag), mover);
     const Pics pics = SeatPics(s_.PTurn);
@@ -138,17 +136,17 @@ void InternetSession::TakeMove(const WireLine& w) {
 }
 
 void InternetSession::TakeStep() {
-    const int generation = turnGeneration_;
+    const int generation = turn_.Generation;
     waits_.WatchMover(-1);
     ClearStillWaiting();
     if (!Relay(std::string(StepTag), NetStep) || !TurnStillOn(generation)) return;
     NetSend(StepTag, turn_.Mover);
     turn_.Awaits = RemoteSeatTurn::Next::Move;
-    if (s_.HandCount == 0 && !RefillRemoteHand() && generation == turnGeneration_) turn_.Stop();
+    if (s_.HandCount == 0 && !RefillRemoteHand() && generation == turn_.Generation) turn_.Stop();
 }
 
 void InternetSession::TakeTurnOver(bool won) {
-    const int generation = turnGeneration_;
+    const int generation = turn_.Generation;
     waits_.WatchMover(-1);
     ClearStillWaiting();
     if (!Relay(std::string(TurnOverTag), NetTurnOver) || !TurnStillOn(generation)) return;

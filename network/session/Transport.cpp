@@ -119,8 +119,7 @@ void InternetSession::GameOver(std::string_view tag) {
     ++gamesOver_;
     waits_.EndAll(tag == EndGameTag ? WaitEnd::PeerLeft : WaitEnd::NewGame);
     turn_.Stop();
-    ++turnGeneration_;
-    ownTurnEnding_ = false;
+    turn_.OwnTurnEnding = false;
     if (s_.IsHost != 0) {
         const int answer = tag == NewGameTag ? NetNewGame : tag == LayoutTag ? NetLayout
                            : tag == GameStateTag ? NetGameState : NetNone;
