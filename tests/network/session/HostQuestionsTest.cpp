@@ -47,6 +47,39 @@ TEST(HostQuestionsTest, TwoRemotesLeavingWhileTheFirstQuestionIsOpenAskToSaveOnc
     EXPECT_EQ(BoxesTitled(host, "Save Game"), 1);
 }
 
+// Bob is on turn and his move is passed on to Ann, who never answers: she is dropped once the limit
+// has passed, and Bob is told the game has ended before the host's player is asked to save it.
+TEST(HostQuestionsTest, TheOthersAreToldTheGameEndedBeforeTheHostIsAskedToSaveIt) {
+    NetSide host("Hal", 3);
+    host.Session.SetLimits(SessionLimits{.ExchangeMs = 500});
+    ASSERT_TRUE(host.Session.BeginHost(0));
+    ScriptedJoiner ann("Ann", host.Session.ListeningPort());
+    ASSERT_TRUE(RunUntil([&] { return ann.Seated(); }));
+    ScriptedJoiner bob("Bob", host.Session.ListeningPort());
+    ASSERT_TRUE(RunUntil([&] { return bob.Seated() && !host.Session.WaitingOnPeers(); }));
+    GameState& s = host.State;
+    GameInPlay(s);
+    // Bob's seat, board seat 3, is on turn with a full hand.
+    for (int k = 1; k <= 6; ++k) s.SeatRec2.Slots[k] = CardOfId(10 + k);
+    s.SeatRec2.SideCount = 1;
+    s.SeatRec2.SideCards[1] = s.SeatRec2.Slots[1];
+    s.PTurn = 3;
+    s.OppTurnSign = 1;
+    bool bobToldFirst = false;
+    host.Box.WhileOpen = [&] {
+        if (host.Boxes().back().find("Would you like to save this game?") == std::string::npos) return;
+        bobToldFirst = RunUntil([&] { return std::ranges::count(bob.Peer.Lines, "EG") > 0; }, 1000);
+    };
+    host.Box.Answers = {AnswerNo};
+    host.Opponents.ComputerTurn();
+    bob.Peer.Send("PC  2# 15\n");
+    ASSERT_TRUE(RunUntil([&] { return ann.Peer.Closed(); }, 3000));
+    Settle();
+    EXPECT_TRUE(Told(host, "Would you like to save this game?"));
+    EXPECT_TRUE(bobToldFirst);
+    EXPECT_EQ(host.State.NetMode, 1);
+}
+
 TEST(HostQuestionsTest, AJoinerWhoHangsUpWhileTheHostIsAskedIsSaidToHaveLeft) {
     NetSide host("Hal", 3);
     ASSERT_TRUE(host.Session.BeginHost(0));
