@@ -35,7 +35,7 @@ std::string DispatchSide::Tail(size_t lines) const {
 }
 
 void DispatchSide::Begin() {
-    Session.SetLimits(SessionLimits{.HandshakeMs = HandshakeMs});
+    Session.SetLimits(SessionLimits{.HandshakeMs = HandshakeMs, .ExchangeMs = ExchangeMs});
     if (host_)
         Session.BeginHost(DefaultNetPort);
     else

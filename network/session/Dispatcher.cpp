@@ -115,7 +115,9 @@ void InternetSession::GetMessage(int index, const WireLine& w) {
         return;
     lastSocket_ = index;
     if (s_.IsHost != 0 ? HostSwitch(index, w) : RemoteSwitch(w)) ClosingSteps(index);
-    // A move taken up may run long (its card flies): the closing steps are done by then.
+    // What the line made due may run long (a deal, a card that flies): the closing steps are done
+    // by then.
+    waits_.RunDue();
     TakeTurnLines();
 }
 

@@ -133,12 +133,9 @@ bool InternetSession::BeginJoin(const std::string& hostAddress, int port) {
 
 void InternetSession::BeginPlayLater() {
     if (phase_ != Phase::Connecting) return;
-    QMetaObject::invokeMethod(
-        &sockets_,
-        [this] {
-            if (phase_ == Phase::Connecting && s_.NetMode != 0) BeginPlay();
-        },
-        Qt::QueuedConnection);
+    waits_.Defer([this] {
+        if (phase_ == Phase::Connecting && s_.NetMode != 0) BeginPlay();
+    });
 }
 
 void InternetSession::BeginPlay() {

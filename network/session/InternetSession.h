@@ -135,7 +135,7 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     static constexpr std::string_view NotOnTurn = "a move from a player whose turn it is not";
 
     void PrepareConnection(int isHost);
-    // Runs from the event loop once the first handshake is done.
+    // Once the first handshake is done: play begins as soon as the line that did it is dealt with.
     void BeginPlayLater();
     void BeginPlay();
 

@@ -89,7 +89,15 @@ bool PeerWaits::ExchangeUnderWay() const {
 }
 
 bool PeerWaits::Waiting() const {
-    return due_ > 0 || std::ranges::any_of(waits_, [](const Open_& wait) { return !wait.End; });
+    return !due_.empty() || std::ranges::any_of(waits_, [](const Open_& wait) { return !wait.End; });
+}
+
+void PeerWaits::RunDue() {
+    while (!due_.empty()) {
+        const Due next = std::move(due_.front());
+        due_.pop_front();
+        if (next.Generation == generation_) next.Then();
+    }
 }
 
 void PeerWaits::Finish(Open_& wait, WaitEnd how) {
@@ -101,15 +109,7 @@ void PeerWaits::Finish(Open_& wait, WaitEnd how) {
         hooks_.Marks(it->What, true);
         break;
     }
-    if (how != WaitEnd::Done || !wait.Then) return;
-    ++due_;
-    QMetaObject::invokeMethod(
-        &queue_,
-        [this, then = std::move(wait.Then), generation = generation_] {
-            --due_;
-            if (generation == generation_) then();
-        },
-        Qt::QueuedConnection);
+    if (how == WaitEnd::Done && wait.Then) due_.push_back({std::move(wait.Then), generation_});
 }
 
 // Continuations are forgotten once ended; a caller's wait stays until the caller closes it.

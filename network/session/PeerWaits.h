@@ -2,7 +2,8 @@
 // The session's waits on its peers. Each says which line it awaits from which connections and
 // whether their program or their player owes it, and ends once every one has come or the wait
 // broke off; the lines are taken as they arrive, whatever event loop runs then. A wait that a
-// caller does not sit in has a continuation, which runs from the event loop once it is done.
+// caller does not sit in has a continuation, which becomes due once the wait is done and runs when
+// the session hands on what is due: once the line that did it has been dealt with, before the next.
 //
 // While a peer's program owes a line, a limit counts from the last line heard; a wait that lasts
 // a few seconds says whom the game waits for.
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <list>
 #include <optional>
@@ -59,6 +61,10 @@ class PeerWaits {
     bool ExchangeUnderWay() const;
     // Any wait is open, or a continuation is due.
     bool Waiting() const;
+    // Runs the continuations that are due, oldest first, unless every wait ended since.
+    void RunDue();
+    // `then` is due at once, as a continuation is.
+    void Defer(std::function<void()> then) { due_.push_back({std::move(then), generation_}); }
 
   private:
     struct Open_ {
@@ -82,13 +88,15 @@ class PeerWaits {
     int nextId_ = 1;
     // Bumped whenever every wait ends: a continuation due from before runs no more.
     int generation_ = 0;
-    // Continuations posted that have not run yet.
-    int due_ = 0;
+    struct Due {
+        std::function<void()> Then;
+        int Generation = 0;
+    };
+    std::deque<Due> due_;
     int mover_ = -1;
     ExchangeLimit limit_;
     QTimer notice_;
     int noticeMs_ = 3000;
-    QObject queue_;
 };
 
 } // namespace zarle

@@ -94,6 +94,8 @@ WaitEnd InternetSession::AwaitPeers(const PeerWait& wait) {
 
 void InternetSession::AwaitPeersThen(const PeerWait& wait, std::function<void()> then) {
     OpenWait(wait, std::move(then));
+    // What has already come (a deck before this side's DEAL) goes on at once.
+    waits_.RunDue();
 }
 
 bool InternetSession::AlreadyCame(int code) {
