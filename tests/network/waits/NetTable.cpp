@@ -27,7 +27,7 @@ void NetTableTest::SetUp() {
     ProgramFolderTest::SetUp();
 }
 
-void NetTableTest::StartOnRealWaits() {
+void NetTableTest::StartOnRealWaits(int exchangeMs) {
     Window.reset();
     Game = std::make_unique<GameState>();
     Profile = std::make_unique<ProfileState>();
@@ -35,6 +35,7 @@ void NetTableTest::StartOnRealWaits() {
     Window = std::make_unique<GameWindow>(*Game, *Profile, GameWindowServices{&Sound, nullptr, OwnBoxes ? nullptr : &Box});
     AnswerWelcomeWith("Pat");
     ASSERT_EQ(Window->Start({"", InstanceName()}), StartOutcome::Running);
+    if (exchangeMs > 0) Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = exchangeMs});
     FramedAndSettled(Window->Window());
     // The tip of the day comes up over the board; the player closes it.
     XCloseShownWindow("frmTip");
@@ -152,6 +153,11 @@ void NetTableTest::HostAnn(testing::ScriptedPeer& ann, std::function<void(const 
 void NetTableTest::DealUntilAnnMoves() {
     DealUntil([&] { return AnnFirst && Game->PTurn == 2; });
     testing::Settle();
+}
+
+void NetTableTest::HostAnnOnTurn(testing::ScriptedPeer& ann) {
+    HostAnn(ann);
+    if (!::testing::Test::HasFatalFailure()) DealUntilAnnMoves();
 }
 
 void NetTableTest::DiscardByKeypad() {

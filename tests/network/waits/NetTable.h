@@ -17,8 +17,9 @@ class NetTableTest : public ProgramFolderTest {
   protected:
     void SetUp() override;
 
-    // The program started on real waits, the board framed by the window manager.
-    void StartOnRealWaits();
+    // The program started on real waits, the board framed by the window manager; a peer's program
+    // is given `exchangeMs` to answer where that is given.
+    void StartOnRealWaits(int exchangeMs = 0);
     // F11 and the connect dialog: the program joins the peer listening on `port`, or hosts.
     void Join(int port);
     // The program joins `host`, which seats it at a table of two.
@@ -45,6 +46,8 @@ class NetTableTest : public ProgramFolderTest {
                  std::function<void(const std::string&)> more = [](const std::string&) {});
     // The host deals until Ann has the first turn.
     void DealUntilAnnMoves();
+    // HostAnn and DealUntilAnnMoves: Ann is on turn at a table of two.
+    void HostAnnOnTurn(testing::ScriptedPeer& ann);
     bool AnnDeals = true;
     std::string AnnOnNewGame;
     bool AnnFirst = false;

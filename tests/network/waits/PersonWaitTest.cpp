@@ -78,9 +78,7 @@ TEST_F(PersonWaitTest, TheHostChatsAndUsesTheMenusWhileItsRemoteHasNotDealt) {
 TEST_F(PersonWaitTest, AMoveThatCrossesANewGameIsDroppedAndTheNewGameIsDealt) {
     StartOnRealWaits();
     testing::ScriptedPeer ann;
-    HostAnn(ann);
-    if (HasFatalFailure()) return;
-    DealUntilAnnMoves();
+    HostAnnOnTurn(ann);
     if (HasFatalFailure()) return;
     const size_t boxes = Box.Shown.size();
     const size_t before = ann.Lines.size();

@@ -10,7 +10,6 @@
 #include "opponents/dialogs/OpponentChoiceForm.h"
 #include "persistence/dialogs/frmSave.h"
 #include "persistence/games/SavedGameCopy.h"
-#include "platform/controls/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +63,7 @@ class SilentHostTest : public NetTableTest {
 // The program joins a scripted host and has the first turn with an Ace in hand; the player
 // double-clicks it and the host never answers the move.
 TEST_F(SilentHostTest, AMoveNeverAnsweredEndsTheGameWithTheSaveOffer) {
-    StartOnRealWaits();
-    Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = SilenceLimitMs});
+    StartOnRealWaits(SilenceLimitMs);
     testing::ScriptedPeer host;
     JoinAndDealAcesAndTwos(host, [](const std::string&) {});
     if (HasFatalFailure()) return;
@@ -106,8 +104,7 @@ TEST_F(SilentHostTest, AMoveNeverAnsweredEndsTheGameWithTheSaveOffer) {
 // host and has the first turn; the player double-clicks the Ace, whose answer comes half as late
 // again as the limit. The program plays on.
 TEST_F(SilentHostTest, AtATableOfThreeTheHostsOwnWaitOnAnotherIsWaitedOut) {
-    StartOnRealWaits();
-    Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = SilenceLimitMs});
+    StartOnRealWaits(SilenceLimitMs);
     testing::ScriptedPeer host;
     JoinAndDealAcesAndTwos(
         host,
@@ -133,8 +130,7 @@ TEST_F(SilentHostTest, AtATableOfThreeTheHostsOwnWaitOnAnotherIsWaitedOut) {
 // The program joins a scripted host that starts a game; the player presses DEAL and the deck never
 // comes. Nothing was dealt: the message alone says why the network game ended.
 TEST_F(SilentHostTest, ADealNeverAnsweredEndsTheNetworkGameWithTheReason) {
-    StartOnRealWaits();
-    Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = SilenceLimitMs});
+    StartOnRealWaits(SilenceLimitMs);
     testing::ScriptedPeer host;
     JoinSeated(host);
     if (HasFatalFailure()) return;
@@ -154,8 +150,7 @@ TEST_F(SilentHostTest, ADealNeverAnsweredEndsTheNetworkGameWithTheReason) {
 // The program joins a scripted host that goes first and discards; it never sends the end of its
 // turn after the discard's answer.
 TEST_F(SilentHostTest, ATurnsEndNeverSentEndsTheNetworkGame) {
-    StartOnRealWaits();
-    Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = SilenceLimitMs});
+    StartOnRealWaits(SilenceLimitMs);
     testing::ScriptedPeer host;
     JoinAndDealAcesAndTwos(host, [](const std::string&) {}, "LO  2  1", "TR  2", false);
     if (HasFatalFailure()) return;
@@ -188,8 +183,7 @@ class SilentJoinerTest : public NetTableTest {};
 // The program hosts a scripted joiner; once the turn is the host's, the player discards by the
 // keypad, and the joiner never answers the move.
 TEST_F(SilentJoinerTest, AMoveNeverAnsweredEndsThatConnectionWithTheSaveOffer) {
-    StartOnRealWaits();
-    Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = SilenceLimitMs});
+    StartOnRealWaits(SilenceLimitMs);
     testing::ScriptedPeer joiner;
     bool dealt = false;
     joiner.OnLine = [&](const std::string& line) {
@@ -218,7 +212,7 @@ TEST_F(SilentJoinerTest, AMoveNeverAnsweredEndsThatConnectionWithTheSaveOffer) {
     // An idle board wakes the host's wait for nothing else: the limit alone ends it.
     EXPECT_LT(sinceTheMove.elapsed(), SilenceLimitMs + 5000);
     testing::Settle();
-    EXPECT_EQ(static_cast<Label&>(Picture(Ctl::Label9, StatusLine)).Caption().toStdString(),
+    EXPECT_EQ(Caption(StatusLine),
               "The connection to Ann was closed: Ann has not answered for 2 seconds.");
     EXPECT_EQ(joiner.Lines.back(), "GO");
     ASSERT_GE(joiner.Lines.size(), 2u);
@@ -233,12 +227,9 @@ TEST_F(SilentJoinerTest, AMoveNeverAnsweredEndsThatConnectionWithTheSaveOffer) {
 
 // The program hosts Ann, who goes first and discards; she never sends the end of her turn.
 TEST_F(SilentJoinerTest, ATurnsEndNeverSentEndsThatConnection) {
-    StartOnRealWaits();
-    Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = SilenceLimitMs});
+    StartOnRealWaits(SilenceLimitMs);
     testing::ScriptedPeer joiner;
-    HostAnn(joiner);
-    if (HasFatalFailure()) return;
-    DealUntilAnnMoves();
+    HostAnnOnTurn(joiner);
     if (HasFatalFailure()) return;
     Box.Answers = {AnswerNo};
     const size_t before = joiner.Lines.size();
@@ -246,7 +237,7 @@ TEST_F(SilentJoinerTest, ATurnsEndNeverSentEndsThatConnection) {
     ASSERT_TRUE(testing::RunUntil([&] { return joiner.Closed(); }, SilenceLimitMs + 10000))
         << "the host still waits on Ann; she got " << LinesFrom(joiner, before);
     testing::Settle();
-    EXPECT_EQ(static_cast<Label&>(Picture(Ctl::Label9, StatusLine)).Caption().toStdString(),
+    EXPECT_EQ(Caption(StatusLine),
               "The connection to Ann was closed: Ann has not answered for 2 seconds.");
     EXPECT_EQ(Game->NetMode, 0);
 }
@@ -254,20 +245,13 @@ TEST_F(SilentJoinerTest, ATurnsEndNeverSentEndsThatConnection) {
 // The program hosts Ann and no game is on; the player sets a table of three by the internet players
 // setup, and Ann never answers the new layout.
 TEST_F(SilentJoinerTest, ATableChangeNeverAnsweredEndsThatConnection) {
-    StartOnRealWaits();
-    Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = SilenceLimitMs});
+    StartOnRealWaits(SilenceLimitMs);
     testing::ScriptedPeer joiner;
-    bool seated = false;
-    joiner.OnLine = [&](const std::string& line) {
-        const std::string tag = line.substr(0, 2);
-        if (tag == "IP") joiner.Send("IP ^ 8. 2. 0\n");
-        if (tag == "NM") joiner.Send("NM Ann\n");
-        if (tag == "LO" && !seated) joiner.Send("LO\n");
-        seated = seated || tag == "LO";
-    };
-    HostFor(joiner);
+    HostAnn(joiner);
     if (HasFatalFailure()) return;
     testing::Settle();
+    // Seated, Ann answers nothing more.
+    joiner.OnLine = nullptr;
     const size_t before = joiner.Lines.size();
     const ModalWatch<OpponentChoiceForm> setup([](OpponentChoiceForm& setup) {
         XClick(*setup.Option1[1]);
@@ -278,7 +262,7 @@ TEST_F(SilentJoinerTest, ATableChangeNeverAnsweredEndsThatConnection) {
     ASSERT_TRUE(testing::RunUntil([&] { return joiner.Closed(); }, SilenceLimitMs + 10000))
         << "the host still waits on Ann; she got " << LinesFrom(joiner, before);
     testing::Settle();
-    EXPECT_EQ(static_cast<Label&>(Picture(Ctl::Label9, StatusLine)).Caption().toStdString(),
+    EXPECT_EQ(Caption(StatusLine),
               "The connection to Ann was closed: Ann has not answered for 2 seconds.");
 }
 
