@@ -128,7 +128,7 @@ void CountSeat(DeckCensus& census, const SavedGameRecord::Seat& seat) {
 bool HoldsNoGame(const SavedGameRecord& r) {
     if (r.PTurn == 0) return true;
     // Only a sound record is taken for a won game: damage that empties a side pile is damage.
-    return Within(r.NumPlayers, 2, 4) && std::ranges::count(SideCounts(r), 0) > 0 && SavedGameProblem(r).empty();
+    return SavedGameProblem(r).empty() && std::ranges::count(SideCounts(r), 0) > 0;
 }
 
 std::string SavedGameProblem(const SavedGameRecord& r) {

@@ -160,10 +160,9 @@ TEST_F(GameEndTest, AGameIsCountedOnce) {
     HumanWins(2, {5});
     table.Log.Clear();
     table.Game.Game_End();
-    EXPECT_TRUE(table.Log.Starting({"StatsCk", "StatsSave", "ReadPlayerScores", "WritePlayerScores", "Flash",
-                                    "AnimateCardsFlow"})
-                    .empty())
-        << table.Log.Dump();
+    const auto counted = table.Log.Starting(
+        {"StatsCk", "StatsSave", "ReadPlayerScores", "WritePlayerScores", "Flash", "AnimateCardsFlow"});
+    EXPECT_TRUE(counted.empty()) << table.Log.Dump();
     EXPECT_EQ(table.Persistence.StoredScores[0].Games, 1);
     EXPECT_FALSE(s.GameBusy);
     EXPECT_FALSE(s.GameEnding);

@@ -105,7 +105,8 @@ TEST_F(FinishedGame, AfterAStalemateReshuffledASecondDiscardInTheTurnEndsPauseCo
     if (HasFatalFailure()) return;
     const int gamesBefore = GamesPlayed();
     Box.Answers = {AnswerYes}; // reshuffle the cards in play
-    XKeypadKeys({"KP_2", "Return", "KP_1"}); // the last hand card, an Ace, onto center 1: no card to refill
+    // The last hand card, an Ace, onto center 1: there is no card to refill the hand.
+    XKeypadKeys({"KP_2", "Return", "KP_1"});
     ASSERT_EQ(Box.Shown.back().Title, "Stalemate");
     ASSERT_EQ(Game->PTurn, 1);
     ASSERT_EQ(Game->CenterCount[1], 0) << "the centers were not reshuffled";

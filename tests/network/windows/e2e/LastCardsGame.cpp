@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: e2e_last_cards PROGRAM_FOLDER PLAYERS(2|3) [SLOT(1..14) [NAME]]\n";
         return 2;
     }
-    zarle::RecordFile file(std::filesystem::path(argv[1]) / "Data" / "backup.sav", zarle::SavedGameRecord::Size,
-                           zarle::RecordFile::Access::Create);
+    zarle::RecordFile file(std::filesystem::path(argv[1]) / "Data" / "backup.sav",
+                           zarle::SavedGameRecord::Size, zarle::RecordFile::Access::Create);
     zarle::SavedGameRecord game = zarle::testing::LastCardsGame(std::atoi(argv[2]));
     game.Name = argc == 5 ? argv[4] : "Last cards";
     const auto bytes = game.Encode();
