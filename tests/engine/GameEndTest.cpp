@@ -155,6 +155,19 @@ TEST_F(GameEndTest, NothingToEndLeavesTheBoardFree) {
     EXPECT_FALSE(s.GameEnding);
 }
 
+// One game, one result: a game already ended is not ended, nor counted, again.
+TEST_F(GameEndTest, AGameIsCountedOnce) {
+    HumanWins(2, {5});
+    table.Log.Clear();
+    table.Game.Game_End();
+    const auto counted = table.Log.Starting(
+        {"StatsCk", "StatsSave", "ReadPlayerScores", "WritePlayerScores", "Flash", "AnimateCardsFlow"});
+    EXPECT_TRUE(counted.empty()) << table.Log.Dump();
+    EXPECT_EQ(table.Persistence.StoredScores[0].Games, 1);
+    EXPECT_FALSE(s.GameBusy);
+    EXPECT_FALSE(s.GameEnding);
+}
+
 TEST_F(GameEndTest, ANetworkGameCountsTheSessionAndTheRemoteWaitsForTheHost) {
     s.NetMode = 1;
     s.IsHost = 0;
