@@ -18,9 +18,6 @@
 namespace zarle::test {
 namespace {
 
-[[maybe_unused]] const auto* const environment =
-    ::testing::AddGlobalTestEnvironment(new PlayerStepsEnvironment);
-
 const char* const MenuNames[] = {"no menu", "Game", "Options", "Internet", "Help"};
 
 class MenuTitles : public DialogTest, public ::testing::WithParamInterface<int> {
