@@ -1,11 +1,11 @@
 #include "platform/pictures/ProgressiveJpeg.h"
 
+#include "platform/pictures/JpegEntropy.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <numbers>
-#include <utility>
 
 namespace zarle {
 
@@ -14,10 +14,6 @@ namespace {
 constexpr int BlockSide = 8;
 constexpr int Coefficients = 64;
 constexpr int MaxSampling = 4;
-constexpr int Tables = 4;
-constexpr size_t ReadChunk = 64 * 1024;
-constexpr int FastBits = 9;
-constexpr int LongestCode = 16;
 constexpr int LargestShift = 13;
 
 // The block's coefficients in the order the file codes them (zigzag), as row * 8 + column.
@@ -35,10 +31,6 @@ constexpr int MarkerDqt = 0xDB;
 constexpr int MarkerDri = 0xDD;
 constexpr int MarkerAdobe = 0xEE;
 constexpr int MarkerTem = 0x01;
-
-bool IsRestart(int marker) {
-    return marker >= 0xD0 && marker <= 0xD7;
-}
 
 bool IsFrame(int marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != MarkerDht && marker != 0xC8 && marker != 0xCC;
@@ -59,42 +51,6 @@ namespace progressive_jpeg {
 struct BlockGrid {
     int Across = 0, Down = 0;
     int CodedAcross = 0, CodedDown = 0;
-};
-
-// A Huffman table: the codes of up to FastBits bits looked up at once, longer ones by length.
-struct Huffman {
-    bool Defined = false;
-    std::array<uint16_t, 1 << FastBits> Fast{}; // (length << 8) | symbol; 0: a longer code
-    std::array<int32_t, LongestCode + 1> MaxCode{};
-    std::array<int32_t, LongestCode + 1> MinCode{};
-    std::array<int32_t, LongestCode + 1> FirstValue{};
-    std::array<uint8_t, 256> Values{};
-
-    // False when the lengths give more codes than they hold.
-    bool Build(const uint8_t* counts, const uint8_t* symbols, int total) {
-        Defined = false;
-        Fast.fill(0);
-        std::copy_n(symbols, total, Values.begin());
-        int32_t code = 0;
-        int value = 0;
-        for (int length = 1; length <= LongestCode; ++length) {
-            const int count = counts[length - 1];
-            FirstValue[length] = value;
-            MinCode[length] = code;
-            MaxCode[length] = count ? code + count - 1 : -1;
-            if (code + count > (1 << length)) return false;
-            if (length <= FastBits)
-                for (int c = code; c < code + count; ++c) {
-                    const int spread = FastBits - length;
-                    const auto entry = static_cast<uint16_t>((length << 8) | Values[value + c - code]);
-                    std::fill_n(Fast.begin() + (c << spread), 1 << spread, entry);
-                }
-            code = (code + count) << 1;
-            value += count;
-        }
-        Defined = true;
-        return true;
-    }
 };
 
 // How many of a block's lowest frequencies across and down a component keeps.
@@ -180,10 +136,6 @@ uint32_t Rgb(int r, int g, int b) {
     return 0xFF000000u | (uint32_t(ClampedByte(r)) << 16) | (uint32_t(ClampedByte(g)) << 8) | ClampedByte(b);
 }
 
-} // namespace
-
-namespace {
-
 // The sum over the components of their blocks, each weighed as `perBlock` says.
 template <class PerBlock>
 int64_t SumOverBlocks(int width, int height, const std::vector<JpegSampling>& components, PerBlock perBlock) {
@@ -213,27 +165,17 @@ int64_t ProgressiveJpegKeptBytes(int width, int height, const std::vector<JpegSa
 }
 
 struct ProgressiveJpeg::State {
-    using Huffman = progressive_jpeg::Huffman;
     using Component = progressive_jpeg::Component;
     using Pass = progressive_jpeg::Pass;
 
-    Read ReadBytes;
-    std::vector<uint8_t> Buffer = std::vector<uint8_t>(ReadChunk);
-    size_t At = 0, Filled = 0;
-    bool FileEnded = false;
+    explicit State(Read read) : In(std::move(read)) {}
 
-    // The entropy-coded data, read ahead into the top bits of `Bits`.
-    static constexpr int Reading = -2;
-    uint64_t Bits = 0;
-    int BitCount = 0;
-    int Stop = Reading; // what ended the data: Reading, -1 the file's end, or a marker
-    int Pending = -1;   // a marker met in the data, for the marker loop
-
+    JpegReader In;
     int Eighths = 1;
 
-    std::array<Huffman, Tables> Dc, Ac;
-    std::array<std::array<uint16_t, Coefficients>, Tables> Quant{};
-    std::array<bool, Tables> QuantDefined{};
+    std::array<JpegHuffman, JpegTables> Dc, Ac;
+    std::array<std::array<uint16_t, Coefficients>, JpegTables> Quant{};
+    std::array<bool, JpegTables> QuantDefined{};
     int RestartInterval = 0;
     bool AdobeSeen = false;
     int AdobeTransform = 1;
@@ -250,128 +192,11 @@ struct ProgressiveJpeg::State {
     int Ss = 0, Se = 0, Al = 0;
     int EobRun = 0;
 
-    int Byte() {
-        if (At == Filled) {
-            if (FileEnded) return -1;
-            Filled = ReadBytes(Buffer.data(), Buffer.size());
-            At = 0;
-            if (Filled == 0) {
-                FileEnded = true;
-                return -1;
-            }
-        }
-        return Buffer[At++];
-    }
-
-    int Word() {
-        const int high = Byte();
-        const int low = Byte();
-        return high < 0 || low < 0 ? -1 : (high << 8) | low;
-    }
-
-    // The next marker, past whatever comes before it; -1 at the file's end.
-    int NextMarker() {
-        if (Pending >= 0) return std::exchange(Pending, -1);
-        for (;;) {
-            int b = Byte();
-            if (b < 0) return -1;
-            if (b != 0xFF) continue;
-            do b = Byte();
-            while (b == 0xFF);
-            if (b < 0) return -1;
-            if (b != 0) return b;
-        }
-    }
-
-    bool ReadSegment(std::vector<uint8_t>& segment) {
-        const int length = Word();
-        if (length < 2) return false;
-        segment.resize(static_cast<size_t>(length - 2));
-        for (uint8_t& b : segment) {
-            const int read = Byte();
-            if (read < 0) return false;
-            b = static_cast<uint8_t>(read);
-        }
-        return true;
-    }
-
-    // Past the data's end, at a marker or the file's end, the bits read are zeros.
-    void Fill() {
-        while (BitCount <= 56) {
-            int b = 0;
-            if (Stop == Reading) {
-                b = Byte();
-                if (b < 0) {
-                    Stop = -1;
-                    b = 0;
-                } else if (b == 0xFF) {
-                    int next;
-                    do next = Byte();
-                    while (next == 0xFF);
-                    if (next == 0) {
-                        b = 0xFF;
-                    } else {
-                        Stop = next;
-                        b = 0;
-                    }
-                }
-            }
-            Bits |= uint64_t(b) << (56 - BitCount);
-            BitCount += 8;
-        }
-    }
-
-    int GetBits(int n) {
-        if (n == 0) return 0;
-        if (BitCount < n) Fill();
-        const int value = static_cast<int>(Bits >> (64 - n));
-        Bits <<= n;
-        BitCount -= n;
-        return value;
-    }
-
-    static int Extend(int bits, int size) {
-        return bits < (1 << (size - 1)) ? bits - (1 << size) + 1 : bits;
-    }
-
-    // A symbol of the table; -1 for bits that are no code of it.
-    int Decode(const Huffman& table) {
-        if (BitCount < LongestCode) Fill();
-        if (const uint16_t fast = table.Fast[Bits >> (64 - FastBits)]) {
-            Bits <<= fast >> 8;
-            BitCount -= fast >> 8;
-            return fast & 0xFF;
-        }
-        for (int length = FastBits + 1; length <= LongestCode; ++length) {
-            const auto code = static_cast<int32_t>(Bits >> (64 - length));
-            if (code <= table.MaxCode[length]) {
-                Bits <<= length;
-                BitCount -= length;
-                return table.Values[static_cast<size_t>(table.FirstValue[length] + code - table.MinCode[length])];
-            }
-        }
-        return -1;
-    }
-
-    bool ReadHuffman(const std::vector<uint8_t>& s) {
-        for (size_t at = 0; at < s.size();) {
-            const int kind = s[at] >> 4, id = s[at] & 15;
-            if (kind > 1 || id >= Tables || at + 17 > s.size()) return false;
-            int total = 0;
-            for (int i = 1; i <= LongestCode; ++i) total += s[at + static_cast<size_t>(i)];
-            if (total > 256 || at + 17 + static_cast<size_t>(total) > s.size()) return false;
-            Huffman& table = kind == 0 ? Dc[static_cast<size_t>(id)] : Ac[static_cast<size_t>(id)];
-            if (!table.Build(&s[at + 1], &s[at + 17], total)) return false;
-            at += 17 + static_cast<size_t>(total);
-        }
-        return true;
-    }
-
     bool ReadQuant(const std::vector<uint8_t>& s) {
         for (size_t at = 0; at < s.size();) {
             const int wide = s[at] >> 4, id = s[at] & 15;
             const size_t size = wide ? 2 : 1;
-            if (wide > 1 || id >= Tables || at + 1 + Coefficients * size > s.size()) return false;
+            if (wide > 1 || id >= JpegTables || at + 1 + Coefficients * size > s.size()) return false;
             auto& table = Quant[static_cast<size_t>(id)];
             for (size_t z = 0; z < Coefficients; ++z) {
                 const size_t from = at + 1 + z * size;
@@ -404,7 +229,7 @@ struct ProgressiveJpeg::State {
             component.Sampling = {s[at + 1] >> 4, s[at + 1] & 15};
             component.QuantTable = s[at + 2];
             const JpegSampling f = component.Sampling;
-            if (f.H < 1 || f.H > MaxSampling || f.V < 1 || f.V > MaxSampling || component.QuantTable >= Tables)
+            if (f.H < 1 || f.H > MaxSampling || f.V < 1 || f.V > MaxSampling || component.QuantTable >= JpegTables)
                 return false;
             HMax = std::max(HMax, f.H);
             VMax = std::max(VMax, f.V);
@@ -445,7 +270,7 @@ struct ProgressiveJpeg::State {
             if (!c) return false;
             c->DcTable = s[2 + 2 * i] >> 4;
             c->AcTable = s[2 + 2 * i] & 15;
-            if (c->DcTable >= Tables || c->AcTable >= Tables) return false;
+            if (c->DcTable >= JpegTables || c->AcTable >= JpegTables) return false;
             InScan.push_back(c);
         }
         Ss = s[1 + 2 * count];
@@ -461,8 +286,8 @@ struct ProgressiveJpeg::State {
             Kind = ah == 0 ? Pass::AcFirst : Pass::AcRefine;
         }
         for (Component* c : InScan) {
-            if (Kind == Pass::DcFirst && !Dc[size_t(c->DcTable)].Defined) return false;
-            if (Ss > 0 && !Ac[size_t(c->AcTable)].Defined) return false;
+            if (Kind == Pass::DcFirst && !Dc[size_t(c->DcTable)].Defined()) return false;
+            if (Ss > 0 && !Ac[size_t(c->AcTable)].Defined()) return false;
             if (!c->Latched) {
                 if (!QuantDefined[size_t(c->QuantTable)]) return false;
                 c->Quant = Quant[size_t(c->QuantTable)];
@@ -486,7 +311,7 @@ struct ProgressiveJpeg::State {
 
     // A correction bit for a coefficient already nonzero: its next lower bit.
     void Correct(Component& c, size_t block, int z, int p1) {
-        if (!GetBits(1)) return;
+        if (!In.GetBits(1)) return;
         const int slot = c.Slot[size_t(z)];
         if (slot < 0) return;
         int16_t& coefficient = KeptOfBlock(c, block)[slot];
@@ -494,16 +319,16 @@ struct ProgressiveJpeg::State {
     }
 
     bool DecodeDcFirst(Component& c, size_t block) {
-        const int size = Decode(Dc[size_t(c.DcTable)]);
+        const int size = In.Decode(Dc[size_t(c.DcTable)]);
         if (size < 0 || size > 15) return false;
-        const int difference = size ? Extend(GetBits(size), size) : 0;
+        const int difference = size ? JpegExtend(In.GetBits(size), size) : 0;
         c.DcPrediction = static_cast<int>(uint32_t(c.DcPrediction) + uint32_t(difference));
         KeptOfBlock(c, block)[0] = static_cast<int16_t>(uint32_t(c.DcPrediction) << Al);
         return true;
     }
 
     void DecodeDcRefine(Component& c, size_t block) {
-        if (GetBits(1)) {
+        if (In.GetBits(1)) {
             int16_t& dc = KeptOfBlock(c, block)[0];
             dc = static_cast<int16_t>(uint16_t(dc) | uint16_t(1u << Al));
         }
@@ -514,19 +339,19 @@ struct ProgressiveJpeg::State {
             --EobRun;
             return true;
         }
-        const Huffman& table = Ac[size_t(c.AcTable)];
+        const JpegHuffman& table = Ac[size_t(c.AcTable)];
         for (int z = Ss; z <= Se; ++z) {
-            const int symbol = Decode(table);
+            const int symbol = In.Decode(table);
             if (symbol < 0) return false;
             const int run = symbol >> 4, size = symbol & 15;
             if (size) {
                 z += run;
                 if (z > Se) return false;
-                SetCoefficient(c, block, z, static_cast<int>(uint32_t(Extend(GetBits(size), size)) << Al));
+                SetCoefficient(c, block, z, static_cast<int>(uint32_t(JpegExtend(In.GetBits(size), size)) << Al));
             } else if (run == 15) {
                 z += 15;
             } else {
-                EobRun = (1 << run) - 1 + GetBits(run);
+                EobRun = (1 << run) - 1 + In.GetBits(run);
                 break;
             }
         }
@@ -537,16 +362,16 @@ struct ProgressiveJpeg::State {
         const int p1 = 1 << Al;
         int z = Ss;
         if (EobRun == 0) {
-            const Huffman& table = Ac[size_t(c.AcTable)];
+            const JpegHuffman& table = Ac[size_t(c.AcTable)];
             for (; z <= Se; ++z) {
-                const int symbol = Decode(table);
+                const int symbol = In.Decode(table);
                 if (symbol < 0) return false;
                 int run = symbol >> 4;
                 int value = 0;
                 if (symbol & 15) {
-                    value = GetBits(1) ? p1 : -p1;
+                    value = In.GetBits(1) ? p1 : -p1;
                 } else if (run != 15) {
-                    EobRun = (1 << run) + GetBits(run);
+                    EobRun = (1 << run) + In.GetBits(run);
                     break;
                 }
                 // Past the coefficients already nonzero, each with its correction bit, and `run`
@@ -579,31 +404,27 @@ struct ProgressiveJpeg::State {
         return false;
     }
 
-    // The data starts again after a restart marker: the predictions and the run of empty blocks
-    // start from nothing.
-    void Restart() {
-        Bits = 0;
-        BitCount = 0;
-        if (Stop == Reading) Stop = NextMarker();
-        if (IsRestart(Stop)) Stop = Reading;
+    // The predictions and the run of empty blocks start from nothing with the pass and after each
+    // restart marker.
+    void StartInterval() {
         for (Component* c : InScan) c->DcPrediction = 0;
         EobRun = 0;
     }
 
     // One pass; a code that is no code of its table ends it where it stands.
     void DecodeScan() {
-        Bits = 0;
-        BitCount = 0;
-        Stop = Reading;
-        EobRun = 0;
-        for (Component* c : InScan) c->DcPrediction = 0;
+        In.StartData();
+        StartInterval();
         const bool alone = InScan.size() == 1;
         const int units = alone ? InScan[0]->Grid.CodedAcross * InScan[0]->Grid.CodedDown : UnitsAcross * UnitsDown;
         for (int unit = 0; unit < units; ++unit) {
-            if (RestartInterval > 0 && unit > 0 && unit % RestartInterval == 0) Restart();
+            if (RestartInterval > 0 && unit > 0 && unit % RestartInterval == 0) {
+                In.Restart();
+                StartInterval();
+            }
             if (!DecodeUnit(unit, alone)) break;
         }
-        if (Stop >= 0) Pending = Stop;
+        In.EndData();
     }
 
     bool DecodeUnit(int unit, bool alone) {
@@ -651,25 +472,23 @@ struct ProgressiveJpeg::State {
     }
 };
 
-ProgressiveJpeg::ProgressiveJpeg(Read read) : s_(std::make_unique<State>()) {
-    s_->ReadBytes = std::move(read);
-}
+ProgressiveJpeg::ProgressiveJpeg(Read read) : s_(std::make_unique<State>(std::move(read))) {}
 
 ProgressiveJpeg::~ProgressiveJpeg() = default;
 
 bool ProgressiveJpeg::Decode(int eighths, int64_t keptLimit) {
     State& s = *s_;
     s.Eighths = std::clamp(eighths, 1, BlockSide);
-    if (s.Byte() != 0xFF || s.Byte() != MarkerSoi) return false;
+    if (s.In.Byte() != 0xFF || s.In.Byte() != MarkerSoi) return false;
     int scans = 0;
     std::vector<uint8_t> segment;
     for (;;) {
-        const int marker = s.NextMarker();
+        const int marker = s.In.NextMarker();
         if (marker < 0 || marker == MarkerEoi) break;
-        if (IsRestart(marker) || marker == MarkerSoi || marker == MarkerTem) continue;
-        if (!s.ReadSegment(segment)) break;
+        if (IsJpegRestart(marker) || marker == MarkerSoi || marker == MarkerTem) continue;
+        if (!s.In.ReadSegment(segment)) break;
         bool fine = true;
-        if (marker == MarkerDht) fine = s.ReadHuffman(segment);
+        if (marker == MarkerDht) fine = ReadHuffmanTables(segment, s.Dc, s.Ac);
         if (marker == MarkerDqt) fine = s.ReadQuant(segment);
         if (marker == MarkerDri) s.RestartInterval = segment.size() >= 2 ? (segment[0] << 8) | segment[1] : 0;
         if (marker == MarkerAdobe) s.ReadAdobe(segment);
@@ -700,6 +519,8 @@ int ProgressiveJpeg::Height() const {
 
 void ProgressiveJpeg::Render(const std::function<uint32_t*(int y)>& row) {
     State& s = *s_;
+    // Nothing decoded, or the coefficients already let go.
+    if (!s.Framed || s.Components.front().Kept.empty()) return;
     static const progressive_jpeg::ColourTables colour;
     const int k = s.Eighths;
     const int width = Width(), height = Height();

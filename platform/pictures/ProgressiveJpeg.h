@@ -40,8 +40,8 @@ class ProgressiveJpeg {
     // The picture's size at the eighths decoded.
     int Width() const;
     int Height() const;
-    // Writes the picture's rows as 0xFFRRGGBB into the row of `width` pixels that `row(y)` gives,
-    // then lets go of the coefficients.
+    // Writes the picture's rows as 0xFFRRGGBB into the row of Width() pixels that `row(y)` gives,
+    // once each, then lets go of the coefficients; after that it writes nothing.
     void Render(const std::function<uint32_t*(int y)>& row);
 
   private:
