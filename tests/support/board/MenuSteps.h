@@ -44,8 +44,9 @@ class PopupWatch {
 inline constexpr int AddBackgroundEntry = 6;
 inline constexpr int DisplaySizeEntry = 7;
 
-// A point inside the title of `menu` (GameMenu..HelpMenu), in the strip's pixels.
-QPoint TitlePoint(int menu);
+// The middle of the title of `menu` (GameMenu..HelpMenu) as the strip draws it, in the strip's
+// pixels: where the artwork paints the title on the banner, at the size the strip shows the banner.
+QPoint TitlePoint(FrmZarle& board, int menu);
 
 // Shows the strip with the pointer, clicks the title of `menu` (GameMenu..HelpMenu), then entry
 // `entry` of the menu that opens. Returns once the menu has closed and its command has run.

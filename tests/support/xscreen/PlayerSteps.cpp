@@ -125,6 +125,15 @@ void XMoveTo(QWidget& widget, QPoint at, int settleMs) {
     QTest::qWait(settleMs);
 }
 
+void XResize(QWidget& window, QSize size) {
+    const QSize before = window.size();
+    XDo({QStringLiteral("windowsize"), QString::number(window.winId()), QString::number(size.width()),
+         QString::number(size.height())});
+    // The window manager may keep the size the window has: then there is no change to wait for.
+    (void)QTest::qWaitFor([&] { return window.size() != before; }, 3000);
+    Settled(window);
+}
+
 QWidget* ShownWindow(const char* objectName) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->objectName() == QLatin1String(objectName)) return w;
