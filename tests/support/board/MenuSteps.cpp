@@ -3,6 +3,7 @@
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "board/FrmZarle.h"
+#include "board/menus/MenuEntries.h"
 #include "board/menus/MenuStrip.h"
 #include "board/menus/frmMenu.h"
 #include "platform/controls/ListBox.h"
@@ -68,6 +69,12 @@ void XChooseMenuEntry(FrmZarle& board, MenuStrip& strip, int menu, int entry) {
     });
     XClick(*panel, TitlePoint(menu));
     EXPECT_TRUE(choose.Ran()) << "no menu opened";
+}
+
+void XMakeDisplaySmaller(FrmZarle& board, MenuStrip& strip) {
+    const PopupWatch smaller("Make Display Smaller");
+    XChooseMenuEntry(board, strip, OptionsMenu, DisplaySizeEntry);
+    EXPECT_TRUE(smaller.Ran()) << "no display size menu";
 }
 
 } // namespace zarle::test
