@@ -1,11 +1,14 @@
 #include "platform/forms/FocusBack.h"
 
+#include "platform/forms/Opener.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace zarle {
@@ -23,14 +26,15 @@ bool TakesKeyboard(const QObject& object) {
            type != Qt::SplashScreen;
 }
 
-// The windows `window` belongs to, the nearest first.
+// The windows `window` belongs to, the nearest first: its parent's, or the one it was opened from.
 std::vector<QPointer<QWidget>> OwnersOf(const QWidget& window) {
     std::vector<QPointer<QWidget>> owners;
-    for (QWidget* parent = window.parentWidget(); parent; parent = parent->parentWidget()) {
-        parent = parent->window();
-        owners.emplace_back(parent);
+    for (const QWidget* w = &window;;) {
+        QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : OpenerOf(*w);
+        if (!owner || std::find(owners.begin(), owners.end(), owner) != owners.end()) return owners;
+        owners.emplace_back(owner);
+        w = owner;
     }
-    return owners;
 }
 
 class FocusReturner final : public QObject {

@@ -1,7 +1,7 @@
 #pragma once
 // The keyboard goes back where it came from: when a window of ours that has the keyboard closes,
-// the window still asking (a modal one), or else the nearest window it belonged to, takes the
-// keyboard back. A window manager may lose the focus when a box and the window under it close
+// the window still asking (a modal one), or else the nearest window it belonged to (its parent, or
+// the window it was opened from), takes the keyboard back. A window manager may lose the focus when a box and the window under it close
 // one right after the other, and the player's keys would then go nowhere until a click.
 
 class QApplication;

@@ -5,6 +5,7 @@
 
 #include "tests/network/waits/NetTable.h"
 #include "tests/support/board/BoardThings.h"
+#include "tests/support/board/TableCases.h"
 #include "tests/support/board/MenuSteps.h"
 #include "tests/support/xscreen/PlayerSteps.h"
 
@@ -25,15 +26,6 @@
 
 namespace zarle::test {
 namespace {
-
-struct TableCase {
-    int Players;
-    bool Smaller; // the display made smaller
-};
-
-std::string CaseName(const ::testing::TestParamInfo<TableCase>& info) {
-    return std::to_string(info.param.Players) + "Players" + (info.param.Smaller ? "Smaller" : "Large");
-}
 
 class ChatWindowPlace : public NetTableTest, public ::testing::WithParamInterface<TableCase> {
   protected:
@@ -118,10 +110,7 @@ TEST_P(ChatWindowPlace, StaysInItsPlaceUnderEveryWindowThatAsks) {
     ThroughAnAnswer("the scores", [] { XKeys({"F3"}); }, "Escape");
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, ChatWindowPlace,
-                         ::testing::Values(TableCase{2, false}, TableCase{3, false}, TableCase{4, false},
-                                           TableCase{2, true}, TableCase{3, true}, TableCase{4, true}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Tables, ChatWindowPlace, EveryTable, TableCaseName);
 
 } // namespace
 } // namespace zarle::test

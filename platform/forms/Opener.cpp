@@ -1,0 +1,32 @@
+#include "platform/forms/Opener.h"
+
+#include "platform/forms/Class1.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+namespace zarle {
+
+QWidget* WindowInUse(QWidget* fallback) {
+    // A window that has just closed (a drawn menu whose command runs) can still count as active.
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : fallback;
+}
+
+// The opener is the native window's transient parent, which also lets the window take input
+// while its opener blocks every other window.
+void OpenFrom(QWidget& window, QWidget* opener) {
+    QWidget* owner = opener ? opener->window() : nullptr;
+    window.winId();
+    window.windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
+    StepDownUnder(window, owner);
+}
+
+QWidget* OpenerOf(const QWidget& window) {
+    const QWindow* native = window.windowHandle();
+    const QWindow* opener = native ? native->transientParent() : nullptr;
+    return opener ? QWidget::find(opener->winId()) : nullptr;
+}
+
+} // namespace zarle
