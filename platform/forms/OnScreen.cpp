@@ -119,9 +119,11 @@ QMargins ExpectedFrame(const QWidget& window) {
     return UsualFrame;
 }
 
-// The widget's own place counts its frame only once the widget has learnt it: the window is moved
-// by where its inside goes.
+// A window not made yet takes its place as that of its frame, and the window manager puts the frame
+// there. Once made, its own place counts its frame only after it has learnt it: it is moved by
+// where its inside goes.
 void MoveFrameTo(QWidget& window, QPoint at) {
+    if (!window.testAttribute(Qt::WA_WState_Created)) return window.move(at);
     const QMargins margins = ExpectedFrame(window);
     const QPoint inside = at + QPoint(margins.left(), margins.top());
     window.move(inside - (window.geometry().topLeft() - window.pos()));

@@ -61,6 +61,9 @@ void XClick(QWidget& widget, QPoint at = QPoint(-1, -1), int button = 1, int set
 void XDoubleClick(QWidget& widget, QPoint at = QPoint(-1, -1), int settleMs = 150);
 // The pointer to a point of `widget`, with no click.
 void XMoveTo(QWidget& widget, QPoint at, int settleMs = 150);
+// The left button held down at `from` and let go at `to`, screen points, as a player drags a
+// window by its title bar.
+void XDrag(QPoint from, QPoint to, int settleMs = 300);
 // The top-level window named `objectName` that shows, if any.
 QWidget* ShownWindow(const char* objectName);
 // Waits for the top-level window named `objectName` to show, then closes it by `key` as a player
