@@ -17,8 +17,8 @@ QWidget* WindowInUse(QWidget* fallback) {
 // The opener is the native window's transient parent, which also lets the window take input
 // while its opener blocks every other window.
 void OpenFrom(QWidget& window, QWidget* opener) {
-    QWidget* owner = opener ? opener->window() : nullptr;
-    window.winId();
+    QWidget* owner = opener && opener->window() != &window ? opener->window() : nullptr;
+    window.winId(); // the native window, made now if need be
     window.windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
     StepDownUnder(window, owner);
 }
@@ -26,7 +26,10 @@ void OpenFrom(QWidget& window, QWidget* opener) {
 QWidget* OpenerOf(const QWidget& window) {
     const QWindow* native = window.windowHandle();
     const QWindow* opener = native ? native->transientParent() : nullptr;
-    return opener ? QWidget::find(opener->winId()) : nullptr;
+    if (!opener) return nullptr;
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other->windowHandle() == opener) return other;
+    return nullptr;
 }
 
 } // namespace zarle

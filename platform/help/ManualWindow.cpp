@@ -26,12 +26,11 @@ void ManualWindow::ShowHelp(std::string_view keyword) {
             48, QStringLiteral("ZarleNET Help"));
         return;
     }
-    QWidget* opener = WindowInUse();
     if (!window_) {
         window_ = new HelpWindow;
         window_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    if (opener != window_) OpenFrom(*window_, opener);
+    OpenFrom(*window_, WindowInUse());
     // Shown first: the topic is scrolled to on the text as the window lays it out.
     window_->show();
     window_->ShowTopic(path, HelpAnchor(QString::fromUtf8(keyword.data(), qsizetype(keyword.size()))));
