@@ -1,6 +1,6 @@
 #include "platform/dialogs/CommonDialog.h"
 
-#include "platform/forms/Opener.h"
+#include "platform/forms/FocusBack.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

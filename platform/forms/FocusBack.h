@@ -5,10 +5,16 @@
 // one right after the other, and the player's keys would then go nowhere until a click.
 
 class QApplication;
+class QWidget;
 
 namespace zarle {
 
 // Installs the rule for every window the application closes from now on; once is enough.
 void GiveFocusBackOnClose(QApplication& app);
+
+// The window of ours the player is using, where what he opens now belongs: the one with the
+// keyboard, or the last one that had it and still shows (the board, when a drawn menu has just
+// closed to run its command); `fallback` when there is none.
+QWidget* WindowInUse(QWidget* fallback = nullptr);
 
 } // namespace zarle

@@ -1,5 +1,6 @@
 #include "platform/forms/OnScreen.h"
 
+#include "platform/forms/FocusBack.h"
 #include "platform/forms/WindowFrame.h"
 
 #include <QApplication>
@@ -44,8 +45,8 @@ bool Placed(const QWidget& window) {
 // The window a new window opens over: the one it belongs to, or the one in use.
 const QWidget* OwnerOf(const QWidget& window) {
     if (const QWidget* parent = window.parentWidget()) return parent->window();
-    const QWidget* active = QApplication::activeWindow();
-    return active != &window ? active : nullptr;
+    const QWidget* inUse = WindowInUse();
+    return inUse != &window ? inUse : nullptr;
 }
 
 bool FrameKnown(const QWidget& window) {

@@ -8,12 +8,6 @@
 
 namespace zarle {
 
-QWidget* WindowInUse(QWidget* fallback) {
-    // A window that has just closed (a drawn menu whose command runs) can still count as active.
-    QWidget* active = QApplication::activeWindow();
-    return active && active->isVisible() ? active : fallback;
-}
-
 // The opener is the native window's transient parent, which also lets the window take input
 // while its opener blocks every other window.
 void OpenFrom(QWidget& window, QWidget* opener) {

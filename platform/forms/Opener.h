@@ -8,10 +8,6 @@ class QWidget;
 
 namespace zarle {
 
-// The window of ours the player is using now, where what he opens belongs; `fallback` when he is
-// using none.
-QWidget* WindowInUse(QWidget* fallback = nullptr);
-
 // `window` now belongs to `opener`'s window; to none with nullptr.
 void OpenFrom(QWidget& window, QWidget* opener);
 // The window `window` was opened from, while it is there.

@@ -1,6 +1,7 @@
 #include "platform/help/ManualWindow.h"
 
 #include "platform/dialogs/MsgBox.h"
+#include "platform/forms/FocusBack.h"
 #include "platform/forms/Opener.h"
 #include "platform/help/HelpTopics.h"
 
