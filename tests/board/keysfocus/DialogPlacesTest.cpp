@@ -11,7 +11,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include <cstdlib>
 #include <functional>
+#include <tuple>
 
 namespace zarle::test {
 namespace {
