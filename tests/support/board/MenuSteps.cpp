@@ -73,4 +73,10 @@ void XChooseMenuEntry(FrmZarle& board, MenuStrip& strip, int menu, int entry) {
     EXPECT_TRUE(choose.Ran()) << "no menu opened";
 }
 
+void XMakeDisplaySmaller(FrmZarle& board, MenuStrip& strip) {
+    const PopupWatch smaller("Make Display Smaller");
+    XChooseMenuEntry(board, strip, OptionsMenu, DisplaySizeEntry);
+    EXPECT_TRUE(smaller.Ran()) << "no display size menu";
+}
+
 } // namespace zarle::test

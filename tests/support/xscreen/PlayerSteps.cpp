@@ -134,6 +134,18 @@ void XResize(QWidget& window, QSize size) {
     Settled(window);
 }
 
+void XDrag(QPoint from, QPoint to, int settleMs) {
+    const auto point = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
+    // The window manager starts a move only once the pointer has moved a little with the button down.
+    const QPoint started = from + QPoint(12, 12);
+    XDo(QStringList{QStringLiteral("mousemove")} + point(from) +
+        QStringList{QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.2"),
+                    QStringLiteral("mousemove")} +
+        point(started) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mousemove")} +
+        point(to) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mouseup"), QStringLiteral("1")});
+    QTest::qWait(settleMs);
+}
+
 QWidget* ShownWindow(const char* objectName) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->objectName() == QLatin1String(objectName)) return w;
