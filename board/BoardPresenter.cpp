@@ -259,6 +259,7 @@ std::optional<PictureSize> BoardPresenter::PictureFileSize(const std::string& pa
 
 void BoardPresenter::ClearPaintedBoard() {
     surface_.ClearPainted();
+    tableShown_ = {};
 }
 
 void BoardPresenter::RulesRefresh() {

@@ -129,6 +129,9 @@ class BoardPresenter : public BoardPort, public LayoutHost, private SurfaceEvent
     std::optional<PictureSize> PictureFileSize(const std::string& path) override;
     void ClearPaintedBoard() override;
     void BackgroundPaint() override;
+    // The chosen background's size as its file gives it, when the last paint found it too large to
+    // read.
+    std::optional<QSize> BackgroundTooLarge() const;
     void RulesRefresh() override;
     void CloseDropDownMenu() override;
     void ChatFollowsBoard(WindowState state) override;
@@ -178,6 +181,7 @@ class BoardPresenter : public BoardPort, public LayoutHost, private SurfaceEvent
     std::function<void(int)> cardsFlow_;
     FlightClock flightClock_ = RealFlightClock();
     TablePicture tablePicture_;
+    ShownTable tableShown_;
     std::function<void()> counterUpdate_;
     std::function<void()> showDeck_;
     bool largeFonts_ = false;

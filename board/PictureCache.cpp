@@ -1,5 +1,6 @@
 #include "board/PictureCache.h"
 
+#include "rendering/cards/CardArt.h"
 #include "rendering/cards/CardPictureBank.h"
 #include "platform/pictures/Pictures.h"
 
@@ -26,9 +27,15 @@ std::optional<QPixmap> PictureCache::Resolve(const std::string& key, QSize withi
         if (image.isNull()) return std::nullopt;
         return kept_[key] = QPixmap::fromImage(image);
     }
+    // The program's own pictures show at the size they are drawn, whatever the board's size: the
+    // menu strip's titles lie where its click zones are.
+    if (IsCompiledIn(key)) {
+        const QImage art = LoadCardArt(key);
+        if (art.isNull()) return std::nullopt;
+        return kept_[key] = QPixmap::fromImage(art);
+    }
     const QPixmap picture = LoadPicture(QString::fromStdString(key), within);
     if (picture.isNull()) return std::nullopt;
-    if (IsCompiledIn(key)) kept_[key] = picture;
     return picture;
 }
 

@@ -18,7 +18,7 @@ class PictureCache {
     explicit PictureCache(CardPictureBank& bank) : bank_(bank) {}
 
     // The picture of a key: a null picture for "", nothing when a file cannot be read. A file's
-    // picture comes no larger than `within` (the board showing it).
+    // picture comes no larger than `within` (the board showing it); the others at their own size.
     std::optional<QPixmap> Resolve(const std::string& key, QSize within = {});
     // Whether the picture of a key is converted for the screen and kept.
     bool Holds(const std::string& key) const { return kept_.count(key) != 0; }

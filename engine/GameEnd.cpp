@@ -81,8 +81,9 @@ void Engine::Game_End() {
     s_.AwaitHuman = false;
     s_.GameEnding = true;
     p_.Board.EnablePic(Pics::Picture7, false, 2, 6);
-    if (s_.SideCount == 0 && s_.WorkSideCount == 0) {
-        // No side pile has just been emptied: there is no game to end.
+    if (s_.PTurn == 0 || (s_.SideCount == 0 && s_.WorkSideCount == 0)) {
+        // The game has ended already, or no side pile has just been emptied: there is no game to
+        // end, and none to count again.
         s_.GameBusy = false;
         s_.GameEnding = false;
         return;

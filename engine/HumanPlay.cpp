@@ -17,10 +17,10 @@ void Engine::Player_Move() {
         s_.PlayerCards[s_.SrcSlot].Value == 0 || s_.CenterCount[s_.CenterIdx] >= CenterFull) {
         return;
     }
-    // Over the network the player's next keys and clicks wait until the move and its
-    // acknowledgements are done: the pictures are disabled until then.
-    std::optional<InputHold> move;
-    if (!Local()) move.emplace(p_.Waiter, true);
+    // The player's next keys and clicks wait until the move is done, over the network until its
+    // acknowledgements are in: the pictures are disabled until then, and a discard keyed during the
+    // move's pauses would end the turn in the middle of it.
+    std::optional<InputHold> move(std::in_place, p_.Waiter, true);
     p_.Board.EnablePic(Pics::Picture7, false, 1, SlotCount);
     if (!s_.DragDropped) p_.Board.AnimateCard(Pics::Picture7, s_.SrcSlot, Pics::PicCenter, s_.CenterIdx);
     p_.Persistence.StatsAdd(s_.SrcSlot, HumanTurnRow);

@@ -54,7 +54,14 @@ void Engine::Player_EndTurn() {
         // is handed on over the cleared board.
         if (s_.NetMode == 0 || s_.PTurn != 1) return;
     } else {
-        Wait(0.75f);
+        {
+            // The discard shows for a moment; the player's next keys wait until it is over, as they
+            // wait while a card flies: a second discard typed meanwhile would end this turn again.
+            const InputHold shown(p_.Waiter, true);
+            Wait(0.75f);
+        }
+        // The game ended, or the turn moved on, during the pause: there is no turn to hand on.
+        if (s_.PTurn != 1) return;
     }
     p_.Board.Refresh({Ctl::Picture7, target});
     p_.Persistence.StatsCk(HumanTurnRow, HumanGameRow);

@@ -30,7 +30,9 @@ std::optional<CommentSetRead> ReadCommentSetFile(const fs::path& file) {
         }
         read.Lines[n - 1] = std::move(line);
     }
-    read.Found = DamageBySize(size, CommentRecord::Size, CommentSetLines, CommentSetLines);
+    // A set of fewer lines is sound: the lines it lacks are empty.
+    read.Found = DamageBySize(size, CommentRecord::Size, 1, CommentSetLines);
+    if (read.Found == Damage::Empty) read.Found = Damage::None;
     if (read.Found == Damage::None && garbage) read.Found = Damage::Garbage;
     return read;
 }
@@ -46,7 +48,7 @@ std::string WriteCommentSetFile(const fs::path& file, const CommentSetText& line
 
 CommentSetRepair RepairCommentSetFile(const fs::path& file, const CommentSetRead& read) {
     CommentSetRepair repair;
-    if (read.Found != Damage::TooLong) {
+    if (read.Found == Damage::Garbage) {
         repair.Copy = MoveDamagedAside(file);
         repair.Done = "The personality's own lines are used instead.";
         return repair;
@@ -54,7 +56,9 @@ CommentSetRepair RepairCommentSetFile(const fs::path& file, const CommentSetRead
     repair.Copy = KeepDamagedCopy(file);
     repair.Lines = read.Lines;
     if (WriteCommentSetFile(file, read.Lines).empty())
-        repair.Done = "It was cut after its " + Counted(CommentSetLines, "line", "lines") + ".";
+        repair.Done = read.Found == Damage::TooLong
+                          ? "It was cut after its " + Counted(CommentSetLines, "line", "lines") + "."
+                          : "Its last line was read as far as it goes and the set written whole again.";
     return repair;
 }
 

@@ -19,8 +19,8 @@ inline constexpr std::string_view CommentSetExtension = ".cmt";
 
 using CommentSetText = std::array<std::string, CommentSetLines>;
 
-// A comment set as read, with the damage found: a file of other than twenty records, or lines
-// that are not text.
+// A comment set as read, with the damage found: a file longer than its twenty records, a record
+// cut short, or lines that are not text. A set of fewer records is sound.
 struct CommentSetRead {
     CommentSetText Lines;
     Damage Found = Damage::None;
@@ -32,8 +32,9 @@ struct CommentSetRead {
 std::optional<CommentSetRead> ReadCommentSetFile(const std::filesystem::path& file);
 
 // A damaged set made sound so that it is told once: a set longer than its twenty lines is cut
-// after them and keeps saying them; any other damage moves the file aside whole (kept as
-// "<set>.cmt.damaged"), and the seat says the personality's own lines, as with no set at all.
+// after them, one cut short inside a line is written whole, and either keeps saying its lines (a
+// copy of the damaged file kept beside it); a set holding garbage is moved aside whole, and the
+// seat says the personality's own lines, as with no set at all.
 struct CommentSetRepair {
     std::optional<CommentSetText> Lines; // what the seat says; none when moved aside
     std::string Done;                    // what was done, for the note

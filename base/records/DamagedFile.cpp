@@ -1,5 +1,6 @@
 #include "base/records/DamagedFile.h"
 
+#include <functional>
 #include <system_error>
 
 namespace zarle {
@@ -32,24 +33,43 @@ bool HasControlCharacters(std::string_view utf8) {
     return false;
 }
 
+namespace {
+
+// Far more kept copies of one file than a player lets pile up.
+constexpr int MostDamagedCopies = 1000;
+
+// "<file>.damaged", else "<file>.damaged2", "<file>.damaged3", ...: the first name `keep` can
+// take without replacing anything there.
+DamagedCopy KeepUnder(const fs::path& file, const std::function<bool(const fs::path&)>& keep) {
+    for (int n = 1; n <= MostDamagedCopies; ++n) {
+        fs::path kept = file;
+        kept += ".damaged" + (n == 1 ? std::string() : std::to_string(n));
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(kept, error))) continue;
+        if (keep(kept)) return {kept, false};
+        return {};
+    }
+    return {};
+}
+
+} // namespace
+
 DamagedCopy KeepDamagedCopy(const fs::path& file) {
     std::error_code error;
     const uintmax_t size = fs::file_size(file, error);
     if (error) return {};
     if (size > LargestDamagedCopy) return {std::nullopt, true};
-    fs::path copy = file;
-    copy += ".damaged";
-    if (!fs::copy_file(file, copy, fs::copy_options::overwrite_existing, error)) return {};
-    return {copy, false};
+    return KeepUnder(file, [&](const fs::path& copy) {
+        return fs::copy_file(file, copy, fs::copy_options::none, error);
+    });
 }
 
 DamagedCopy MoveDamagedAside(const fs::path& file) {
-    fs::path aside = file;
-    aside += ".damaged";
-    std::error_code error;
-    fs::rename(file, aside, error);
-    if (error) return {};
-    return {aside, false};
+    return KeepUnder(file, [&](const fs::path& aside) {
+        std::error_code error;
+        fs::rename(file, aside, error);
+        return !error;
+    });
 }
 
 std::string DamageNotice(const fs::path& file, Damage damage, std::string_view done, const DamagedCopy& copy) {

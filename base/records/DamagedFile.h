@@ -40,11 +40,11 @@ struct DamagedCopy {
     bool TooLarge = false;                      // not copied: larger than LargestDamagedCopy
 };
 
-// Copies `file` to "<file>.damaged", the one copy kept of it (a copy of earlier damage is
-// replaced), so that the damaged bytes survive the repair.
+// Copies `file` to a name of its own beside it ("<file>.damaged", else "<file>.damaged2", ...),
+// so that the damaged bytes survive the repair; a copy kept of earlier damage stays until the
+// player removes it.
 DamagedCopy KeepDamagedCopy(const std::filesystem::path& file);
-// Moves `file` to "<file>.damaged", in the place of an earlier copy: a damaged file with nothing
-// left to use goes out of the way whole.
+// Moves `file` to such a name: a damaged file with nothing left to use goes out of the way whole.
 DamagedCopy MoveDamagedAside(const std::filesystem::path& file);
 
 // "<file> is <damage>. <done>", and where the damaged file was kept, or why it was not.

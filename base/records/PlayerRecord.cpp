@@ -40,7 +40,7 @@ constexpr auto Fields = [](auto& r, const auto& io) {
         io.Int16(94 + 2 * c, r.Wins[c]);
         io.Int16(108 + 2 * c, r.Margin[c]);
     }
-    for (size_t s = 0; s < 4; ++s) io.Embedded(122 + OpponentSlot::Size * s, r.Seats[s]);
+    for (size_t s = 0; s < 4; ++s) io.Embedded(PlayerRecord::SeatsAt + OpponentSlot::Size * s, r.Seats[s]);
 };
 
 } // namespace

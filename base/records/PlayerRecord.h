@@ -15,6 +15,7 @@ namespace zarle {
 struct PlayerRecord {
     static constexpr size_t Size = 738;
     static constexpr int Categories = 7; // 0 overall; 1..3 by level; 4..6 by number of players
+    static constexpr size_t SeatsAt = 122; // Seats[0].Name is the first field there
 
     int32_t FontColor = 0;
     int32_t MatColor = 0;

@@ -15,6 +15,9 @@ namespace {
 
 // Says that every copy of the group's update is whole and may be put in place.
 constexpr const char* CommitMarkName = "update.commit";
+// Where a refused update's files would be: a folder that is not there, so nothing is read or
+// written.
+constexpr const char* RefusedFolderName = "update.refused";
 constexpr size_t CopyChunk = 64 * 1024;
 
 std::string SystemError() {
@@ -132,9 +135,10 @@ std::string ReplaceFile(const fs::path& file, std::span<const uint8_t> bytes) {
 FileGroupUpdate::FileGroupUpdate(fs::path folder, const std::vector<GroupFile>& files) : folder_(std::move(folder)) {
     for (const GroupFile& file : files) names_.push_back(file.Name);
     // Copies made while an earlier commit still waits would be taken for whole ones.
-    FinishFileGroupUpdate(folder_, names_);
-    if (Exists(folder_ / CommitMarkName)) {
-        NoteFailure("Cannot finish the update of " + folder_.string() + " that was under way");
+    const std::string waiting = FinishFileGroupUpdate(folder_, names_);
+    if (!waiting.empty()) {
+        refused_ = true;
+        NoteFailure(waiting);
         return;
     }
     for (const GroupFile& group : files) {
@@ -150,14 +154,15 @@ FileGroupUpdate::FileGroupUpdate(fs::path folder, const std::vector<GroupFile>& 
 }
 
 FileGroupUpdate::~FileGroupUpdate() {
-    if (committed_) return;
+    if (committed_ || refused_) return;
     for (const std::string& name : names_) ::unlink(CopyOf(folder_ / name).c_str());
 }
 
 fs::path FileGroupUpdate::PathOf(const fs::path& file) const {
     const fs::path wanted = file.lexically_normal();
     for (const std::string& name : names_)
-        if ((folder_ / name).lexically_normal() == wanted) return CopyOf(file);
+        if ((folder_ / name).lexically_normal() == wanted)
+            return refused_ ? folder_ / RefusedFolderName / name : CopyOf(file);
     return file;
 }
 
@@ -183,27 +188,35 @@ bool FileGroupUpdate::Commit() {
         ::unlink(mark.c_str());
         return false;
     }
-    // From here the copies are the files: what cannot be put in place now is put there at the
-    // next start.
+    // From here the copies are the files: what cannot be put in place now is put there later.
     committed_ = true;
-    FinishFileGroupUpdate(folder_, names_);
-    return true;
+    NoteFailure(FinishFileGroupUpdate(folder_, names_));
+    return error_.empty();
 }
 
-void FinishFileGroupUpdate(const fs::path& folder, std::span<const std::string> names) {
+std::vector<std::string> FileGroupUpdate::Waiting() const {
+    std::vector<std::string> waiting;
+    if (!Exists(folder_ / CommitMarkName)) return waiting;
+    for (const std::string& name : names_)
+        if (Exists(CopyOf(folder_ / name))) waiting.push_back(name);
+    return waiting;
+}
+
+std::string FinishFileGroupUpdate(const fs::path& folder, std::span<const std::string> names) {
     const fs::path mark = folder / CommitMarkName;
     const bool committed = Exists(mark);
-    bool finished = true;
+    std::string error;
     for (const std::string& name : names) {
         const fs::path file = folder / name;
         const fs::path copy = CopyOf(file);
         if (!Exists(copy)) continue;
         if (!committed)
             ::unlink(copy.c_str());
-        else if (::rename(copy.c_str(), file.c_str()) != 0)
-            finished = false;
+        else if (::rename(copy.c_str(), file.c_str()) != 0 && error.empty())
+            error = "Cannot replace " + file.string() + ": " + SystemError();
     }
-    if (committed && finished) ::unlink(mark.c_str());
+    if (committed && error.empty()) ::unlink(mark.c_str());
+    return error;
 }
 
 } // namespace zarle

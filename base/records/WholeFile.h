@@ -31,35 +31,45 @@ struct GroupFile {
 
 // An update of several files of one folder. Each file is copied to "<file>.new" when the update
 // opens, as far as its used bytes; the update reads and writes the copies, and Commit puts them all
-// in place. A program
-// killed during the commit leaves a mark in the folder, and FinishFileGroupUpdate at the next
-// start puts the rest in place; killed before it, the copies are dropped there.
+// in place. A program killed during the commit, or a copy that cannot be put in place, leaves a
+// mark in the folder, and FinishFileGroupUpdate (at the next start or the next update's opening)
+// puts the rest in place; killed before it, the copies are dropped there. While an earlier
+// committed update still waits, a new one is refused whole: it reads and writes none of the files
+// and never touches the copies that wait.
 class FileGroupUpdate {
   public:
     FileGroupUpdate(std::filesystem::path folder, const std::vector<GroupFile>& files);
-    // Drops the copies unless they were committed.
+    // Drops the copies this update made unless they were committed.
     ~FileGroupUpdate();
     FileGroupUpdate(const FileGroupUpdate&) = delete;
     FileGroupUpdate& operator=(const FileGroupUpdate&) = delete;
 
     // What the update reads and writes for `file`: its copy, or the file itself when it is not
-    // one of the group.
+    // one of the group (for a refused update, a place where nothing can be read or written).
     std::filesystem::path PathOf(const std::filesystem::path& file) const;
     // The first failure of the update, its own or one a writer of the copies noted.
     void NoteFailure(std::string error);
     const std::string& Error() const { return error_; }
-    // Puts the copies in place; false (nothing changed) after a failure.
+    // Puts the copies in place; false after a failure. A failure before the commit changes
+    // nothing; one after it leaves the copies waiting (Waiting()).
     bool Commit();
+    // The names of the group whose committed copies wait to be put in place: this update's after a
+    // commit that could not finish, or an earlier one's that refused this update.
+    std::vector<std::string> Waiting() const;
+    // An earlier committed update still waited when this one opened.
+    bool Refused() const { return refused_; }
 
   private:
     std::filesystem::path folder_;
     std::vector<std::string> names_;
     std::string error_;
     bool committed_ = false;
+    bool refused_ = false;
 };
 
-// At start, for the group `names` of `folder`: finishes a commit that was under way, or drops the
-// copies of an update that never committed.
-void FinishFileGroupUpdate(const std::filesystem::path& folder, std::span<const std::string> names);
+// For the group `names` of `folder`: finishes a commit that was under way, or drops the copies of
+// an update that never committed. "" when no committed copy waits any longer, else why one could
+// not be put in place.
+std::string FinishFileGroupUpdate(const std::filesystem::path& folder, std::span<const std::string> names);
 
 } // namespace zarle

@@ -15,9 +15,10 @@
 // The series: zeros throughout; line ends; dense markup ("<ul><li>", the costliest to lay out);
 // each file's own bytes over and over; all with progressive JPEGs of full colour resolution (the
 // costliest to decode) claiming 30000x30000, which are refused. Then zeros with the pictures of a
-// desktop: a progressive 4K photo, a 4K and an 8K PNG wallpaper, an 8K JPEG, a laptop's BMP, and
-// the largest progressive JPEG of full colour resolution the game reads (4K). The bench fails when
-// a peak reaches 150 MB.
+// desktop: a progressive 4K photo, a 4K and an 8K PNG wallpaper, an 8K JPEG, a laptop's BMP, a
+// phone photo and an 8K wallpaper coded in passes with full colour resolution by a photo editor
+// (ImageMagick's convert), and the largest progressive JPEG of full colour resolution the game
+// reads (14976x8424, at an eighth of its size). The bench fails when a peak reaches 150 MB.
 
 #include "board/GameWindow.h"
 #include "platform/dialogs/MsgBox.h"
@@ -60,7 +61,8 @@ const char* const HugeSound = "Sounds/IntroB.wav";
 const char* const PictureFiles[] = {"backgrounds/tile_wood.jpg", "Avatars/Zarle.jpg", "Avatars/Zadure.jpg",
                                     "Avatars/Quenor.jpg", "Avatars/Vova.jpg"};
 
-// A picture made whole in `format`, or with `format` empty a JPEG claiming `size`.
+// A picture made whole in `format` ("JPG", "PNG", "BMP", or "convert": a progressive JPEG of full
+// colour resolution by ImageMagick's convert), or with `format` empty a JPEG claiming `size`.
 struct Picture {
     QSize size;
     const char* format = "";
@@ -84,7 +86,9 @@ const Series AllSeries[] = {
     {"8k-png", "zeros", {{7680, 4320}, "PNG"}},
     {"8k-jpeg", "zeros", {{7680, 4320}, "JPG", false}},
     {"laptop-bmp", "zeros", {{2880, 1800}, "BMP"}},
-    {"largest", "zeros", {{3840, 2160}}},
+    {"phone-full", "zeros", {{4032, 3024}, "convert"}},
+    {"8k-full", "zeros", {{7680, 4320}, "convert"}},
+    {"largest", "zeros", {{14976, 8424}}},
 };
 
 const Series* FindSeries(const QString& name) {
@@ -145,6 +149,8 @@ QByteArray HugeWaveHead() {
 // The series' picture, made by this program before the child starts, so that its making counts in
 // no peak.
 bool WritePicture(const QString& path, const Picture& picture) {
+    if (QByteArray(picture.format) == "convert")
+        return testing::WriteProgressiveJpeg(path, testing::Quarters(picture.size), "1x1");
     if (*picture.format) return testing::WriteQuarters(path, picture.size, picture.format, picture.progressive);
     const QByteArray bytes =
         testing::JpegClaiming(picture.size, testing::JpegCoding::Progressive, testing::JpegColours::FullResolution);

@@ -11,16 +11,21 @@ void BoardPresenter::BackgroundPaint() {
     auto* board = dynamic_cast<Form*>(&surface_.Widget());
     const auto file = ChosenBackgroundFile(game_, profile_);
     if (!board || !file) return;
-    const QImage& picture = tablePicture_.Load(*file);
-    if (picture.isNull()) {
-        // A missing or broken picture leaves the plain table.
+    if (const QImage& picture = tablePicture_.Load(*file); !picture.isNull())
+        tableShown_ = {picture, IsTiledBackground(file->filename().string())};
+    if (tableShown_.Picture.isNull()) {
+        // Before any picture, a missing, broken or too large one leaves the plain table.
         board->SetPicture(QPixmap());
         Batch batch(*this);
         model_.EditWindow().BackColor = profile_.MatColor;
         return;
     }
-    const bool tiled = IsTiledBackground(file->filename().string());
-    board->SetPicture(QPixmap::fromImage(TableLook(picture, tiled, board->size())));
+    // After one, the board keeps showing it.
+    board->SetPicture(QPixmap::fromImage(TableLook(tableShown_.Picture, tableShown_.Tiled, board->size())));
+}
+
+std::optional<QSize> BoardPresenter::BackgroundTooLarge() const {
+    return tablePicture_.TooLarge();
 }
 
 } // namespace zarle

@@ -64,6 +64,8 @@ void Backgrounds::backgrounds(int keyCode) {
     profile_.BackIdx = SteppedBackIdx(profile_.BackIdx, profile_.BackCount, keyCode);
     if (profile_.BackIdx != profile_.BackCount + 1) {
         p_.Board.BackgroundPaint();
+        // The table keeps the picture it showed; the player learns why this one does not show.
+        if (const std::optional<QSize> size = p_.Board.BackgroundTooLarge()) ReportTooLarge(*size);
     } else {
         p_.Board.Model().EditWindow().BackColor = profile_.MatColor;
         p_.Board.Present();
@@ -87,8 +89,7 @@ void Backgrounds::AddBackground() {
     const PictureRead read =
         ListedPictureName(title) ? ReadPicture(QString::fromStdString(source.string())) : PictureRead{};
     if (read.Fault == PictureFault::TooLarge) {
-        ReportProblem(OutOfMemory, "Picture too large (" + CStr(read.FileSize.width()) + " x " +
-                                       CStr(read.FileSize.height()) + " pixels)");
+        ReportTooLarge(read.FileSize);
         return;
     }
     if (read.Picture.isNull()) {
@@ -110,6 +111,10 @@ void Backgrounds::AddBackground() {
     // One before the added picture: the step below lands on it.
     profile_.BackIdx = static_cast<int16_t>(found - list.begin());
     backgrounds(KeyDown);
+}
+
+void Backgrounds::ReportTooLarge(QSize size) {
+    ReportProblem(OutOfMemory, "Picture too large (" + CStr(size.width()) + " x " + CStr(size.height()) + " pixels)");
 }
 
 void Backgrounds::ReportProblem(int number, const std::string& description) {

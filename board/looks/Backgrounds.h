@@ -55,6 +55,7 @@ class Backgrounds {
 
   private:
     void ReportProblem(int number, const std::string& description);
+    void ReportTooLarge(QSize size);
 
     GameState& g_;
     ProfileState& profile_;

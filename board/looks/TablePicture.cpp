@@ -43,7 +43,9 @@ const QImage& TablePicture::Load(const std::filesystem::path& file) {
     if (path != path_ || stamp != stamp_) {
         path_ = path;
         stamp_ = stamp;
-        picture_ = stamp < 0 ? QImage() : LoadPicture(path).toImage();
+        PictureRead read = stamp < 0 ? PictureRead{} : ReadPicture(path);
+        picture_ = std::move(read.Picture);
+        tooLarge_ = read.Fault == PictureFault::TooLarge ? std::optional<QSize>(read.FileSize) : std::nullopt;
     }
     return picture_;
 }

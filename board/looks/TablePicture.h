@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace zarle {
@@ -21,17 +22,26 @@ QSize TileCounts(QSize target, QSize tile);
 // What the table shows over `size`: the picture tiled or stretched.
 QImage TableLook(const QImage& picture, bool tiled, QSize size);
 
+// The background picture a board shows, tiled or stretched.
+struct ShownTable {
+    QImage Picture;
+    bool Tiled = false;
+};
+
 // Reads background pictures, keeping the last one read while its file stays the same: the board
 // paints it again at every resize.
 class TablePicture {
   public:
-    // Null when the file is missing or is no picture.
+    // Null when the file is missing, is no picture or is too large to read.
     const QImage& Load(const std::filesystem::path& file);
+    // The picture's size as its file gives it, when the last file loaded was too large to read.
+    std::optional<QSize> TooLarge() const { return tooLarge_; }
 
   private:
     QString path_;
     qint64 stamp_ = -1;
     QImage picture_;
+    std::optional<QSize> tooLarge_;
 };
 
 } // namespace zarle

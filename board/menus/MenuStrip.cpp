@@ -3,6 +3,7 @@
 #include "platform/forms/WindowFrame.h"
 #include "rendering/cards/CardArt.h"
 #include "rendering/cards/CardArtPaths.h"
+#include "rendering/cards/MenuBannerTitles.h"
 #include "board/FrmZarle.h"
 #include "platform/controls/ListBox.h"
 #include "platform/wait/UserInputGate.h"
@@ -29,13 +30,6 @@ constexpr float StripLeftMarginPx = 10;
 constexpr float StripTopMarginPx = 23;
 constexpr int ClosingCheckMs = 50;
 constexpr int MessageLines = 7;
-
-struct TitleZone {
-    int Menu;
-    float Left, Right; // bounds excluded
-};
-constexpr TitleZone TitleZones[] = {
-    {GameMenu, 31, 183}, {OptionsMenu, 195, 335}, {InternetMenu, 348, 491}, {HelpMenu, 500, 649}};
 
 // Where each menu opens, in twips right of the board window's left edge.
 int MenuOffsetTwips(int menu, bool largeFonts, int skin) {
@@ -176,10 +170,11 @@ void MenuStrip::picPanel_MouseMove(float x, float y) {
     if ((x < StripLeftMarginPx || y < StripTopMarginPx) && MenuPanelOpen()) UnloadMenu();
 }
 
+// The titles lie where the banner's artwork paints them: the strip shows it at its own size.
 int MenuStrip::TitleAt(float x, float y) {
-    if (!(y > 22 && y < 60)) return 0;
-    for (const TitleZone& zone : TitleZones)
-        if (x > zone.Left && x < zone.Right) return zone.Menu;
+    if (y < art::BannerTitleTop || y >= art::BannerTitleBottom + 1) return 0;
+    for (size_t i = 0; i < art::BannerTitles.size(); ++i)
+        if (x >= art::BannerTitles[i].Left && x < art::BannerTitles[i].Right + 1) return GameMenu + static_cast<int>(i);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/pictures/Pictures.h"
 
 #include <QListWidget>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -38,6 +39,7 @@ frmBackground::frmBackground(const std::string& appPath, const std::vector<std::
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(list);
     resize(4 * (ThumbWidth + 24), 2 * (ThumbHeight + 40));
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 } // namespace zarle

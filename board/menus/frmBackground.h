@@ -1,6 +1,6 @@
 #pragma once
 // The background pictures of the backgrounds folder side by side, each under its name, in a window
-// beside the board (Ctrl+F9). A picture that cannot be read shows its name only.
+// beside the board (Ctrl+F9). A picture that cannot be read shows its name only. Esc closes it.
 
 #include "platform/forms/Form.h"
 

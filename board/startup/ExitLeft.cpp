@@ -91,6 +91,7 @@ void ShutDown::SaveSettingsRecords() {
     std::string error = p_.Players.SaveSettings(scores);
     const WindowPlacement placement = PlacementOf(p_.Surface.Frame(), p_.Board.Model().Window());
     if (error.empty() && !WriteWindowSettings(scores, p_.Game.DisplaySize, placement)) error = scores.Error();
+    if (error.empty() && p_.StartUp.Counter && !WriteCounterPlace(scores, *p_.StartUp.Counter)) error = scores.Error();
     if (!error.empty())
         p_.Players.ReportWriteFailure("Your settings could not be saved.", error,
                                       "scores.ran keeps the settings saved before.");

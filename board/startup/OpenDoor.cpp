@@ -90,6 +90,7 @@ void StartUp::RestoreWindowPlacement() {
     RecordFile scores(p_.Players.ScoresFile(), ScoreRecord::Size, RecordFile::Access::ReadOnly);
     const StoredWindow stored =
         ReadWindowSettings(scores, {g.ScreenTwips, p_.Board.Layout().State().ScreenHeightTw}, leastHeight);
+    p_.StartUp.Counter = ReadCounterPlace(scores);
 
     if (p_.StartUp.PlacementSaved != PlacementMark) {
         BoardWindow& w = model.EditWindow();

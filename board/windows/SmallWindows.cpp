@@ -1,5 +1,7 @@
 #include "board/windows/SmallWindows.h"
 
+#include "board/windows/CounterPlace.h"
+#include "platform/forms/OnScreen.h"
 #include "platform/forms/WindowFrame.h"
 #include "platform/screen/ScreenMetrics.h"
 #include "platform/units/Twips.h"
@@ -7,7 +9,7 @@
 
 #include <QScreen>
 
-#include <algorithm>
+#include <cmath>
 
 namespace zarle {
 
@@ -27,19 +29,13 @@ template <class Window> void ReleaseOnClose(QPointer<Window>& window) {
     QObject::connect(window, &Form::Unloaded, window, [&window] { window = nullptr; });
 }
 
-// A new small window opens in the middle of the board, or at its top right corner, and wholly
-// on the board's screen.
-void PlaceOverBoard(QWidget& window, const QWidget& board, bool inCorner) {
-    window.adjustSize();
-    const QRect over = WindowFrame(board);
-    QPoint at = inCorner ? QPoint(over.right() - window.width(), over.top())
-                         : over.center() - QPoint(window.width() / 2, window.height() / 2);
-    if (const QScreen* screen = board.screen()) {
-        const QRect area = screen->availableGeometry();
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - window.width())));
-        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - window.height())));
-    }
-    window.move(at);
+// Pixels of the screen in the twips the settings file keeps places in.
+CounterPlace InTwips(QPoint at) {
+    return {int(std::lround(ToTwips(at.x()))), int(std::lround(ToTwips(at.y())))};
+}
+
+QPoint InPixels(const CounterPlace& place) {
+    return {int(std::lround(ToPixels(place.Left))), int(std::lround(ToPixels(place.Top)))};
 }
 
 } // namespace
@@ -54,7 +50,6 @@ void SmallWindows::ShowTip() {
     if (!tip_) {
         tip_ = new frmTip(p_.Game.AppPath, p_.StartUp.ShowTipsSetting, p_.Help, p_.Pictures, &p_.BoardWindow);
         ReleaseOnClose(tip_);
-        PlaceOverBoard(*tip_, p_.BoardWindow, false);
     }
     tip_->show();
     tip_->raise();
@@ -69,15 +64,30 @@ void SmallWindows::ShowTipAtStartUp() {
 
 void SmallWindows::ShowCounter() {
     CounterUpdate();
+    if (!counter_->isVisible()) PlaceCounter();
     counter_->show();
     counter_->raise();
+}
+
+// Where the player put it, or where it covers nothing of the board as it is now.
+void SmallWindows::PlaceCounter() {
+    QWidget& board = p_.BoardWindow;
+    if (p_.StartUp.Counter) return MoveFrameTo(*counter_, InPixels(*p_.StartUp.Counter));
+    const QScreen* screen = board.screen();
+    if (!screen) return;
+    const QRect frame = WindowFrame(board);
+    const QRect inside(board.mapToGlobal(QPoint(0, 0)), board.size());
+    std::vector<QRect> avoid = BoardControlsOnScreen(p_.Board.Model(), inside);
+    avoid.emplace_back(frame.topLeft(), QPoint(frame.right(), inside.top() - 1)); // the title bar
+    const QSize size = counter_->size().grownBy(ExpectedFrame(*counter_));
+    MoveFrameTo(*counter_, FreeCounterPlace(size, frame, avoid, screen->availableGeometry()));
 }
 
 void SmallWindows::CounterUpdate() {
     if (!counter_) {
         counter_ = new frmCounter(p_.Game, &p_.BoardWindow);
         ReleaseOnClose(counter_);
-        PlaceOverBoard(*counter_, p_.BoardWindow, true);
+        WatchPlayerMoves(*counter_, [this](QPoint at) { p_.StartUp.Counter = InTwips(at); });
     }
     counter_->LblGrid->SetCaption(QString::fromStdString(CounterText(p_.Game)));
 }

@@ -44,7 +44,8 @@ class SmallWindows {
     void ShowTip();
     // At the end of start-up: the tip of the day when the player asked for it.
     void ShowTipAtStartUp();
-    // The card counter, refreshed and shown (the Help menu's "Card Counter", F8).
+    // The card counter, refreshed and shown (the Help menu's "Card Counter", F8): where the player
+    // last put it, or else clear of the board.
     void ShowCounter();
     // Refreshes the counter's grid; loads the window, unshown, when it is not loaded.
     void CounterUpdate();
@@ -62,6 +63,8 @@ class SmallWindows {
     DeckView* LastDeckView() const;
 
   private:
+    void PlaceCounter();
+
     SmallWindowParts p_;
     QPointer<frmTip> tip_;
     QPointer<frmCounter> counter_;

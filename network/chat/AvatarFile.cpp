@@ -6,11 +6,21 @@
 #include "base/records/RecordFile.h"
 #include "base/text/VbText.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 
 namespace zarle {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The records read of the file, however long it grew: record numbers are 16-bit, as the player
+// file's.
+constexpr int64_t AvatarFileRecords = std::numeric_limits<int16_t>::max();
+
+} // namespace
 
 bool OpponentAvatarFile(const std::string& appPath, const std::string& playerName, SeatRecord& seat,
                         bool write) {
@@ -24,10 +34,13 @@ bool OpponentAvatarFile(const std::string& appPath, const std::string& playerNam
     RecordFile file(path, AvatarRecord::Size,
                     write ? RecordFile::Access::Create : RecordFile::Access::ReadOnly);
     if (!file.IsOpen()) return false;
-    const int64_t count = file.Count();
+    const int64_t inFile = file.Count();
+    const int64_t count = std::min(inFile, AvatarFileRecords);
+    int64_t firstFree = 0;
     for (int64_t n = 1; n <= count; ++n) {
         auto bytes = file.Read(n);
         const AvatarRecord rec = AvatarRecord::Decode(bytes);
+        if (firstFree == 0 && Trim(rec.Name).empty()) firstFree = n;
         if (Upper(Trim(rec.Name)) != Upper(name)) continue;
         if (write) {
             // Only the avatar changes: the unused fields keep their bytes.
@@ -40,7 +53,10 @@ bool OpponentAvatarFile(const std::string& appPath, const std::string& playerNam
         return true;
     }
     if (!write) return true;
-    return file.Write(count + 1, NewAvatarRecord(name, seat.Avatar));
+    // A new name goes after the last record; in a file grown past the records read, into the first
+    // that holds no name.
+    const int64_t place = inFile < AvatarFileRecords ? inFile + 1 : firstFree;
+    return place != 0 && file.Write(place, NewAvatarRecord(name, seat.Avatar));
 }
 
 } // namespace zarle

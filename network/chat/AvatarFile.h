@@ -1,6 +1,7 @@
 #pragma once
 // users/<player>.avt: the avatar the player chose for each remote opponent, one 154-byte record
-// per opponent name (matched trimmed, without regard to case), never deleted.
+// per opponent name (matched trimmed, without regard to case), never deleted. However long the
+// file grew, only its first 32767 records are read.
 
 #include "engine/SeatRecord.h"
 

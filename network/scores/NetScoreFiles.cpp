@@ -1,5 +1,6 @@
 #include "network/scores/NetScoreFiles.h"
 
+#include "network/scores/NetScoreCheck.h"
 #include "network/scores/PeerName.h"
 #include "persistence/profiles/ProfileText.h"
 #include "base/records/RecordFile.h"
@@ -110,6 +111,9 @@ NetScoreUpdate Scores_Net(GameState& s, MessageBoxPort& box, std::string_view wi
         result.Error = "cannot create " + path.string();
         return result;
     }
+    // The game is counted into a sound file: damage found in it is repaired first, and told.
+    if (const std::string notice = HealNetScoreFile(path, players).Notice; !notice.empty())
+        box.MsgBox(notice, MbExclamation, "Damaged files");
     RecordFile file(path, NetScoreRecord::Size, RecordFile::Access::ReadWrite);
     if (!file.IsOpen()) {
         result.Error = file.Error();

@@ -1,5 +1,6 @@
 #include "network/scoreswindow/frmScoresNet.h"
 
+#include "network/scores/NetScoreCheck.h"
 #include "network/scores/NetScoreFiles.h"
 #include "network/scores/NetScoreLists.h"
 #include "persistence/profiles/ProfileText.h"
@@ -143,7 +144,7 @@ void frmScoresNet::PrintUsers() {
     } else {
         fileShown_ = (users / (playerShown_ + "_2" + compSuffix_ + ".rcm")).string();
     }
-    auto records = ReadNetScores(fileShown_, 2);
+    auto records = CheckedRecords(2);
     scoreLastRec_ = records.empty() ? 0 : records[0].LastRec;
     if (records.size() < 2) return;
     std::sort(records.begin() + 1, records.end(), [](const NetScoreRecord& a, const NetScoreRecord& b) {
@@ -160,13 +161,20 @@ void frmScoresNet::PrintCompetition() {
     std::string file = playerShown_ + "_" + std::to_string(players);
     file += Combo1->currentIndex() >= 1 ? compSuffix_ + ".rcm" : ".ran";
     fileShown_ = (NetUsersFolder(s_.AppPath) / file).string();
-    const auto records = ReadNetScores(fileShown_, players);
+    const auto records = CheckedRecords(players);
     scoreLastRec_ = records.empty() ? 0 : records[0].LastRec;
     int row = 1;
     for (size_t i = 1; i < records.size(); ++i) {
         SetRow(row++, Cells(records[i]), Blank);
         if (i % players == 0) SetRow(row++, {" ", " ", " ", " ", " "}, Separator);
     }
+}
+
+std::vector<NetScoreRecord> frmScoresNet::CheckedRecords(int players) {
+    CheckedNetScores checked = HealNetScoreFile(fileShown_, players);
+    if (!checked.Notice.empty() && toldDamaged_.insert(fileShown_).second)
+        box_.MsgBox(checked.Notice, MbExclamation, "Damaged files");
+    return std::move(checked.Records);
 }
 
 void frmScoresNet::ListAgain() {

@@ -6,11 +6,14 @@
 #include "engine/GameState.h"
 #include "base/records/ProfileState.h"
 #include "engine/ServicePorts.h"
+#include "base/records/ScoreRecord.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -44,6 +47,8 @@ class frmScoresNet final : public QDialog {
     int Players() const;
     void PrintUsers();
     void PrintCompetition();
+    // The sound records of the file shown; damage found in it is repaired and told once.
+    std::vector<NetScoreRecord> CheckedRecords(int players);
     void ListAgain();
     void ClearGrid();
     void SetRow(int row, const QStringList& cells, const QColor& back);
@@ -66,6 +71,7 @@ class frmScoresNet final : public QDialog {
     int selectedRec_ = 0;
     int scoreLastRec_ = 0;
     bool listBusy_ = false;
+    std::set<std::string> toldDamaged_; // the files whose damage was told
 };
 
 } // namespace zarle

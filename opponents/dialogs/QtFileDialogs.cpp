@@ -4,7 +4,6 @@
 #include "platform/dialogs/CommonDialog.h"
 
 #include <QDir>
-#include <QFileDialog>
 
 namespace zarle {
 
@@ -24,8 +23,7 @@ std::optional<std::string> QtFileDialogs::ShowOpen(const FileDialogRequest& requ
 std::optional<std::string> QtFileDialogs::ShowSave(const FileDialogRequest& request,
                                                    const std::string& fileName) {
     const QString start = QDir(Q(request.InitDir)).filePath(Q(fileName));
-    return Chosen(
-        QFileDialog::getSaveFileName(parent_, Q(request.Title), start, FileDialogFilter(Q(request.Filter))));
+    return Chosen(zarle::ShowSave(Q(request.Title), Q(request.Filter), start, parent_));
 }
 
 } // namespace zarle

@@ -508,6 +508,9 @@ void frmMulti::CmdApply_Click() {
         }
         session_.WriteProfile();
         session_.Ports().Ports().Calls.LoadOpponentSeat(s_.Seat(k + 1), k, seat);
+        // A damaged comment set or personality the seat was loaded from is told now, not at the
+        // next start, when the repair has left nothing to tell.
+        session_.Ports().Players.ReportDamage();
         if (k == 1) session_.Ports().Players.ChangePerson();
         setupName_ = Trim(seat.Name);
         ChangedPerson = false;

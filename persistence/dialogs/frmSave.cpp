@@ -198,7 +198,7 @@ void frmSave::Render() {
 }
 
 void frmSave::cmdSave_Click() {
-    if (!prompt_.cmdSave_Click()) QApplication::beep();
+    if (!prompt_.cmdSave_Click() && prompt_.SelSlot == 0) QApplication::beep();
     Render();
     if (prompt_.Closed) accept();
 }

@@ -129,13 +129,16 @@ bool IsCardCount(int16_t value) {
     return value >= 0 && value <= MaxDeckSize;
 }
 
-// The settings records are filled up to their number again, and the computer's best runs with
-// counts beyond a deck are cleared.
+// A record cut short fills the settings records up to their number again, and the computer's best
+// runs with counts beyond a deck are cleared.
 void HealScoresFile(ProfileState& profile, const fs::path& path) {
     auto data = Open(path, ScoreRecord::Size);
     if (!data) return;
     RecordFile& file = data->File;
-    const Damage bySize = DamageBySize(data->Size, ScoreRecord::Size, SettingsFileRecords, SettingsFileRecords);
+    // A file with fewer records is one the settings' save has not extended yet: only a record cut
+    // short is damage.
+    Damage bySize = DamageBySize(data->Size, ScoreRecord::Size, 1, SettingsFileRecords);
+    if (bySize == Damage::Empty) bySize = Damage::None;
     std::vector<int> wrongRuns;
     for (const int n : {ComputerBestRunRecord, ComputerBestSideRecord}) {
         const auto rec = ReadRecord<ScoreRecord>(file, n);

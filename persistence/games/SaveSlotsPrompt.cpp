@@ -43,6 +43,7 @@ void SaveSlotsPrompt::Form_Load() {
     SelSlot = 0;
     if (!Local()) AutoSaveVisible = false;
     if (const int start = StartSlot(); start != 0) Text1_Click(start);
+    pickedByPlayer_ = false;
 }
 
 int SaveSlotsPrompt::StartSlot() const {
@@ -87,8 +88,10 @@ void SaveSlotsPrompt::Text1_Click(int index) {
     Message.clear();
     CursorAt = -1;
     if (Saving()) {
+        if (index > UserSlots) return;
+        pickedByPlayer_ = true;
         // A click in the slot already chosen only places the cursor: the typing stays.
-        if (index > UserSlots || index == SelSlot) return;
+        if (index == SelSlot) return;
         ChooseToSave(index);
         Slots[index].Text = ProposedName();
         if (Local()) CursorAt = static_cast<int>(Slots[index].Text.size());
@@ -110,7 +113,10 @@ void SaveSlotsPrompt::Text1_Click(int index) {
 
 void SaveSlotsPrompt::Text1_Change(int index, const std::string& text) {
     if (index < 1 || index > AutoSaveSlot || ReadOnly()) return;
-    if (index <= UserSlots && index != SelSlot) ChooseToSave(index);
+    if (index <= UserSlots && index != SelSlot) {
+        ChooseToSave(index);
+        pickedByPlayer_ = true;
+    }
     Slots[index].Text = text;
 }
 
@@ -133,6 +139,7 @@ bool SaveSlotsPrompt::cmdSave_Click() {
         Message = "Select a game slot!";
         return false;
     }
+    if (!MaySaveOver()) return false;
     std::string& text = Slots[SelSlot].Text;
     // The network mark is the program's own: a name typed with it keeps only the player's part.
     text = Trim(text);
@@ -144,6 +151,15 @@ bool SaveSlotsPrompt::cmdSave_Click() {
     if (mode_ == SaveMode::NetSave && !Local()) s_.SaveDesc = NetMark + s_.SaveDesc;
     Closed = true;
     return true;
+}
+
+bool SaveSlotsPrompt::MaySaveOver() {
+    if (!Saving() || pickedByPlayer_ || !Slots[SelSlot].HoldsGame) return true;
+    const int answer = box_.MsgBox("Slot" + Str(SelSlot) + " holds the saved game \"" + Trim(SlotNames[SelSlot]) +
+                                       "\"." + Crlf + "Do you want to replace it with this game?",
+                                   MbYesNo, "Save game?");
+    pickedByPlayer_ = answer == AnswerYes;
+    return pickedByPlayer_;
 }
 
 bool SaveSlotsPrompt::Command2_Click() {

@@ -63,7 +63,8 @@ class SaveSlotsPrompt {
     // Up (38) and Down (40) in slot `index`: the slot above or below is chosen (at either end, this
     // one). The slot that gets the cursor, 0 for any other key.
     int Text1_KeyDown(int index, int keyCode);
-    // False when the window stays open (no slot chosen: the window beeps).
+    // False when the window stays open: no slot chosen (the window beeps), or the player would
+    // not save over the game in the slot the window chose for him.
     bool cmdSave_Click();
     // False when the user goes back to the window.
     bool Command2_Click();
@@ -84,11 +85,16 @@ class SaveSlotsPrompt {
     // A network save, which a local game does not restore.
     bool RefusedHere(const std::string& saveName) const;
     void Cancel();
+    // Saving over a game in a slot the player did not pick himself asks first.
+    bool MaySaveOver();
 
     GameState& s_;
     SavedGames& games_;
     MessageBoxPort& box_;
     SaveMode mode_;
+    // The slot chosen is the player's pick (a click, Tab, an arrow key, typing into it), not the
+    // one the window opened on.
+    bool pickedByPlayer_ = false;
 };
 
 } // namespace zarle

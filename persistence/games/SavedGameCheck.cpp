@@ -55,6 +55,13 @@ bool Within(int value, int low, int high) {
     return value >= low && value <= high;
 }
 
+// The side-pile counts of the players at the table, the human's first.
+std::vector<int> SideCounts(const SavedGameRecord& r) {
+    std::vector<int> counts{r.SideCount};
+    for (int s = 0; s < r.NumPlayers - 1; ++s) counts.push_back(r.Seats[s].SideCount);
+    return counts;
+}
+
 std::string CountsProblem(const SavedGameRecord& r) {
     const int players = r.NumPlayers;
     if (!Within(players, 2, 4)) return Count("The number of players", players) + " is not 2, 3 or 4.";
@@ -71,11 +78,13 @@ std::string CountsProblem(const SavedGameRecord& r) {
     if (!Within(r.StockCount, 0, deck) || !Within(r.UsedCount, 0, deck))
         return "The stock or the used pile holds more cards than the deck.";
     if (!Within(r.HandCount, 0, MaxHand)) return Count("The hand count", r.HandCount) + " is beyond a hand.";
-    if (!Within(r.SideCount, 1, side) || !Within(r.WorkSideCount, 0, side))
-        return "A side pile holds more cards than it can, or none.";
-    for (int s = 0; s < players - 1; ++s)
-        if (!Within(r.Seats[s].SideCount, 1, side))
-            return "A side pile holds more cards than it can, or none.";
+    // The winner's side pile is empty: the game ends at the first that is.
+    int emptied = 0;
+    for (const int count : SideCounts(r)) {
+        if (!Within(count, 0, side)) return "A side pile holds more cards than it can.";
+        if (count == 0 && ++emptied > 1) return "More than one side pile is empty.";
+    }
+    if (!Within(r.WorkSideCount, 0, side)) return "A side pile holds more cards than it can.";
     for (int c = 1; c <= r.NumCenters; ++c)
         if (!Within(r.CenterCount[c], 0, 12)) return "A center pile holds more cards than it can.";
     for (int h = 1; h <= 4; ++h) {
@@ -117,7 +126,9 @@ void CountSeat(DeckCensus& census, const SavedGameRecord::Seat& seat) {
 } // namespace
 
 bool HoldsNoGame(const SavedGameRecord& r) {
-    return r.PTurn == 0;
+    if (r.PTurn == 0) return true;
+    // Only a sound record is taken for a won game: damage that empties a side pile is damage.
+    return SavedGameProblem(r).empty() && std::ranges::count(SideCounts(r), 0) > 0;
 }
 
 std::string SavedGameProblem(const SavedGameRecord& r) {

@@ -8,7 +8,8 @@
 
 namespace zarle {
 
-// A slot with nobody to move: never written (all zeros), or no game when it was written.
+// A slot with no game to play on: nobody to move (never written, all zeros, or no game when it was
+// written), or a sound game already won, its winner's side pile empty.
 bool HoldsNoGame(const SavedGameRecord& r);
 
 // "" for a playable record, else what is wrong with it in the player's words.

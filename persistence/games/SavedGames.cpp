@@ -119,6 +119,8 @@ bool SavedGames::WriteAutoSlots(int first, int count, const SavedGameRecord& rec
 
 void SavedGames::SaveAuto() {
     Saving();
+    // A game that is over has no turn to start again: its copies stay as its end left them.
+    if (HoldsNoGame(saveRecord_)) return;
     const bool oddTurn = s_.TurnCounter == 0 || s_.TurnCounter % 2 != 0;
     s_.SaveSlot = static_cast<int16_t>(oddTurn ? TurnStartSlotOdd : TurnStartSlotEven);
     saveRecord_.Name = AutoSaveName;

@@ -3,6 +3,7 @@
 // data file found.
 
 #include "base/records/DamagedFile.h"
+#include "persistence/profiles/PlayerPlaces.h"
 #include "persistence/profiles/ProfileDefaults.h"
 #include "persistence/profiles/ProfileText.h"
 #include "persistence/profiles/Profiles.h"
@@ -19,14 +20,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // The records to repair: those whose player's name is not text, and those with counts out of
-// range; the names in use, which a stand-in name must not take; the last record that reads as a
-// player's own (a name of text, counts in range), after which the file holds no one the game wrote;
-// and the last record that holds anything but zeros.
+// range; the names in use, which a stand-in name must not take; the last record that holds a player
+// or the empty place of one, after which the file holds nothing the game wrote; and the last record
+// that holds anything but zeros.
 struct Findings {
     std::vector<int64_t> Unnamed;
     std::vector<int64_t> Miscounted;
     std::set<std::string> Names; // upper-cased, as the welcome compares them
-    int64_t LastPlayer = 1;     // the header when there is none
+    int64_t LastPlace = 1;      // the header when there is none
     int64_t LastNonZero = 0;
 };
 
@@ -35,16 +36,14 @@ Findings Survey(RecordFile& players, int64_t records) {
     for (int64_t n = 1; n <= records; ++n) {
         const auto bytes = players.Read(n);
         if (std::ranges::any_of(bytes, [](uint8_t b) { return b != 0; })) found.LastNonZero = n;
+        if (PlaceOf(bytes) != PlayerPlace::Nothing) found.LastPlace = n;
         PlayerRecord rec = PlayerRecord::Decode(bytes);
         const std::string name = Trim(rec.Seats[0].Name);
-        const bool textName = !HasControlCharacters(name);
-        if (textName)
-            found.Names.insert(Upper(name));
-        else
+        if (HasControlCharacters(name))
             found.Unnamed.push_back(n);
-        const bool miscounted = RepairCounts(rec);
-        if (miscounted) found.Miscounted.push_back(n);
-        if (textName && !name.empty() && !miscounted) found.LastPlayer = n;
+        else
+            found.Names.insert(Upper(name));
+        if (RepairCounts(rec)) found.Miscounted.push_back(n);
     }
     return found;
 }
@@ -77,10 +76,10 @@ int64_t Profiles::HealPlayerFile(RecordFile& players) {
     if (profile_.DamagedFilesSeen.contains(path.lexically_normal().string())) return records;
     // Records past the game's reach hold no one the game wrote, whatever they read as.
     Findings found = Survey(players, std::min(records, LastPlayerRecord));
-    const int64_t dropped = std::max<int64_t>(records - found.LastPlayer, 0);
+    const int64_t dropped = std::max<int64_t>(records - found.LastPlace, 0);
     Damage damage = DamageBySize(size, PlayerRecord::Size);
     // Past the last player only zeros, as far as they were read: the file is too long; else garbage.
-    if (dropped > 0) damage = found.LastNonZero <= found.LastPlayer ? Damage::TooLong : Damage::Garbage;
+    if (dropped > 0) damage = found.LastNonZero <= found.LastPlace ? Damage::TooLong : Damage::Garbage;
     const auto kept = [&](int64_t n) { return n <= records - dropped; };
     std::erase_if(found.Unnamed, [&](int64_t n) { return !kept(n); });
     std::erase_if(found.Miscounted, [&](int64_t n) { return !kept(n); });
@@ -92,13 +91,13 @@ int64_t Profiles::HealPlayerFile(RecordFile& players) {
     std::vector<std::string> done;
     if (damage == Damage::Empty) done.push_back("A new list of players was started.");
     if (dropped > 0) {
-        const bool cut = players.Truncate(found.LastPlayer);
+        const bool cut = players.Truncate(found.LastPlace);
         const std::string counted = Counted(dropped, "record", "records");
         const bool one = dropped == 1;
         done.push_back(cut ? "It was cut after its last player: " + counted +
                                  (one ? " that held no player was dropped." : " that held no player were dropped.")
                            : counted + " after its last player " + (one ? "holds" : "hold") + " no player.");
-        if (cut) records = found.LastPlayer;
+        if (cut) records = found.LastPlace;
     } else if (damage == Damage::CutShort) {
         // A repair that cannot be written is told in the notice itself.
         done.push_back(WriteRecord(players, records, ReadRecord<PlayerRecord>(players, records))

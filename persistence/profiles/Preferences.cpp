@@ -119,6 +119,7 @@ void Profiles::LoadOpponentSeats() {
 void Profiles::RestoreOpponentSeats() {
     LoadOpponentSeats();
     ports_.View.NameCaptions();
+    ReportDamage();
 }
 
 void Profiles::PlaceHoldWindow() {

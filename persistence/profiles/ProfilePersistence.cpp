@@ -5,6 +5,9 @@ namespace zarle {
 bool ProfilePersistence::ReadPlayerScores(ScoreCategoryTable& scores) {
     const int recNo = profiles_.Profile().PlayerRecNo;
     if (recNo < 2) return false;
+    // The scores of an earlier game that still wait to be put in place go there first: this game
+    // counts on from them.
+    profiles_.FinishScoreUpdate();
     RecordFile players(profiles_.PlayersFile(), PlayerRecord::Size, RecordFile::Access::ReadOnly);
     if (!players.IsOpen() || players.Count() < recNo) return false;
     const auto rec = ReadRecord<PlayerRecord>(players, recNo);

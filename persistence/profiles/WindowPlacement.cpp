@@ -9,6 +9,7 @@ namespace zarle {
 
 namespace {
 
+constexpr int CounterRecord = 9; // unused by the settings before
 constexpr int DisplaySizeRecord = 14;
 constexpr int PlacementRecord = 15;
 constexpr int16_t StoredOffset = 20; // added to the display size, and the "placement saved" mark
@@ -75,6 +76,22 @@ StoredWindow ReadWindowSettings(RecordFile& scores, ScreenTwips screen, int leas
         w.Placement = FitOnScreen(saved, screen, w.DisplaySize < 2 ? leastHeight : 0);
     }
     return w;
+}
+
+// As record 15 keeps the board's: left and top in Value2 and Value3, with the "placement saved"
+// mark in Value0.
+bool WriteCounterPlace(RecordFile& scores, const CounterPlace& place) {
+    ScoreRecord rec = ReadRecord<ScoreRecord>(scores, CounterRecord);
+    rec.Value0 = StoredOffset;
+    rec.Value2 = Stored(place.Left);
+    rec.Value3 = Stored(place.Top);
+    return WriteRecord(scores, CounterRecord, rec);
+}
+
+std::optional<CounterPlace> ReadCounterPlace(RecordFile& scores) {
+    const auto rec = ReadRecord<ScoreRecord>(scores, CounterRecord);
+    if (rec.Value0 != StoredOffset) return std::nullopt;
+    return CounterPlace{rec.Value2, rec.Value3};
 }
 
 } // namespace zarle

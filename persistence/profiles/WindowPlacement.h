@@ -1,10 +1,12 @@
 #pragma once
 // The display size and the board window's placement, kept in records 14 and 15 of the settings
-// file: written at exit, read back at the next start. Sizes and positions are in twips.
+// file, and the card counter's place, kept in record 9: written at exit, read back at the next
+// start. Sizes and positions are in twips.
 
 #include "base/records/RecordFile.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace zarle {
 
@@ -45,5 +47,17 @@ StoredWindow ReadWindowSettings(RecordFile& scores, ScreenTwips screen, int leas
 
 // A normal window moved and sized so that it lies wholly on the screen.
 WindowPlacement FitOnScreen(WindowPlacement placement, ScreenTwips screen, int leastHeight);
+
+// Where the player put the card counter: the left and top of its frame.
+struct CounterPlace {
+    int Left = 0;
+    int Top = 0;
+    friend bool operator==(const CounterPlace&, const CounterPlace&) = default;
+};
+
+// Record 9 keeps its other fields.
+bool WriteCounterPlace(RecordFile& scores, const CounterPlace& place);
+// Nothing while the player has put the counter nowhere.
+std::optional<CounterPlace> ReadCounterPlace(RecordFile& scores);
 
 } // namespace zarle

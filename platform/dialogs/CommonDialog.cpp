@@ -1,5 +1,7 @@
 #include "platform/dialogs/CommonDialog.h"
 
+#include "platform/forms/FocusBack.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QRegularExpression>
@@ -21,12 +23,18 @@ QString FileDialogFilter(const QString& filter) {
     return entries.join(QStringLiteral(";;"));
 }
 
+// The window given is the one the command belongs to; the dialog belongs to the one the player
+// opened it from, which has the keyboard back when it closes.
 QString ShowOpen(const QString& title, const QString& filter, const QString& initialFolder, QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, title, initialFolder, FileDialogFilter(filter));
+    return QFileDialog::getOpenFileName(WindowInUse(parent), title, initialFolder, FileDialogFilter(filter));
+}
+
+QString ShowSave(const QString& title, const QString& filter, const QString& startFile, QWidget* parent) {
+    return QFileDialog::getSaveFileName(WindowInUse(parent), title, startFile, FileDialogFilter(filter));
 }
 
 std::optional<QColor> ShowColor(const QColor& start, QWidget* parent) {
-    const QColor picked = QColorDialog::getColor(start, parent);
+    const QColor picked = QColorDialog::getColor(start, WindowInUse(parent));
     if (!picked.isValid()) return std::nullopt;
     return picked;
 }

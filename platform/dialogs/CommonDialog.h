@@ -12,9 +12,15 @@ class QWidget;
 
 namespace zarle {
 
+// The file dialogs and the colour dialog open over the window the player is using, else over
+// `parent`.
+//
 // The full path of an existing file the user picked, empty when the dialog was cancelled.
 QString ShowOpen(const QString& title, const QString& filter, const QString& initialFolder,
                  QWidget* parent = nullptr);
+// The full path of the file the user chose to write, starting at `startFile`; empty when the
+// dialog was cancelled.
+QString ShowSave(const QString& title, const QString& filter, const QString& startFile, QWidget* parent = nullptr);
 
 // The colour picked, nothing when the dialog was cancelled.
 std::optional<QColor> ShowColor(const QColor& start, QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #include "platform/dialogs/MsgBox.h"
 
+#include "platform/forms/FocusBack.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -113,7 +115,7 @@ int MsgBox(const QString& text, int style, const QString& title) {
     if (Hook()) return Hook()(request);
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return AnswerOf(ButtonsOf(style).escape);
     // The window it belongs to may close while the box is up, taking the box with it.
-    const QPointer<QMessageBox> box = BuildMsgBox(request, QApplication::activeWindow()).release();
+    const QPointer<QMessageBox> box = BuildMsgBox(request, WindowInUse()).release();
     box->exec();
     if (!box) return AnswerOf(ButtonsOf(style).escape);
     const int answer = MsgBoxAnswer(*box);

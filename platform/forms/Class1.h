@@ -1,7 +1,8 @@
 #pragma once
 // Keeps a window above the other windows, or lets it go back among them. Setting the
 // flag changes nothing by itself; TopForm applies it to a window. A window kept on top steps
-// down while a modal window blocks it, so that the modal one comes to the front.
+// down while a modal window blocks it, so that the modal one comes to the front, and while a
+// window opened from it shows, so that this one comes above it.
 
 class QWidget;
 
@@ -19,5 +20,10 @@ class Class1 {
   private:
     bool onTop_ = false;
 };
+
+// While `window` shows, `opener`, when it is kept on top, steps down under it, and it is back on
+// top where it was once `window` hides; `window` opened from no window (nullptr) or from another
+// one lets its former opener go back on top.
+void StepDownUnder(QWidget& window, QWidget* opener);
 
 } // namespace zarle

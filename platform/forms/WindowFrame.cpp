@@ -8,7 +8,7 @@ namespace zarle {
 QRect WindowFrame(const QWidget& window) {
     if (!window.isWindow()) return window.geometry();
     const QWindow* native = window.windowHandle();
-    return native ? native->frameGeometry() : window.frameGeometry();
+    return native ? window.geometry().marginsAdded(native->frameMargins()) : window.frameGeometry();
 }
 
 } // namespace zarle

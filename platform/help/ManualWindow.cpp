@@ -1,6 +1,8 @@
 #include "platform/help/ManualWindow.h"
 
 #include "platform/dialogs/MsgBox.h"
+#include "platform/forms/FocusBack.h"
+#include "platform/forms/Opener.h"
 #include "platform/help/HelpTopics.h"
 
 #include <QDir>
@@ -29,6 +31,7 @@ void ManualWindow::ShowHelp(std::string_view keyword) {
         window_ = new HelpWindow;
         window_->setAttribute(Qt::WA_DeleteOnClose);
     }
+    OpenFrom(*window_, WindowInUse());
     // Shown first: the topic is scrolled to on the text as the window lays it out.
     window_->show();
     window_->ShowTopic(path, HelpAnchor(QString::fromUtf8(keyword.data(), qsizetype(keyword.size()))));

@@ -1,6 +1,7 @@
 #pragma once
 // The help service on the screen: the manual `Help/manual.html` of the program folder in the
-// game's help window, opened at the topic of a keyword. A missing manual only says so.
+// game's help window, opened at the topic of a keyword, over the window the player asked from,
+// which has the keyboard back when the manual closes. A missing manual only says so.
 
 #include "platform/help/HelpPort.h"
 #include "platform/help/HelpWindow.h"

@@ -10,8 +10,7 @@ namespace {
 
 // Enough of a JPEG to pass its tables and comments and reach its frame header.
 constexpr qint64 JpegHeadBytes = 256 * 1024;
-constexpr int BlockSide = 8;
-constexpr qint64 BlockBytes = BlockSide * BlockSide * 2;
+constexpr qint64 BlockBytes = 8 * 8 * 2;
 constexpr qint64 GifHeadBytes = 10; // signature, version, width and height
 
 bool IsFrameMarker(unsigned char marker) {
@@ -20,10 +19,6 @@ bool IsFrameMarker(unsigned char marker) {
 
 bool IsProgressiveMarker(unsigned char marker) {
     return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
-}
-
-qint64 CeilDiv(qint64 a, qint64 b) {
-    return (a + b - 1) / b;
 }
 
 } // namespace
@@ -45,26 +40,14 @@ std::optional<JpegFrame> ReadJpegFrame(const QString& path) {
         // Precision, height, width, then three bytes for each component.
         const qsizetype data = at + 4;
         if (data + 6 > b.size()) return std::nullopt;
-        const qint64 height = word(data + 1);
-        const qint64 width = word(data + 3);
+        const int height = word(data + 1);
+        const int width = word(data + 3);
         const int components = byte(data + 5);
         if (data + 6 + 3 * components > b.size()) return std::nullopt;
-        JpegFrame frame{IsProgressiveMarker(marker), 0};
-        if (!frame.Progressive) return frame;
-        int hMax = 1;
-        int vMax = 1;
-        for (int c = 0; c < components; ++c) {
-            hMax = std::max(hMax, byte(data + 7 + 3 * c) >> 4);
-            vMax = std::max(vMax, byte(data + 7 + 3 * c) & 0x0F);
-        }
-        // Each component in blocks of 8x8, padded to whole units of the coding.
-        for (int c = 0; c < components; ++c) {
-            const int h = std::max(1, byte(data + 7 + 3 * c) >> 4);
-            const int v = std::max(1, byte(data + 7 + 3 * c) & 0x0F);
-            const qint64 across = CeilDiv(width, qint64(BlockSide) * hMax) * h;
-            const qint64 down = CeilDiv(height, qint64(BlockSide) * vMax) * v;
-            frame.WholePictureBytes += across * down * BlockBytes;
-        }
+        JpegFrame frame{IsProgressiveMarker(marker), 0, QSize(width, height), {}};
+        for (int c = 0; c < components; ++c)
+            frame.Components.push_back({std::max(1, byte(data + 7 + 3 * c) >> 4), std::max(1, byte(data + 7 + 3 * c) & 0x0F)});
+        if (frame.Progressive) frame.WholePictureBytes = JpegBlocks(width, height, frame.Components) * BlockBytes;
         return frame;
     }
     return std::nullopt;

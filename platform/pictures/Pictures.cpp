@@ -1,5 +1,6 @@
 #include "platform/pictures/Pictures.h"
 
+#include "platform/pictures/JpegShrunk.h"
 #include "platform/pictures/PictureHeaders.h"
 #include "platform/pictures/PngShrunk.h"
 
@@ -19,7 +20,7 @@ void LimitPictureMemory() {
 namespace {
 
 constexpr int ScreenBytesPerPixel = 4;
-constexpr int JpegEighths = 8;
+constexpr int WholeEighths = 8;
 // Where no screen answers (a program without windows yet).
 constexpr QSize CommonScreen(1920, 1200);
 
@@ -32,21 +33,53 @@ QSize Fitted(QSize full, QSize within) {
     return full.scaled(within, Qt::KeepAspectRatio).expandedTo({1, 1});
 }
 
-// The JPEG reader decodes at the fewest eighths of the whole size that are no smaller than the
-// size asked for, and smooths that down.
-QSize JpegDecodedSize(QSize full, QSize target) {
+// The JPEG readers decode at the fewest eighths of the whole size that are no smaller than the
+// size asked for, and smooth that down.
+int EighthsFor(QSize full, QSize target) {
     const double ratio = std::min(double(full.width()) / target.width(), double(full.height()) / target.height());
-    const int eighths = std::clamp(int(std::ceil(JpegEighths / ratio)), 1, JpegEighths);
-    const auto part = [eighths](int side) { return int((qint64(side) * eighths + JpegEighths - 1) / JpegEighths); };
+    return std::clamp(int(std::ceil(WholeEighths / ratio)), 1, WholeEighths);
+}
+
+QSize JpegDecodedSize(QSize full, int eighths) {
+    const auto part = [eighths](int side) { return int((qint64(side) * eighths + WholeEighths - 1) / WholeEighths); };
     return {part(full.width()), part(full.height())};
 }
 
-// What reading the picture at `target` takes besides the result: JPEG decodes at a fraction of its
-// size (a progressive one also keeps its whole coefficients); the other formats decode whole.
-qint64 ReadingBytes(const QString& path, const QByteArray& format, QSize full, QSize target) {
-    if (format != "jpeg") return PixelBytes(full);
-    const std::optional<JpegFrame> frame = ReadJpegFrame(path);
-    return PixelBytes(JpegDecodedSize(full, target)) + (frame ? frame->WholePictureBytes : 0);
+// What the picture reader takes to read the picture at `target` besides the result: JPEG decodes
+// at a fraction of its size (a progressive one also keeps its whole coefficients); the other
+// formats decode whole.
+qint64 ReadingBytes(const std::optional<JpegFrame>& jpeg, QSize full, QSize target) {
+    if (!jpeg) return PixelBytes(full);
+    return PixelBytes(JpegDecodedSize(full, EighthsFor(full, target))) + jpeg->WholePictureBytes;
+}
+
+// What our own reader of progressive JPEGs takes at `eighths`: the coefficients it keeps with the
+// picture as decoded, then that picture with the one it is smoothed down to.
+qint64 ShrunkJpegBytes(const JpegFrame& jpeg, QSize target, int eighths) {
+    const QSize decoded = JpegDecodedSize(jpeg.Size, eighths);
+    const qint64 kept = ProgressiveJpegKeptBytes(jpeg.Size.width(), jpeg.Size.height(), jpeg.Components, eighths);
+    const bool smoothed = decoded.width() > target.width() || decoded.height() > target.height();
+    return PixelBytes(decoded) + std::max(kept, smoothed ? PixelBytes(target) : 0);
+}
+
+// A progressive JPEG that the picture reader would take too much memory for, read by our own at
+// the most eighths of its size that fit, the fewest that reach `target` at best: a picture larger
+// than the screen shows a little softer rather than not at all. Nothing when our reader does not
+// take the file.
+std::optional<PictureRead> ReadProgressiveShrunk(const QString& path, const JpegFrame& jpeg, QSize target,
+                                                 PictureRead read) {
+    int eighths = EighthsFor(jpeg.Size, target);
+    while (eighths > 1 && ShrunkJpegBytes(jpeg, target, eighths) > PictureReadingBytes) --eighths;
+    if (ShrunkJpegBytes(jpeg, target, eighths) > PictureReadingBytes) {
+        read.Fault = PictureFault::TooLarge;
+        return read;
+    }
+    std::optional<QImage> picture = ReadJpegShrunk(path, eighths, PictureReadingBytes);
+    if (!picture) return std::nullopt;
+    if (picture->width() > target.width() || picture->height() > target.height())
+        *picture = picture->scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    read.Picture = std::move(*picture);
+    return read;
 }
 
 } // namespace
@@ -79,7 +112,10 @@ PictureRead ReadPicture(const QString& path, QSize within) {
             return read;
         }
     }
-    if (ReadingBytes(path, format, full, target) > PictureReadingBytes) {
+    const std::optional<JpegFrame> jpeg = format == "jpeg" ? ReadJpegFrame(path) : std::nullopt;
+    if (ReadingBytes(jpeg, full, target) > PictureReadingBytes) {
+        if (jpeg && jpeg->Progressive)
+            if (std::optional<PictureRead> shrunk = ReadProgressiveShrunk(path, *jpeg, target, read)) return *shrunk;
         read.Fault = PictureFault::TooLarge;
         return read;
     }

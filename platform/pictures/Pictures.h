@@ -10,8 +10,8 @@ namespace zarle {
 
 // The most memory reading one picture may take: the decoder's own buffers and the picture as
 // decoded before it is shrunk. The game keeps its memory under 150 MB and stands at about 50 MB
-// before a background is read; a 4K PNG or BMP read whole takes 33 MB, a progressive 4K JPEG's
-// decoder up to 50 MB.
+// before a background is read; a 4K PNG or BMP read whole takes 33 MB, the picture reader's
+// decoding of a progressive 4K JPEG up to 50 MB more.
 inline constexpr int PictureReadingMb = 64;
 inline constexpr qint64 PictureReadingBytes = qint64(PictureReadingMb) * 1024 * 1024;
 
@@ -32,8 +32,9 @@ struct PictureRead {
 
 // A picture larger than `within` (empty: ScreenPictureSize()) comes shrunk to fit inside it, keeping
 // its proportions; JPEG and PNG are shrunk while they are decoded, so a photo or wallpaper never
-// takes its whole size in memory. TooLarge: the file's picture cannot be read within
-// PictureReadingMb, even shrunk.
+// takes its whole size in memory. A progressive JPEG that would take more than PictureReadingMb
+// comes at the most eighths of its size that fit, so it may come smaller than `within`.
+// TooLarge: the file's picture cannot be read within PictureReadingMb, even shrunk.
 PictureRead ReadPicture(const QString& path, QSize within = {});
 // A null picture when the file is missing, not a picture or too large, as above.
 QPixmap LoadPicture(const QString& path, QSize within = {});

@@ -57,11 +57,17 @@ bool ReadRows(PngFile& f, QSize full, QImage& out, std::vector<png_byte>& row, s
     int outRow = 0;
     quint32 rowsIn = 0;
     const auto flush = [&] {
-        uchar* line = out.scanLine(outRow);
-        for (qint64 x = 0; x < outWidth * Channels; ++x) {
-            const quint64 count = quint64(across[size_t(x / Channels)]) * rowsIn;
-            line[x] = count ? uchar((sums[size_t(x)] + count / 2) / count) : 0;
-            sums[size_t(x)] = 0;
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(outRow));
+        for (qint64 x = 0; x < outWidth; ++x) {
+            const quint64 count = quint64(across[size_t(x)]) * rowsIn;
+            const auto average = [&](int c) {
+                quint64& sum = sums[size_t(x * Channels + c)];
+                const int value = count ? int((sum + count / 2) / count) : 0;
+                sum = 0;
+                return value;
+            };
+            const int red = average(0), green = average(1), blue = average(2);
+            line[x] = qRgba(red, green, blue, average(3));
         }
     };
     for (qint64 y = 0; y < full.height(); ++y) {
@@ -97,14 +103,15 @@ std::optional<QImage> ReadPngShrunk(const QString& path, QSize size) {
     bool alpha = false;
     if (!StartReading(f, full, alpha) || full.isEmpty()) return std::nullopt;
 
-    QImage out(size.boundedTo(full), QImage::Format_RGBA8888);
+    // Written in the format the picture is drawn from, so that it is never copied into it.
+    QImage out(size.boundedTo(full), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (out.isNull()) return std::nullopt;
     std::vector<png_byte> row(size_t(full.width()) * Channels);
     std::vector<quint64> sums(size_t(out.width()) * Channels);
     std::vector<quint32> across(size_t(out.width()));
     for (qint64 x = 0; x < full.width(); ++x) ++across[size_t(x * out.width() / full.width())];
     if (!ReadRows(f, full, out, row, sums, across)) return std::nullopt;
-    return out.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    return out;
 }
 
 } // namespace zarle

@@ -155,6 +155,19 @@ TEST_F(GameEndTest, NothingToEndLeavesTheBoardFree) {
     EXPECT_FALSE(s.GameEnding);
 }
 
+// One game, one result: a game already ended is not ended, nor counted, again.
+TEST_F(GameEndTest, AGameIsCountedOnce) {
+    HumanWins(2, {5});
+    table.Log.Clear();
+    table.Game.Game_End();
+    const auto counted = table.Log.Starting(
+        {"StatsCk", "StatsSave", "ReadPlayerScores", "WritePlayerScores", "Flash", "AnimateCardsFlow"});
+    EXPECT_TRUE(counted.empty()) << table.Log.Dump();
+    EXPECT_EQ(table.Persistence.StoredScores[0].Games, 1);
+    EXPECT_FALSE(s.GameBusy);
+    EXPECT_FALSE(s.GameEnding);
+}
+
 // A remote's board then waits for the host's next word without holding anything: its menus and
 // chat are the player's.
 TEST_F(GameEndTest, ANetworkGameCountsTheSession) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zarle::testing {
 namespace {
 
@@ -208,6 +210,60 @@ TEST_F(HumanTurnTest, TranscriptOfADiscard) {
     EXPECT_EQ(s.HandCount, 5);
     EXPECT_EQ(s.MoveRecNo, 0);
     EXPECT_TRUE(s.MissedMove) << "the side Three fitted the Two of center 3";
+}
+
+// The player keys a second discard while the first one shows: it waits until the turn has been
+// handed on, and then ends nothing, for the turn is no longer his.
+TEST_F(HumanTurnTest, ADiscardKeyedDuringTheTurnEndsPauseWaitsAndEndsNoSecondTurn) {
+    int16_t turnWhenKeyed = -1;
+    table.Waiter.OnEvents = [&] {
+        table.Waiter.OnEvents = nullptr;
+        table.Waiter.Player.Input([&] {
+            turnWhenKeyed = s.PTurn;
+            s.SrcSlot = 3;
+            s.TargetSlot = 10;
+            table.Game.Player_EndTurn();
+        });
+    };
+    Discard(2, 9);
+    table.Waiter.Player.HandOn(); // the event loop hands on what was held
+    EXPECT_EQ(turnWhenKeyed, 2);
+    EXPECT_EQ(table.Log.Starting({"ComputerTurn"}).size(), 1u) << table.Log.Dump();
+    EXPECT_EQ(s.TurnPos, 2);
+    EXPECT_EQ(s.PlayerCards[10], CardRec{}) << "the second discard was taken";
+}
+
+// A turn end stops where its pause finds the game ended, or another seat to move: no turn is
+// handed on, nothing is counted for it.
+TEST_F(HumanTurnTest, ATurnEndStopsWhenItsPauseFindsTheGameEndedOrTheTurnMovedOn) {
+    for (const int16_t meanwhile : {0, 2}) {
+        Reset();
+        table.Waiter.OnEvents = [&] { s.PTurn = meanwhile; };
+        Discard(2, 9);
+        EXPECT_EQ(s.PTurn, meanwhile);
+        EXPECT_EQ(s.TurnPos, 1) << meanwhile;
+        EXPECT_TRUE(table.Log.Starting({"StatsCk", "ComputerTurn", "EnablePic"}).empty()) << table.Log.Dump();
+    }
+}
+
+// A discard keyed while the play's side card is turned over ends the turn once the play is done,
+// never inside it.
+TEST_F(HumanTurnTest, ADiscardKeyedDuringAPlaysPauseWaitsForThePlay) {
+    table.Waiter.OnEvents = [&] {
+        table.Waiter.OnEvents = nullptr;
+        table.Waiter.Player.Input([&] {
+            s.SrcSlot = 3;
+            s.TargetSlot = 10;
+            table.Game.Player_EndTurn();
+        });
+    };
+    Play(1, 3); // the side Three onto the Two of center 3
+    table.Waiter.Player.HandOn();
+    const auto& lines = table.Log.Lines();
+    const auto playDone = std::ranges::find(lines, "EnablePic Picture7 True 1 10");
+    const auto turnOver = std::ranges::find(lines, "ComputerTurn");
+    ASSERT_NE(turnOver, lines.end()) << table.Log.Dump();
+    EXPECT_LT(playDone, turnOver) << table.Log.Dump();
 }
 
 TEST_F(HumanTurnTest, AHoldPileTakesThirtyCardsBeneathItsTop) {

@@ -229,12 +229,14 @@ TEST_F(PersonalitiesTest, ADamagedLeadPersonalityIsRepairedAndNotedOnce) {
         std::string bytes;
         const char* notice;
         bool movedAside;
+        const char* kept; // a name of its own for each damage: the earlier copy stays
     };
     const Case cases[] = {
         {"cut short", Read("Data/PMS/Zarle.pms").substr(0, 200),
-         "Zarle.pms is cut short. It was written again with what could be read", false},
+         "Zarle.pms is cut short. It was written again with what could be read", false, "Zarle.pms.damaged"},
         {"nothing readable", std::string(PersonalityRecord::Size, '\x01'),
-         "Zarle.pms is damaged (it holds garbage). The seat plays without its lines and sounds.", true},
+         "Zarle.pms is damaged (it holds garbage). The seat plays without its lines and sounds.", true,
+         "Zarle.pms.damaged2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -247,28 +249,58 @@ TEST_F(PersonalitiesTest, ADamagedLeadPersonalityIsRepairedAndNotedOnce) {
             if (std::string(chosen) == "Zarle") {
                 ASSERT_EQ(profile.DamageNotices.size(), 1u);
                 EXPECT_NE(profile.DamageNotices[0].find(c.notice), std::string::npos) << profile.DamageNotices[0];
+                EXPECT_NE(profile.DamageNotices[0].find(std::string("kept as ") + c.kept), std::string::npos)
+                    << profile.DamageNotices[0];
                 EXPECT_EQ(profile.DamageNotices[0].find("takes the seat"), std::string::npos);
             } else {
                 EXPECT_TRUE(profile.DamageNotices.empty()) << "the next run: " << profile.DamageNotices[0];
             }
         }
         EXPECT_EQ(Exists("Data/PMS/Zarle.pms"), !c.movedAside);
-        EXPECT_EQ(Read("Data/PMS/Zarle.pms.damaged"), c.bytes);
+        EXPECT_EQ(Read(std::string("Data/PMS/") + c.kept), c.bytes);
     }
 }
 
-TEST_F(PersonalitiesTest, ADamagedCommentSetIsNotedOnceAndTheOwnLinesAreSaid) {
+// A set of fewer than twenty lines is sound: the lines it lacks are empty. A damaged one is noted
+// once: one cut short inside a line keeps its lines and is written whole, one of garbage is moved
+// aside and the seat says the personality's own lines.
+TEST_F(PersonalitiesTest, AShortCommentSetIsSoundAndADamagedOneIsRepairedAndNotedOnce) {
+    const std::string shortSet = Read("users/Short.cmt");
+    const std::string cut = Read("users/Custom.cmt").substr(0, 5 * CommentRecord::Size + 40);
+    Write("users/Cut.cmt", cut);
     Write("users/Noise.cmt", std::string(20 * CommentRecord::Size, '\x01'));
-    for (const char* set : {"Short", "Noise", "Short", "Nowhere"}) {
-        const SeatRecord rec = Load(Slot("Quenor", set));
-        EXPECT_EQ(rec.Comments[1], "Quenor 1") << set;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        const SeatRecord quiet = Load(Slot("Quenor", "Short"));
+        EXPECT_EQ(quiet.CommentSet, "Short");
+        EXPECT_EQ(quiet.Comments[5], "Short line 5");
+        EXPECT_EQ(quiet.Comments[6], "");
+        EXPECT_EQ(quiet.Comments[21], "Quenor 21");
+        const SeatRecord cutShort = Load(Slot("Quenor", "Cut"));
+        EXPECT_EQ(cutShort.CommentSet, "Cut");
+        EXPECT_EQ(cutShort.Comments[5], "Custom line 5");
+        EXPECT_EQ(cutShort.Comments[6], "Custom line 6");
+        EXPECT_EQ(cutShort.Comments[7], "");
+        const SeatRecord noise = Load(Slot("Quenor", "Noise"));
+        EXPECT_EQ(noise.CommentSet, "Default Personality");
+        EXPECT_EQ(noise.Comments[1], "Quenor 1");
     }
+    EXPECT_EQ(Read("users/Short.cmt"), shortSet);
+    EXPECT_FALSE(Exists("users/Short.cmt.damaged"));
+    EXPECT_EQ(Read("users/Cut.cmt.damaged"), cut);
+    EXPECT_EQ(Read("users/Cut.cmt").size(), 20 * CommentRecord::Size);
+    EXPECT_FALSE(Exists("users/Noise.cmt"));
+    EXPECT_TRUE(Exists("users/Noise.cmt.damaged"));
     ASSERT_EQ(profile.DamageNotices.size(), 2u);
-    EXPECT_NE(profile.DamageNotices[0].find(
-                  "Short.cmt is cut short. The personality's own lines are used instead."),
+    EXPECT_NE(profile.DamageNotices[0].find("Cut.cmt is cut short. Its last line was read as far as it goes and "
+                                            "the set written whole again. The damaged file was kept as "
+                                            "Cut.cmt.damaged."),
               std::string::npos)
         << profile.DamageNotices[0];
-    EXPECT_NE(profile.DamageNotices[1].find("Noise.cmt is damaged (it holds garbage)."), std::string::npos)
+    EXPECT_NE(profile.DamageNotices[1].find("Noise.cmt is damaged (it holds garbage). The personality's own "
+                                            "lines are used instead. The damaged file was kept as "
+                                            "Noise.cmt.damaged."),
+              std::string::npos)
         << profile.DamageNotices[1];
 }
 
@@ -279,8 +311,8 @@ TEST_F(PersonalitiesTest, ACommentSetReplacesTheFirstTwentyLines) {
     EXPECT_EQ(rec.Comments[21], "Quenor 21");
 }
 
-TEST_F(PersonalitiesTest, AMissingShortOrUnsafeCommentSetLeavesThePersonalitysOwnLines) {
-    for (const char* set : {"Nowhere", "Short", "../users/Custom"}) {
+TEST_F(PersonalitiesTest, AMissingOrUnsafeCommentSetLeavesThePersonalitysOwnLines) {
+    for (const char* set : {"Nowhere", "../users/Custom"}) {
         const SeatRecord rec = Load(Slot("Quenor", set));
         EXPECT_EQ(rec.CommentSet, "Default Personality") << set;
         EXPECT_EQ(rec.Comments[1], "Quenor 1") << set;
@@ -321,7 +353,10 @@ TEST_F(PersonalitiesTest, ThePersonalityAndCommentFilesFillTheFirstTwentyLines) 
     LoadCommentFile(s, profile, "Custom");
     EXPECT_EQ(s.Comments[1], "Custom line 1");
     LoadCommentFile(s, profile, "Short");
-    EXPECT_EQ(s.Comments[1], "Custom line 1");
+    EXPECT_EQ(s.Comments[1], "Short line 1");
+    EXPECT_EQ(s.Comments[6], "");
+    LoadCommentFile(s, profile, "Nowhere");
+    EXPECT_EQ(s.Comments[1], "Short line 1");
     LoadPersonalityFile(s, profile, "Nobody");
     EXPECT_EQ(s.Comments[1], "Zarle 1");
 }

@@ -2,8 +2,10 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/forms/Class1.h"
+#include "platform/forms/FocusBack.h"
 #include "platform/forms/OnScreen.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QSignalSpy>
 #include <QTest>
@@ -210,6 +212,28 @@ TEST(Class1, AWindowKeptOnTopStepsDownForAModalWindow) {
     EXPECT_TRUE(tipShownMeanwhile);
     EXPECT_TRUE(tip.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "back on top once it is closed";
     EXPECT_TRUE(tip.isVisible());
+}
+
+// What the player opens belongs to the window he is using; a window that had the keyboard and has
+// just closed (a drawn menu whose command runs) hands that over to the one used before it, even
+// while Qt still counts it active because the window manager has not yet moved the keyboard on.
+TEST(FocusBack, TheWindowInUseIsTheLastOneWithTheKeyboardThatStillShows) {
+    GiveFocusBackOnClose(*qApp);
+    Form board;
+    board.show();
+    QApplication::setActiveWindow(&board);
+    EXPECT_EQ(WindowInUse(), &board);
+    Form menu;
+    menu.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    menu.show();
+    QApplication::setActiveWindow(&menu);
+    EXPECT_EQ(WindowInUse(), &menu);
+    menu.hide();
+    QApplication::setActiveWindow(&menu);
+    Form elsewhere;
+    EXPECT_EQ(WindowInUse(&elsewhere), &board);
+    board.hide();
+    EXPECT_EQ(WindowInUse(&elsewhere), &elsewhere) << "no window of ours shows";
 }
 
 // A window's frame goes inside the screen's area as little moved as it can, and smaller only where

@@ -109,6 +109,12 @@ TEST(Pictures, LargeOnesComeShrunkAndThoseBeyondReadingAreTooLarge) {
         EXPECT_TRUE(zarle::testing::WriteQuarters(path, size, format, progressive)) << name;
         return path;
     };
+    // As a photo editor writes them, in passes, with full-resolution colour.
+    const auto converted = [&dir](const char* name, QSize size) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(zarle::testing::WriteProgressiveJpeg(path, zarle::testing::Quarters(size), "1x1")) << name;
+        return path;
+    };
     const auto stored = [&dir](const char* name, const QByteArray& bytes) {
         const QString path = dir.filePath(QString::fromLatin1(name));
         QFile file(path);
@@ -132,7 +138,11 @@ TEST(Pictures, LargeOnesComeShrunkAndThoseBeyondReadingAreTooLarge) {
          {1920, 1080}, PictureFault::None},
         {"an 8K progressive JPEG of full colour resolution",
          stored("full8k.jpg", JpegClaiming({7680, 4320}, JpegCoding::Progressive, JpegColours::FullResolution)),
-         {}, PictureFault::TooLarge},
+         {1920, 1080}, PictureFault::None},
+        {"a phone photo of full colour resolution, progressive", converted("q-phone-full.jpg", {4032, 3024}),
+         {1600, 1200}, PictureFault::None},
+        {"an 8K progressive wallpaper of full colour resolution", converted("q-8k-full.jpg", {7680, 4320}),
+         {1920, 1080}, PictureFault::None},
         {"a header claiming 65000x65000", stored("absurd.jpg", JpegClaiming({65000, 65000})), {},
          PictureFault::TooLarge},
         {"a progressive header claiming 30000x30000",

@@ -1,6 +1,7 @@
 #include "tools/cardart/TableArt.h"
 
 #include "rendering/cards/CardGeometry.h"
+#include "rendering/cards/MenuBannerTitles.h"
 #include "tools/cardart/Text.h"
 #include "tools/cardart/Textures.h"
 
@@ -8,7 +9,6 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include <array>
 #include <cmath>
 
 namespace zarle::cardart {
@@ -110,21 +110,15 @@ QImage TableSkin(int skin) {
 }
 
 QImage MenuBanner(int skin) {
-    QImage img = Surface(skin, QSize(1024, 64), 9, skin == 0 ? 32 : 0);
+    QImage img = Surface(skin, QSize(art::BannerWidth, art::BannerHeight), 9, skin == 0 ? 32 : 0);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    Bevel(p, QRectF(0.5, 0.5, 1023, 63), true);
-    // The click zones of the four titles.
-    struct Title {
-        const char* text;
-        double left, right;
-    };
-    const std::array<Title, 4> titles{
-        {{"Game", 32, 182}, {"Options", 196, 334}, {"Internet", 349, 490}, {"Help", 501, 648}}};
+    Bevel(p, QRectF(0.5, 0.5, art::BannerWidth - 1, art::BannerHeight - 1), true);
     const Material m = Plate(skin);
-    for (const Title& t : titles) {
-        const QRectF plate(t.left + 2, 25, t.right - t.left - 4, 32);
-        QImage face = Surface(skin, plate.size().toSize(), static_cast<uint32_t>(t.left), 0);
+    for (const art::BannerTitle& t : art::BannerTitles) {
+        // Each plate lies inside the columns that take a press on its title.
+        const QRectF plate(t.Left + 2, 25, t.Right - t.Left - 4, 32);
+        QImage face = Surface(skin, plate.size().toSize(), static_cast<uint32_t>(t.Left), 0);
         p.drawImage(plate.topLeft(), face);
         p.fillRect(plate, QColor(255, 255, 255, skin == 0 ? 40 : 30));
         Bevel(p, plate, true, 1.2);
@@ -135,7 +129,7 @@ QImage MenuBanner(int skin) {
             Rivet(p, plate.bottomRight() + QPointF(-5, -5), 1.6);
         }
         const QRectF letters(plate.left() + 12, plate.top() + 9, plate.width() - 24, 14);
-        Carve(p, CapText(QString::fromLatin1(t.text), Face::Sans, letters), m.dark.darker(180));
+        Carve(p, CapText(QString::fromLatin1(t.Text), Face::Sans, letters), m.dark.darker(180));
     }
     return img;
 }

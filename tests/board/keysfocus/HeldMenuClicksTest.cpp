@@ -39,7 +39,7 @@ TEST_F(HeldMenuClicks, AClickOnAMenuTitleDuringASlowDealOpensTheMenuOnceDealt) {
         XMoveTo(Form(), QPoint(Form().width() / 2, 1));
         atClick.StripShown = panel->isVisible();
         atClick.HandDealt = handDealt();
-        XClick(*panel, TitlePoint(HelpMenu));
+        XClick(*panel, TitlePoint(Form(), HelpMenu));
     });
     int opened = 0;
     bool dealtWhenOpened = false;

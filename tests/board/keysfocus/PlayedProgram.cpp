@@ -1,8 +1,12 @@
 #include "tests/board/keysfocus/PlayedProgram.h"
 
+#include "board/menus/MenuEntries.h"
 #include "board/windows/frmTip.h"
+#include "opponents/dialogs/frmMulti.h"
 #include "platform/settings/Registry.h"
 
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -38,6 +42,23 @@ void PlayedProgramTest::StartOnScreen() {
 
 void PlayedProgramTest::XChooseMenuEntry(int menu, int entry) {
     test::XChooseMenuEntry(Form(), Window->Commands().Strip(), menu, entry);
+}
+
+void PlayedProgramTest::SeatOpponents(int opponents) {
+    AnswerWelcomeWith("Tester");
+    const ModalWatch<frmMulti> setup([&](frmMulti& setup) {
+        const QRect opened = setup.geometry();
+        const QPoint done = setup.cmdDone->mapToGlobal(setup.cmdDone->rect().center());
+        XClick(*setup.Option1[opponents - 1]);
+        EXPECT_EQ(setup.geometry(), opened) << "the window changed its size";
+        XClick(setup, setup.mapFromGlobal(done));
+        if (setup.isVisible()) {
+            ADD_FAILURE() << "the click where Done was did not close the window";
+            setup.cmdDone->click();
+        }
+    });
+    XChooseMenuEntry(GameMenu, OpponentsSetupEntry);
+    ASSERT_TRUE(setup.Ran()) << "no Opponents Setup";
 }
 
 } // namespace zarle::test

@@ -27,6 +27,9 @@ class PlayedProgramTest : public ProgramFolderTest {
     // entry `entry` of the menu that opens. Returns once the menu has closed and its command has
     // run.
     void XChooseMenuEntry(int menu, int entry);
+    // Opponents Setup: `opponents` chosen, then a click where Done was as the window opened; it
+    // keeps its size meanwhile. A new table starts a new game, which asks for the player's name.
+    void SeatOpponents(int opponents);
 };
 
 } // namespace zarle::test

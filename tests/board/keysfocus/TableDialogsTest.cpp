@@ -5,39 +5,14 @@
 #include "tests/board/keysfocus/PlayedProgram.h"
 
 #include "board/menus/MenuEntries.h"
-#include "opponents/dialogs/frmMulti.h"
 #include "persistence/dialogs/frmRules.h"
 
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace zarle::test {
 namespace {
 
-constexpr int RulesEntry = 4;
-constexpr int OpponentsSetupEntry = 5;
-
-class TableDialogs : public PlayedProgramTest {
-  protected:
-    // Opponents Setup: `opponents` chosen, then a click where Done was as the window opened. A new
-    // table starts a new game, which asks for the player's name.
-    void SeatOpponents(int opponents) {
-        AnswerWelcomeWith("Tester");
-        const ModalWatch<frmMulti> setup([&](frmMulti& setup) {
-            const QRect opened = setup.geometry();
-            const QPoint done = setup.cmdDone->mapToGlobal(setup.cmdDone->rect().center());
-            XClick(*setup.Option1[opponents - 1]);
-            EXPECT_EQ(setup.geometry(), opened) << "the window changed its size";
-            XClick(setup, setup.mapFromGlobal(done));
-            if (setup.isVisible()) {
-                ADD_FAILURE() << "the click where Done was did not close the window";
-                setup.cmdDone->click();
-            }
-        });
-        XChooseMenuEntry(GameMenu, OpponentsSetupEntry);
-        ASSERT_TRUE(setup.Ran()) << "no Opponents Setup";
-    }
-};
+class TableDialogs : public PlayedProgramTest {};
 
 TEST_F(TableDialogs, OpponentsSetupKeepsDoneUnderThePointerForEveryTable) {
     StartOnScreen();

@@ -13,8 +13,6 @@
 namespace zarle::test {
 namespace {
 
-constexpr int DailyTipsEntry = 1;
-
 class TipKeys : public PlayedProgramTest {
   protected:
     // The tip once the window manager has put it on the screen.

@@ -89,8 +89,9 @@ TEST_F(BackgroundsTest, EachStepShowsItsPictureOrThePlainTable) {
 
     Step(KeyDown);
     EXPECT_EQ(t.Profile.BackIdx, 2);
-    EXPECT_TRUE(t.TableShown().isNull()) << "a broken picture leaves the plain table";
-    EXPECT_EQ(t.Board().Model().Window().BackColor, 0x336699u);
+    EXPECT_EQ(At(10, 10), QColor(Qt::red)) << "a broken picture leaves the table as it was";
+    EXPECT_EQ(AtFar(10, 10), QColor(Qt::yellow));
+    EXPECT_EQ(t.Box.Texts.size(), 1u) << "without a word";
 
     Step(KeyDown);
     // Tiled unscaled from the top-left corner.
@@ -113,15 +114,24 @@ TEST_F(BackgroundsTest, EachStepShowsItsPictureOrThePlainTable) {
     EXPECT_EQ(t.Box.Texts.size(), 1u) << "the explanation shows once a run";
 }
 
-TEST_F(BackgroundsTest, APictureGoneFromTheFolderLeavesThePlainTable) {
+TEST_F(BackgroundsTest, APictureGoneFromTheFolderLeavesTheTableAsItWas) {
     Step(KeyUp);
     ASSERT_EQ(t.Profile.BackIdx, 4);
     Step(KeyUp);
     ASSERT_FALSE(t.TableShown().isNull());
     fs::remove(t.BackgroundsFolder() / "Tile_quads.bmp");
     t.Board().BackgroundPaint();
-    EXPECT_TRUE(t.TableShown().isNull());
+    EXPECT_EQ(At(6, 0), QColor(Qt::green)) << "the tiles stay";
     EXPECT_EQ(t.Box.Texts.size(), 1u) << "no message";
+}
+
+// Chosen when nothing was shown yet, as at a start, a picture that cannot be read leaves the plain
+// table.
+TEST_F(BackgroundsTest, ABrokenPictureFirstShowsThePlainTable) {
+    t.Profile.BackIdx = static_cast<int16_t>(t.IndexOf("tile_broken.jpg"));
+    t.Board().BackgroundPaint();
+    EXPECT_TRUE(t.TableShown().isNull());
+    EXPECT_EQ(t.Board().Model().Window().BackColor, 0x336699u);
 }
 
 TEST_F(BackgroundsTest, AddingAPictureCopiesItAndShowsIt) {

@@ -2,6 +2,7 @@
 
 #include "tests/support/board/WindowEvents.h"
 #include "platform/controls/ListBox.h"
+#include "rendering/cards/MenuBannerTitles.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -20,7 +21,6 @@ void MenusTest::StartAndDeal() {
 }
 
 void MenusTest::OpenMenu(int menu, const std::function<void(frmMenu*)>& inside) {
-    const float titleX[] = {0, 100, 260, 420, 570};
     Strip().ShowStrip();
     bool ran = false;
     QTimer::singleShot(0, [&] {
@@ -30,7 +30,8 @@ void MenusTest::OpenMenu(int menu, const std::function<void(frmMenu*)>& inside) 
         // A test that forgot to close the menu must not hang.
         if (Strip().MenuWindow() == window && window) window->Unload();
     });
-    Strip().picPanel_MouseDown(titleX[menu], 40);
+    const art::BannerTitle& title = art::BannerTitles.at(static_cast<size_t>(menu - GameMenu));
+    Strip().picPanel_MouseDown(static_cast<float>(title.MiddleX()), static_cast<float>(art::BannerTitleMiddleY));
     // No menu opened: the timer still runs once, with nothing to act on.
     if (!ran) QCoreApplication::processEvents();
 }

@@ -1,8 +1,10 @@
-// Pictures as large as a desktop's: a progressive 4K JPEG, a 4K and an 8K PNG, a large BMP and a
-// phone photo put in the backgrounds folder show as the table when the player steps to them with
-// the Down key and again at the next start; Add Background takes them, and refuses a picture
-// whose header claims more than can be read, saying it is too large. Taken as an opponent's
-// avatar, each shows in Opponents Setup, beside the board and in Customize Comments.
+// Pictures as large as a desktop's: a progressive 4K JPEG, a 4K and an 8K PNG, a large BMP, a
+// phone photo, and a phone photo and an 8K wallpaper coded in passes with full-resolution colour
+// put in the backgrounds folder show as the table when the player steps to them with the Down key
+// and again at the next start; Add Background takes them. A picture whose header claims more than
+// can be read is refused, added or stepped to, saying it is too large, and the table keeps the
+// picture it showed. Taken as an opponent's avatar, each shows in Opponents Setup, beside the
+// board and in Customize Comments.
 
 #include "tests/support/board/MenuSteps.h"
 #include "tests/support/board/ProgramFolderFixture.h"
@@ -18,6 +20,7 @@
 #include "platform/forms/Form.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -39,6 +42,7 @@ struct LargePicture {
     QSize size;
     const char* format;
     bool progressive;
+    bool fullColour = false; // coded by a photo editor, in passes with full-resolution colour
 };
 
 // Named so that the listing puts them first, in this order; the PNGs under a listed ending, as a
@@ -49,11 +53,25 @@ const LargePicture Large[] = {
     {"c_8k_wallpaper.jpg", {7680, 4320}, "PNG", false},
     {"d_laptop.bmp", {2880, 1800}, "BMP", false},
     {"e_phone_photo.jpg", {3000, 4000}, "JPG", false},
+    {"f_phone_photo_full_colour.jpg", {4032, 3024}, "JPG", true, true},
+    {"g_8k_full_colour.jpg", {7680, 4320}, "JPG", true, true},
 };
 
 bool Write(const LargePicture& p, const fs::path& file) {
-    return testing::WriteQuarters(QString::fromStdString(file.string()), p.size, p.format, p.progressive);
+    const QString path = QString::fromStdString(file.string());
+    if (p.fullColour) return testing::WriteProgressiveJpeg(path, testing::Quarters(p.size), "1x1");
+    return testing::WriteQuarters(path, p.size, p.format, p.progressive);
 }
+
+// A header claiming 30000x30000, coded in passes: even an eighth of it is past what a picture may
+// take.
+bool WriteClaimingTooMuch(const fs::path& file) {
+    QFile out(QString::fromStdString(file.string()));
+    const QByteArray bytes = testing::JpegClaiming({30000, 30000}, testing::JpegCoding::Progressive);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+}
+
+const std::string TooLargeText = "Here's the problem:\r\nError 7\r\n: Picture too large (30000 x 30000 pixels)";
 
 bool Near(QColor shown, QColor expected) {
     return std::abs(shown.red() - expected.red()) < 40 && std::abs(shown.green() - expected.green()) < 40 &&
@@ -177,7 +195,8 @@ TEST_F(LargePictures, AddBackgroundTakesThemAndSaysWhenOneIsTooLarge) {
         ExpectQuartersShown(p.file);
     }
 
-    // A header claiming 65000x65000: even an eighth of it is past what a picture may take.
+    // Headers claiming 65000x65000 and 30000x30000: even an eighth of them is past what a picture
+    // may take.
     const struct {
         const char* file;
         QByteArray bytes;
@@ -196,7 +215,29 @@ TEST_F(LargePictures, AddBackgroundTakesThemAndSaysWhenOneIsTooLarge) {
         EXPECT_EQ(Box.Shown.back().Text, "Here's the problem:\r\nError 7\r\n: Picture too large (" + std::string(a.claim) + " pixels)") << a.file;
         EXPECT_FALSE(fs::exists(File("backgrounds") / a.file));
         EXPECT_EQ(Profile->BackIdx, before);
+        ExpectQuartersShown("the table after the refusal");
     }
+}
+
+// Stepped to with Down, a picture too large to read leaves the table as it was and says why; the
+// next Down goes on past it.
+TEST_F(LargePictures, SteppedToAPictureTooLargeTheTableKeepsItsPictureAndSaysWhy) {
+    const LargePicture& before = Large[0];
+    ASSERT_TRUE(Write(before, File("backgrounds") / before.file));
+    ASSERT_TRUE(WriteClaimingTooMuch(File("backgrounds") / "b_claims_30000.jpg"));
+    ASSERT_EQ(Start(), StartOutcome::Running);
+    FramedAndSettled(Board());
+    XCloseShownWindow("frmTip"); // the tip of the day, over the board at every start
+    StepTo(before.file);
+    ExpectQuartersShown(before.file);
+    Box.Shown.clear();
+    XKeys({"Down"}, 300);
+    ASSERT_EQ(Listed(Profile->BackIdx), "b_claims_30000.jpg");
+    ExpectQuartersShown("stepped to the picture too large");
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Text, TooLargeText);
+    XKeys({"Down"}, 300);
+    EXPECT_NE(Listed(Profile->BackIdx), "b_claims_30000.jpg");
 }
 
 // Opponents Setup's Add new Avatar takes each picture, which shows in the avatar box and beside

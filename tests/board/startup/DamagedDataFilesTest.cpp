@@ -161,5 +161,111 @@ TEST_F(DamagedDataFilesTest, AreToldOnceAndPutRightAtTheNextStart) {
     }
 }
 
+// What reads as sound is never taken away, and each repair keeps a copy of its own. Ann and Bob
+// have played here; each round changes the files as a player or another copy of the game leaves
+// them, starts the program and closes it, then starts it once more.
+TEST_F(DamagedDataFilesTest, KeepWhatIsSoundAndACopyOfEachDamage) {
+    StartAndClose("Bob");
+    StartAndClose("Ann");
+    const auto player = [&](int n) {
+        RecordFile file(File("Data/Players.sav"), PlayerRecord::Size, RecordFile::Access::ReadOnly);
+        return ReadRecord<PlayerRecord>(file, n);
+    };
+    const auto writePlayer = [&](int n, const PlayerRecord& rec) {
+        RecordFile file(File("Data/Players.sav"), PlayerRecord::Size, RecordFile::Access::ReadWrite);
+        ASSERT_TRUE(WriteRecord(file, n, rec));
+    };
+    ASSERT_EQ(player(2).Seats[0].Name, "Bob");
+    ASSERT_EQ(player(3).Seats[0].Name, "Ann");
+    std::string firstDamage;
+
+    struct Round {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> said; // in the box; none at all when empty
+        std::vector<std::string> unsaid;
+        std::function<void()> after;   // once the program is closed
+    };
+    const Round rounds[] = {
+        {"the last player's counts out of range: 2 games, 5 wins",
+         [&] {
+             PlayerRecord ann = player(3);
+             ann.Games[0] = 2;
+             ann.Wins[0] = 5;
+             writePlayer(3, ann);
+         },
+         {"Players.sav is damaged (it holds numbers out of range). Game counts out of range were put right. The "
+          "damaged file was kept as Players.sav.damaged."},
+         {"dropped", "cut"},
+         [&] {
+             EXPECT_EQ(Profile->PlayerNames, (std::vector<std::string>{"Bob", "Ann"}));
+             EXPECT_EQ(player(3).Seats[0].Name, "Ann");
+             EXPECT_EQ(player(3).Wins[0], 2);
+         }},
+        {"another copy deleted Ann, as its scoreboard does: her place is left blank",
+         [&] {
+             PlayerRecord place = player(3);
+             place.Seats[0].Name = "";
+             writePlayer(3, place);
+         },
+         {},
+         {},
+         [&] {
+             EXPECT_EQ(Size("Data/Players.sav"), 3 * PlayerRecordSize);
+             EXPECT_EQ(player(2).Seats[0].Name, "Bob");
+             EXPECT_EQ(player(3).Seats[0].Name, "");
+         }},
+        {"a settings file of 12 records, as an older copy leaves it",
+         [&] { fs::resize_file(File("Data/scores.ran"), 12 * 28); },
+         {},
+         {},
+         [&] { EXPECT_EQ(Size("Data/scores.ran"), 18 * 28u) << "the settings' save fills it up"; }},
+        {"damage: a few bytes after the players and the saved games",
+         [&] {
+             Append("Data/Players.sav", std::string(100, '\x01'));
+             std::ofstream(File("Data/backup.sav"), std::ios::binary).close();
+             fs::resize_file(File("Data/backup.sav"), 3 * 6038 + 100);
+             firstDamage = Bytes("Data/Players.sav");
+         },
+         {"Players.sav is damaged (it holds garbage). It was cut after its last player: 1 record that held "
+          "no player was dropped. The damaged file was kept as Players.sav.damaged2.",
+          "backup.sav is cut short. No saved game was lost. The damaged file was kept as backup.sav.damaged."},
+         {},
+         [] {}},
+        {"the same damage again: a copy of its own beside the first",
+         [&] {
+             Append("Data/Players.sav", std::string(200, '\x02'));
+             fs::resize_file(File("Data/backup.sav"), 2 * 6038 + 50);
+         },
+         {"The damaged file was kept as Players.sav.damaged3.", "The damaged file was kept as backup.sav.damaged2."},
+         {},
+         [&] {
+             EXPECT_EQ(Size("Data/Players.sav.damaged"), 3 * PlayerRecordSize);
+             EXPECT_TRUE(Bytes("Data/Players.sav.damaged2") == firstDamage);
+             EXPECT_EQ(Size("Data/Players.sav.damaged3"), 3 * PlayerRecordSize + 200);
+             EXPECT_EQ(Size("Data/backup.sav.damaged"), 3 * 6038u + 100);
+             EXPECT_EQ(Size("Data/backup.sav.damaged2"), 2 * 6038u + 50);
+         }},
+    };
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.what);
+        round.change();
+        ASSERT_EQ(Start("Bob"), StartOutcome::Running);
+        const auto boxes = DamageBoxes();
+        if (round.said.empty()) {
+            EXPECT_EQ(boxes, std::vector<std::string>{});
+        } else {
+            ASSERT_EQ(boxes.size(), 1u);
+            for (const std::string& part : round.said) EXPECT_TRUE(Has(boxes[0], part)) << part << "\n" << boxes[0];
+            for (const std::string& part : round.unsaid)
+                EXPECT_FALSE(Has(boxes[0], part)) << part << "\n" << boxes[0];
+        }
+        Close();
+        round.after();
+        StartAndClose("Bob");
+        EXPECT_EQ(DamageBoxes(), std::vector<std::string>{}) << "the next start";
+    }
+}
+
 } // namespace
 } // namespace zarle::test

@@ -95,5 +95,23 @@ TEST_F(NetScoreFilesTest, PeerNamesAreCleanedBeforeTheyAreStored) {
     EXPECT_EQ(File("Alice_2.ran"), Join({Record("Alice", 1, 1, 1, 2), Record("Bob", 1, 1, 1, 2)}));
 }
 
+// A damaged file is repaired before the game is counted into it, and the player is told.
+TEST_F(NetScoreFilesTest, AGameIsCountedIntoADamagedFileOnceItIsRepaired) {
+    std::filesystem::create_directories(Path("users"));
+    testing::WriteBytes(Path("users") / "Alice_2.ran",
+                        Join({Record("Alice", 1, 1, 7, 3), Record("Bob", 1, 1, 7, 3), Record("\x07\x08", 9, 1, 2, 3)}));
+    Play({"Carol"}, 0, 4);
+    EXPECT_EQ(File("Alice_2.ran"), Join({Record("Alice", 2, 2, 11, 3), Record("Bob", 1, 1, 7, 3),
+                                         Record("Carol", 1, 1, 4, 3)}));
+    const auto boxes = log.Starting({"MsgBox"});
+    ASSERT_EQ(boxes.size(), 1u) << log.Dump();
+    EXPECT_NE(boxes[0].find("Alice_2.ran is damaged (it holds garbage). 1 record that could not be read was taken "
+                            "out."),
+              std::string::npos)
+        << boxes[0];
+    Play({"Carol"}, 0, 4);
+    EXPECT_EQ(log.Starting({"MsgBox"}).size(), 1u) << "told once";
+}
+
 } // namespace
 } // namespace zarle

@@ -1,5 +1,6 @@
 // The viewer's deletions on score files and the choice of a line-up from a grid row.
 
+#include "network/scores/NetScoreCheck.h"
 #include "network/scores/NetScoreLists.h"
 #include "base/records/RecordFile.h"
 #include "tests/support/TempFolder.h"
@@ -78,6 +79,55 @@ TEST_F(NetScoreListsTest, CompetitionsBelongToTheWholeName) {
     EXPECT_EQ(ListScoreFiles(Path(""), "Al"), std::vector<std::string>{"2_Cup"});
     EXPECT_EQ(ListScoreFiles(Path(""), "Alice_3"), (std::vector<std::string>{"Cup", "Spring"}));
     EXPECT_EQ(CompetitionNames(Path(""), "ALICE"), (std::vector<std::string>{"Cup", "Spring"}));
+}
+
+// The check keeps a sound file as it is, blank places after the records in use too; takes a line-up
+// out whole when one of its records cannot be read; and keeps record 1's count of records in use
+// within the file.
+TEST_F(NetScoreListsTest, TheCheckTakesOutWhatCannotBeReadAndLeavesASoundFileAlone) {
+    struct Case {
+        const char* what;
+        int players;
+        std::vector<NetScoreRecord> file;
+        std::vector<NetScoreRecord> kept;
+        const char* notice; // "" for none
+    };
+    const Case cases[] = {
+        {"sound, with the blank place a deletion leaves", 2,
+         {{"Alice", 3, 2, 9, 2}, {"Bob", 1, 1, 7, 2}, {std::string(1, '\0'), 0, 0, 0, 0}},
+         {{"Alice", 3, 2, 9, 2}, {"Bob", 1, 1, 7, 2}},
+         ""},
+        {"a line-up with more wins than games", 3,
+         {{"Alice", 2, 1, 0, 5}, {"Alice", 1, 1, 3, 2}, {"Bob", 1, 0, -3, 2}, {"Carol", 1, 0, -3, 2},
+          {"Alice", 1, 0, -3, 5}, {"Bob", 1, 4, 3, 5}, {"Dave", 1, 0, -3, 5}},
+         {{"Alice", 2, 1, 0, 2}, {"Alice", 1, 1, 3, 2}, {"Bob", 1, 0, -3, 2}, {"Carol", 1, 0, -3, 2}},
+         "Alice_3.ran is damaged (it holds numbers out of range). 3 records that could not be read were taken "
+         "out."},
+        {"records in use past the end of the file", 2,
+         {{"Alice", -2, 5, 9, 40}, {"Bob", 1, 1, 7, 2}},
+         {{"Alice", 0, 0, 9, 2}, {"Bob", 1, 1, 7, 2}},
+         "Alice_2.ran is damaged (it holds numbers out of range). The owner's totals, which were out of range, "
+         "were put right."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const char* name = c.players == 2 ? "Alice_2.ran" : "Alice_3.ran";
+        std::filesystem::remove(Path(name));
+        const auto path = Make(name, c.file);
+        const auto before = testing::ReadBytes(path);
+        const CheckedNetScores checked = HealNetScoreFile(path, c.players);
+        EXPECT_EQ(checked.Records, c.kept);
+        if (*c.notice == '\0') {
+            EXPECT_EQ(checked.Notice, "");
+            EXPECT_EQ(testing::ReadBytes(path), before);
+            continue;
+        }
+        EXPECT_NE(checked.Notice.find(c.notice), std::string::npos) << checked.Notice;
+        EXPECT_EQ(testing::ReadBytes(path.string() + ".damaged"), before);
+        EXPECT_EQ(HealNetScoreFile(path, c.players).Notice, "") << "told once";
+        EXPECT_EQ(ReadNetScores(path, c.players), c.kept);
+        std::filesystem::remove(path.string() + ".damaged");
+    }
 }
 
 } // namespace

@@ -11,10 +11,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace zarle {
 namespace {
@@ -121,6 +124,48 @@ TEST_F(ScoresViewerTest, DeletingAnOpponentOfATwoPlayerFile) {
     ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(left[1].Name, "Bob");
     EXPECT_EQ(Cell(w, 2, 0), "");
+}
+
+// A score file of random bytes, and one with a row of garbage and one of -5908 games: the viewer
+// tells each once, in the "Damaged files" box, and shows only the sound rows, now and later.
+TEST_F(ScoresViewerTest, ADamagedScoreFileIsToldOnceAndShowsOnlyItsSoundRows) {
+    Make("Bob_2.ran", {{"Bob", 3, 2, 5, 4}, {"Alice", 1, 1, 3, 4}, {"\x01\x1b[2J", 1, 0, 0, 4}, {"Carol", -5908, 3, 1, 4}});
+    std::string noise(4000, '\0');
+    uint32_t seed = 35;
+    for (char& b : noise) b = static_cast<char>((seed = seed * 1103515245 + 12345) >> 16);
+    std::ofstream(Path("users") / "Zed_2.ran", std::ios::binary) << noise;
+    ReadUsers();
+    const auto told = [&] { return log.Starting({"MsgBox"}); };
+    const auto rows = [](frmScoresNet& w) {
+        QStringList names;
+        for (int row = 1; row <= w.GridNET->rowCount(); ++row) {
+            const QString name = Cell(w, row, 0);
+            if (!name.isEmpty()) names << name;
+            for (int column = 0; column < 5; ++column)
+                EXPECT_FALSE(Cell(w, row, column).contains(QRegularExpression("[\x01-\x1f\x7f-\x9f]")));
+            if (!Cell(w, row, 1).isEmpty()) EXPECT_GE(Cell(w, row, 1).toInt(), 0) << "games";
+        }
+        return names;
+    };
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        frmScoresNet w(s, profile, box, [this] { ReadUsers(); });
+        w.show();
+        EXPECT_EQ(w.Label1->text(), "ZarleNET Player: Bob");
+        EXPECT_EQ(rows(w), QStringList{"Alice"});
+        QTest::mouseClick(w.CmdNext, Qt::LeftButton);
+        EXPECT_EQ(w.Label1->text(), "ZarleNET Player: Zed");
+        EXPECT_EQ(rows(w), QStringList{});
+    }
+    const auto boxes = told();
+    ASSERT_EQ(boxes.size(), 2u) << log.Dump();
+    EXPECT_NE(boxes[0].find("Bob_2.ran is damaged (it holds garbage). 2 records that could not be read were taken "
+                            "out. The damaged file was kept as Bob_2.ran.damaged.\" 48 \"Damaged files\""),
+              std::string::npos)
+        << boxes[0];
+    EXPECT_NE(boxes[1].find("Zed_2.ran is damaged (it holds garbage)."), std::string::npos) << boxes[1];
+    EXPECT_EQ(ReadNetScores(Path("users") / "Bob_2.ran", 2),
+              (std::vector<NetScoreRecord>{{"Bob", 3, 2, 5, 2}, {"Alice", 1, 1, 3, 4}}));
 }
 
 } // namespace

@@ -4,11 +4,12 @@
 // window, never over the board's cards, piles or message lines, and no wider than the board.
 
 #include "tests/network/waits/NetTable.h"
+#include "tests/support/board/BoardThings.h"
+#include "tests/support/board/TableCases.h"
 #include "tests/support/board/MenuSteps.h"
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "board/FrmZarle.h"
-#include "board/menus/MenuEntries.h"
 #include "network/windows/frmMultiNET.h"
 #include "platform/forms/WindowFrame.h"
 
@@ -26,26 +27,11 @@
 namespace zarle::test {
 namespace {
 
-// The largest index a board control family has (the side piles' frames).
-constexpr int LastControlIndex = 110;
-
-struct TableCase {
-    int Players;
-    bool Smaller; // the display made smaller
-};
-
-std::string CaseName(const ::testing::TestParamInfo<TableCase>& info) {
-    return std::to_string(info.param.Players) + "Players" + (info.param.Smaller ? "Smaller" : "Large");
-}
-
 class ChatWindowPlace : public NetTableTest, public ::testing::WithParamInterface<TableCase> {
   protected:
     // Options, Display Size, Make Display Smaller, by the pointer.
     void MakeDisplaySmaller() {
-        const PopupWatch smaller("Make Display Smaller");
-        XChooseMenuEntry(static_cast<FrmZarle&>(Window->Surface()), Window->Commands().Strip(), OptionsMenu,
-                         DisplaySizeEntry);
-        EXPECT_TRUE(smaller.Ran()) << "no display size menu";
+        XMakeDisplaySmaller(static_cast<FrmZarle&>(Window->Surface()), Window->Commands().Strip());
         EXPECT_EQ(Game->DisplaySize, 2);
     }
 
@@ -67,28 +53,9 @@ class ChatWindowPlace : public NetTableTest, public ::testing::WithParamInterfac
         return chat ? *chat : Window->Window();
     }
 
-    // Every card, pile and message line the board shows, in screen pixels, as far as it lies in
-    // the window.
-    std::vector<QRect> BoardThings() {
-        const auto& board = static_cast<FrmZarle&>(Window->Surface());
-        const QRect window = Window->Window().geometry();
-        std::vector<QRect> things;
-        for (const Ctl family : {Ctl::Picture7, Ctl::Picture1, Ctl::Picture2, Ctl::Picture3, Ctl::PicCenter,
-                                 Ctl::Label9, Ctl::Label3, Ctl::Label10, Ctl::LabelPeek, Ctl::StatusMsg,
-                                 Ctl::Command2, Ctl::Stack}) {
-            for (int i = 0; i <= LastControlIndex; ++i) {
-                const QWidget* w = board.ControlWidget({family, i});
-                if (!w || !w->isVisible()) continue;
-                const QRect shown = QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) & window;
-                if (!shown.isEmpty()) things.push_back(shown);
-            }
-        }
-        return things;
-    }
-
     void ExpectClearOfTheBoard(const char* when) {
         const QRect chat = WindowFrame(Chat());
-        for (const QRect& thing : BoardThings())
+        for (const QRect& thing : ShownBoardThings(static_cast<FrmZarle&>(Window->Surface())))
             EXPECT_FALSE(chat.intersects(thing))
                 << when << ": the chat window at " << chat.x() << "," << chat.y() << " " << chat.width() << "x"
                 << chat.height() << " covers the board's " << thing.x() << "," << thing.y() << " "
@@ -143,10 +110,7 @@ TEST_P(ChatWindowPlace, StaysInItsPlaceUnderEveryWindowThatAsks) {
     ThroughAnAnswer("the scores", [] { XKeys({"F3"}); }, "Escape");
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, ChatWindowPlace,
-                         ::testing::Values(TableCase{2, false}, TableCase{3, false}, TableCase{4, false},
-                                           TableCase{2, true}, TableCase{3, true}, TableCase{4, true}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Tables, ChatWindowPlace, EveryTable, TableCaseName);
 
 } // namespace
 } // namespace zarle::test

@@ -12,10 +12,20 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <fstream>
+
 namespace zarle::test {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr size_t SeatsAt = 122;
+
+// A comment line as the set's file keeps it: 100 characters, blank-padded.
+std::string FixedLine(const std::string& text) {
+    return text + std::string(100 - text.size(), ' ');
+}
 
 size_t SeatField(int seat, size_t offset) {
     return SeatsAt + OpponentSlot::Size * seat + offset;
@@ -229,6 +239,54 @@ TEST_F(OpponentsSetupTest, LeavingASeatWithChangesAsksAndNoCommentsSilenceTheOpp
     for (int line = 1; line <= 33; ++line) EXPECT_EQ(Game->Comments[line], "") << line;
     EXPECT_NE(Game->Comments[34], "");
     EXPECT_EQ(Game->SeatRec1.Level, 2);
+}
+
+// A comment set of fewer than twenty lines is a sound one: chosen for a seat and saved, it is kept
+// and said, the missing lines empty. A set that holds garbage is moved aside, and the player is told
+// at once; the next start has nothing to tell.
+TEST_F(OpponentsSetupTest, AShortCommentSetIsKeptForItsSeatAndADamagedOneIsToldWhenMovedAside) {
+    std::string fifteen;
+    for (int line = 1; line <= 15; ++line) fifteen += FixedLine("Short line " + std::to_string(line));
+    std::ofstream(File("users/Short.cmt"), std::ios::binary) << fifteen;
+    std::ofstream(File("users/Noise.cmt"), std::ios::binary) << std::string(20 * 100, '\x01');
+    StartWith();
+    const auto damageBoxes = [&] {
+        return std::ranges::count_if(Box.Shown, [](const BoxShown& box) { return box.Title == "Damaged files"; });
+    };
+    ASSERT_EQ(damageBoxes(), 0);
+
+    Setup([&](frmMulti& w) {
+        Pick(w.CboComment, "Short");
+        Click(w.CmdApply);
+        EXPECT_EQ(damageBoxes(), 0);
+        EXPECT_EQ(Game->SeatRec1.CommentSet, "Short");
+        EXPECT_EQ(Game->SeatRec1.Comments[15], "Short line 15");
+        EXPECT_EQ(Game->SeatRec1.Comments[16], "");
+
+        Pick(w.CboComment, "Noise");
+        Click(w.CmdApply);
+        ASSERT_EQ(damageBoxes(), 1) << "told when it is moved aside, not at some later start";
+        EXPECT_NE(Box.Shown.back().Text.find("Noise.cmt is damaged (it holds garbage). The personality's own lines "
+                                             "are used instead. The damaged file was kept as Noise.cmt.damaged."),
+                  std::string::npos)
+            << Box.Shown.back().Text;
+        EXPECT_EQ(Game->SeatRec1.CommentSet, "Default Personality");
+
+        Pick(w.CboComment, "Short");
+        Click(w.CmdApply);
+        Click(w.cmdDone);
+    });
+    EXPECT_EQ(FileBytes("users/Short.cmt"), Bytes(fifteen.begin(), fifteen.end()));
+    EXPECT_FALSE(fs::exists(File("users/Short.cmt.damaged")));
+    EXPECT_FALSE(fs::exists(File("users/Noise.cmt")));
+    EXPECT_EQ(StoredProfile().Seats[1].Comments, "Short");
+
+    Close();
+    Box.Shown.clear();
+    ASSERT_EQ(Start("Tester"), StartOutcome::Running);
+    EXPECT_EQ(damageBoxes(), 0);
+    EXPECT_EQ(Game->SeatRec1.CommentSet, "Short");
+    EXPECT_EQ(Game->SeatRec1.Comments[1], "Short line 1");
 }
 
 TEST_F(OpponentsSetupTest, GeneralSwitchesTakeEffectAtOnceAndStayAfterCancel) {

@@ -7,7 +7,10 @@
 #include "persistence/games/HighScores.h"
 #include "base/records/RecordFile.h"
 #include "base/records/ScoreRecord.h"
+#include "persistence/games/SavedGameCheck.h"
+#include "persistence/games/SavedGameCopy.h"
 #include "persistence/games/Scoreboard.h"
+#include "tests/support/engine/LastCardsGame.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +163,54 @@ TEST_F(DamagedGameFilesTest, AShortSettingsFileIsFilledUpAndRunsOutOfRangeAreCle
     EXPECT_EQ(ReadRecord<ScoreRecord>(scores, 11), (ScoreRecord{"Best side", 5, 0, 0, 5}));
     Start();
     EXPECT_TRUE(DamageBoxes().empty());
+}
+
+// The game as a side pile's last card left it, seat 2's (after the human's Ace, its Two and Three)
+// or the human's (his Ace and Two): sound, but with nothing left to play.
+SavedGameRecord WonGame(bool humanWon) {
+    SavedGameRecord r = LastCardsGame(3);
+    auto& seat2 = r.Seats[0];
+    const CardRec human[] = {r.SideCards[2], r.SideCards[1]};
+    const int humanPlayed = humanWon ? 2 : 1;
+    for (int k = 0; k < humanPlayed; ++k) r.CenterCards[1][++r.CenterCount[1]] = human[k];
+    r.SideCount = static_cast<int16_t>(2 - humanPlayed);
+    for (int k = r.SideCount + 1; k <= 2; ++k) r.SideCards[k] = {};
+    r.PlayerCards[1] = r.SideCards[r.SideCount];
+    if (!humanWon) {
+        for (const int k : {2, 1}) r.CenterCards[1][++r.CenterCount[1]] = seat2.SideCards[k];
+        seat2.SideCards = {};
+        seat2.SideCount = 0;
+        seat2.Slots[1] = {};
+        r.WorkSideCount = 0;
+    }
+    return r;
+}
+
+// The turn-start copies of a won game (an earlier copy of the game wrote them as the game went on
+// after its end) are sound: the next start says nothing, and Previous Turn finds no move in them.
+// A turn handed on over a won game writes no such copy.
+TEST_F(DamagedGameFilesTest, TurnStartCopiesOfAWonGameAreSoundAndHoldNoMove) {
+    for (const bool humanWon : {false, true}) {
+        SCOPED_TRACE(humanWon ? "the human won" : "seat 2 won");
+        const SavedGameRecord won = WonGame(humanWon);
+        EXPECT_EQ(SavedGameProblem(won), "");
+        fs::remove(Games.SaveFile());
+        for (const int slot : {11, 12, 13, 14}) WriteSlot(slot, slot == 13 ? LastCardsGame(3) : won);
+        const auto files = SaveFileBytes();
+        Start();
+        EXPECT_TRUE(DamageBoxes().empty());
+        EXPECT_TRUE(SaveFileBytes() == files) << "the start changed the saved games";
+        Log.Clear();
+        Games.PreviousTurn();
+        EXPECT_EQ(Log.Starting({"MsgBox"}),
+                  (std::vector<std::string>{"MsgBox \"No move to restore!\" 16 \"Previous Turn\" -> 1"}));
+        EXPECT_EQ(state.PTurn, 0);
+        // A turn handed on over the won game writes no copy of it.
+        ApplySavedGame(won, state);
+        state.TurnCounter = 2;
+        Games.SaveAuto();
+        EXPECT_TRUE(SaveFileBytes() == files) << "a turn-start copy of the won game was written";
+    }
 }
 
 // The box says only what was lost, in the right number: one game, two, or none when the slot cut

@@ -1,6 +1,7 @@
 #include "tests/persistence/games/DiskChanges.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -10,6 +11,7 @@ namespace zarle::testing {
 
 int ChangesLeft = -1;
 bool DiskFull = false;
+const char* Unreplaceable = "";
 
 } // namespace zarle::testing
 
@@ -53,6 +55,11 @@ extern "C" int ftruncate64(int fd, off_t length) {
 }
 extern "C" int rename(const char* from, const char* to) {
     CountChange();
+    const char* name = std::strrchr(to, '/');
+    if (*zarle::testing::Unreplaceable != '\0' && std::strcmp(name ? name + 1 : to, zarle::testing::Unreplaceable) == 0) {
+        errno = EPERM;
+        return -1;
+    }
     return int(syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
 }
 extern "C" int unlink(const char* path) {

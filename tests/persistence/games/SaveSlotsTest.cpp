@@ -155,6 +155,41 @@ TEST_F(SaveSlotsTest, TheWindowOpensOnTheFirstEmptySlotToSaveAndTheFirstGameToRe
     EXPECT_EQ(SlotRecord(2).Name, std::to_string(state.NumPlayers) + "P_");
 }
 
+// With every slot holding a game the window opens on slot 1: a name typed there and Enter ask before
+// that game is replaced; No keeps the window open and the game, Yes saves. A slot the player picks
+// himself is saved into without a question.
+TEST_F(SaveSlotsTest, SavingOverAGameTheWindowChoseAsksFirst) {
+    SavedGameRecord kept = BoardRecord();
+    kept.Name = "kept";
+    for (int slot = 1; slot <= UserSlots; ++slot) WriteSlot(slot, kept);
+    Box.Answers = {AnswerNo, AnswerYes};
+    Dialog.Script = [](SaveSlotsPrompt& p) {
+        EXPECT_EQ(p.SelSlot, 1);
+        p.Text1_Change(1, "3P_over");
+        EXPECT_FALSE(p.cmdSave_Click()) << "No";
+        EXPECT_FALSE(p.Closed);
+        EXPECT_TRUE(p.Message.empty()) << p.Message;
+        EXPECT_TRUE(p.cmdSave_Click()) << "Yes";
+    };
+    Games.SaveGame();
+    const auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "MsgBox \"Slot 1 holds the saved game \"kept\".\\r\\nDo you want to replace it with "
+                        "this game?\" 4 \"Save game?\" -> 7");
+    EXPECT_EQ(SlotRecord(1).Name, "3P_over");
+
+    Log.Clear();
+    for (const int picked : {1, 3}) {
+        Dialog.Script = [picked](SaveSlotsPrompt& p) {
+            p.Text1_Click(picked);
+            EXPECT_TRUE(p.cmdSave_Click());
+        };
+        Games.SaveGame();
+        EXPECT_EQ(SlotRecord(picked).Name, "3P_");
+    }
+    EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(SaveSlotsTest, RestoringWithNoSlotChosenAsksForOne) {
     std::filesystem::remove(Games.SaveFile());
     Dialog.Script = [](SaveSlotsPrompt& p) {

@@ -226,6 +226,8 @@ const BadRecord BadRecords[] = {
     {"SeatThreeToMove", [](SavedGameRecord& r) { r.PTurn = 3; }, "player to move (3)"},
     {"HugeStock", [](SavedGameRecord& r) { r.StockCount = 300; }, "more cards than the deck"},
     {"HugeSidePile", [](SavedGameRecord& r) { r.SideCount = 27; }, "side pile holds more"},
+    {"TwoWinners", [](SavedGameRecord& r) { r.SideCount = r.Seats[0].SideCount = 0; },
+     "More than one side pile is empty."},
     {"DeepHoldPile", [](SavedGameRecord& r) { r.Seats[0].HoldInfo[2][1] = 31; }, "hold pile holds more"},
     {"HandOfSix", [](SavedGameRecord& r) { r.HandCount = 6; }, "hand count (6)"},
     {"CardTwice", [](SavedGameRecord& r) { r.Deck[1] = r.Deck[2]; }, "twice"},

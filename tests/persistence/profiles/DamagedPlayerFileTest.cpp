@@ -1,6 +1,6 @@
 // A damaged player file: a short last record keeps its player, names that are not text and
-// counts out of range are repaired in the file, and every damage is kept beside the file (one
-// copy, none of a file too large) and reported once.
+// counts out of range are repaired in the file, and every damage is kept beside the file (a copy
+// of its own, none of a file too large) and reported once.
 
 #include "base/records/DamagedFile.h"
 #include "tests/persistence/profiles/ProfileFixture.h"
@@ -134,20 +134,23 @@ TEST_F(DamagedPlayerFileTest, TheRepairIsWrittenOnceAndTheNextStartIsQuiet) {
     EXPECT_EQ(welcome.Form_Load(), (std::vector<std::string>{"", "Bob", "Player 3", "Player 2", ""}));
 }
 
-TEST_F(DamagedPlayerFileTest, OneCopyIsKeptOfAFileAndNoneOfAFileTooLargeToCopy) {
-    // Damage found again later replaces the copy of the earlier damage.
+TEST_F(DamagedPlayerFileTest, EachDamageKeepsACopyOfItsOwnAndNoneOfAFileTooLargeToCopy) {
+    // Damage found again later is kept beside the copy of the earlier damage, which stays.
     WritePlayers({Header("Ann"), Player("Ann")});
-    WriteBytes(Root() / "Data/Players.sav.damaged", std::vector<uint8_t>(10, 1));
+    const std::vector<uint8_t> earlier(10, 1);
+    WriteBytes(Root() / "Data/Players.sav.damaged", earlier);
     auto bytes = PlayersBytes();
     bytes.resize(PlayerRecord::Size + 20);
     WriteBytes(PlayersFile(), bytes);
     profiles.Get_Players();
-    EXPECT_EQ(ReadBytes(Root() / "Data/Players.sav.damaged"), bytes);
-    EXPECT_FALSE(fs::exists(Root() / "Data/Players.sav.damaged2"));
+    EXPECT_EQ(ReadBytes(Root() / "Data/Players.sav.damaged"), earlier);
+    EXPECT_EQ(ReadBytes(Root() / "Data/Players.sav.damaged2"), bytes);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].find("The damaged file was kept as Players.sav.damaged2."), std::string::npos) << Boxes()[0];
 
     // A file larger than a copy may be is not copied, and the box says so.
     WritePlayers({Header("Ann"), Player("Ann")});
-    fs::remove(Root() / "Data/Players.sav.damaged");
+    for (const char* kept : {"Data/Players.sav.damaged", "Data/Players.sav.damaged2"}) fs::remove(Root() / kept);
     fs::resize_file(PlayersFile(), LargestDamagedCopy + 100);
     FreshState();
     host.Log.clear();

@@ -3,9 +3,12 @@
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "board/FrmZarle.h"
+#include "board/menus/MenuEntries.h"
 #include "board/menus/MenuStrip.h"
 #include "board/menus/frmMenu.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/PictureBox.h"
+#include "rendering/cards/MenuBannerTitles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,13 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace zarle::test {
-
-namespace {
-
-// A point inside each title of the strip, in the strip's pixels.
-constexpr QPoint TitlePoints[] = {{}, {100, 40}, {260, 40}, {420, 40}, {570, 40}};
-
-} // namespace
 
 MenuWatch::MenuWatch(MenuStrip& strip, std::function<void(frmMenu&)> act) {
     poll_.setInterval(20);
@@ -51,8 +47,15 @@ PopupWatch::PopupWatch(const QString& caption) {
     poll_.start();
 }
 
-QPoint TitlePoint(int menu) {
-    return TitlePoints[menu];
+QPoint TitlePoint(FrmZarle& board, int menu) {
+    const auto* strip = dynamic_cast<PictureBox*>(board.ControlWidget({Ctl::picPanel, 0}));
+    const QSizeF drawn = strip ? strip->Picture().deviceIndependentSize() : QSizeF();
+    EXPECT_FALSE(drawn.isEmpty()) << "the strip shows no banner";
+    if (drawn.isEmpty()) return {};
+    const art::BannerTitle& title = art::BannerTitles.at(static_cast<size_t>(menu - GameMenu));
+    return QPointF(title.MiddleX() * drawn.width() / art::BannerWidth,
+                   art::BannerTitleMiddleY * drawn.height() / art::BannerHeight)
+        .toPoint();
 }
 
 void XChooseMenuEntry(FrmZarle& board, MenuStrip& strip, int menu, int entry) {
@@ -66,8 +69,14 @@ void XChooseMenuEntry(FrmZarle& board, MenuStrip& strip, int menu, int entry) {
         ListBox& list = *window.List1;
         XClick(*list.viewport(), list.visualItemRect(list.item(entry)).center());
     });
-    XClick(*panel, TitlePoint(menu));
+    XClick(*panel, TitlePoint(board, menu));
     EXPECT_TRUE(choose.Ran()) << "no menu opened";
+}
+
+void XMakeDisplaySmaller(FrmZarle& board, MenuStrip& strip) {
+    const PopupWatch smaller("Make Display Smaller");
+    XChooseMenuEntry(board, strip, OptionsMenu, DisplaySizeEntry);
+    EXPECT_TRUE(smaller.Ran()) << "no display size menu";
 }
 
 } // namespace zarle::test

@@ -40,15 +40,22 @@ class PopupWatch {
     bool ran_ = false;
 };
 
-// Entries of the Options menu the tests choose, by their place in its list.
-inline constexpr int AddBackgroundEntry = 6;
-inline constexpr int DisplaySizeEntry = 7;
+// Entries of the menus the tests choose, by their place in the menu's list.
+inline constexpr int RulesEntry = 4;          // Game
+inline constexpr int OpponentsSetupEntry = 5; // Game
+inline constexpr int AddBackgroundEntry = 6;  // Options
+inline constexpr int DisplaySizeEntry = 7;    // Options
+inline constexpr int InternetScoresEntry = 1; // Internet
+inline constexpr int DailyTipsEntry = 1;      // Help
 
-// A point inside the title of `menu` (GameMenu..HelpMenu), in the strip's pixels.
-QPoint TitlePoint(int menu);
+// The middle of the title of `menu` (GameMenu..HelpMenu) as the strip draws it, in the strip's
+// pixels: where the artwork paints the title on the banner, at the size the strip shows the banner.
+QPoint TitlePoint(FrmZarle& board, int menu);
 
 // Shows the strip with the pointer, clicks the title of `menu` (GameMenu..HelpMenu), then entry
 // `entry` of the menu that opens. Returns once the menu has closed and its command has run.
 void XChooseMenuEntry(FrmZarle& board, MenuStrip& strip, int menu, int entry);
+// Options, Display Size, Make Display Smaller, by the pointer.
+void XMakeDisplaySmaller(FrmZarle& board, MenuStrip& strip);
 
 } // namespace zarle::test

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 namespace zarle::testing {
@@ -42,6 +44,22 @@ bool WriteQuarters(const QString& path, QSize size, const char* format, bool pro
     writer.setProgressiveScanWrite(progressive);
     writer.setOptimizedWrite(progressive);
     return writer.write(Quarters(size));
+}
+
+bool WriteProgressiveJpeg(const QString& path, const QImage& picture, const char* sampling) {
+    QTemporaryDir scratch;
+    const QString source = scratch.filePath(QStringLiteral("source.png"));
+    if (!picture.save(source, "PNG")) return false;
+    QStringList arguments{source, QStringLiteral("-interlace"), QStringLiteral("JPEG"), QStringLiteral("-quality"),
+                          QStringLiteral("92")};
+    if (QByteArray(sampling) == "grey")
+        arguments << QStringLiteral("-colorspace") << QStringLiteral("Gray");
+    else
+        arguments << QStringLiteral("-sampling-factor") << QString::fromLatin1(sampling);
+    QProcess convert;
+    // A JPEG whatever the file's name says.
+    convert.start(QStringLiteral("convert"), arguments << QStringLiteral("jpeg:") + path);
+    return convert.waitForFinished(60000) && convert.exitStatus() == QProcess::NormalExit && convert.exitCode() == 0;
 }
 
 } // namespace zarle::testing

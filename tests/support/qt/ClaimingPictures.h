@@ -24,5 +24,10 @@ QImage Quarters(QSize size);
 // Quarters of `size` written to `path` in `format` ("JPG", "PNG", "BMP"); a progressive JPEG with
 // `progressive`. False when it could not be written.
 bool WriteQuarters(const QString& path, QSize size, const char* format, bool progressive = false);
+// `picture` written to `path` as a progressive JPEG by ImageMagick's convert, as photo editors and
+// web tools write them, its colour sampled as `sampling` says ("1x1" as finely as the brightness,
+// as a phone's full-resolution colour; "2x2" half as finely across and down); grey with
+// `sampling` "grey". False when convert is missing or fails.
+bool WriteProgressiveJpeg(const QString& path, const QImage& picture, const char* sampling);
 
 } // namespace zarle::testing

@@ -125,6 +125,27 @@ void XMoveTo(QWidget& widget, QPoint at, int settleMs) {
     QTest::qWait(settleMs);
 }
 
+void XResize(QWidget& window, QSize size) {
+    const QSize before = window.size();
+    XDo({QStringLiteral("windowsize"), QString::number(window.winId()), QString::number(size.width()),
+         QString::number(size.height())});
+    // The window manager may keep the size the window has: then there is no change to wait for.
+    (void)QTest::qWaitFor([&] { return window.size() != before; }, 3000);
+    Settled(window);
+}
+
+void XDrag(QPoint from, QPoint to, int settleMs) {
+    const auto point = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
+    // The window manager starts a move only once the pointer has moved a little with the button down.
+    const QPoint started = from + QPoint(12, 12);
+    XDo(QStringList{QStringLiteral("mousemove")} + point(from) +
+        QStringList{QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.2"),
+                    QStringLiteral("mousemove")} +
+        point(started) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mousemove")} +
+        point(to) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mouseup"), QStringLiteral("1")});
+    QTest::qWait(settleMs);
+}
+
 QWidget* ShownWindow(const char* objectName) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->objectName() == QLatin1String(objectName)) return w;

@@ -61,6 +61,12 @@ void XClick(QWidget& widget, QPoint at = QPoint(-1, -1), int button = 1, int set
 void XDoubleClick(QWidget& widget, QPoint at = QPoint(-1, -1), int settleMs = 150);
 // The pointer to a point of `widget`, with no click.
 void XMoveTo(QWidget& widget, QPoint at, int settleMs = 150);
+// Asks the window manager to make `window`'s inside `size`, as the player's drag of its edge does,
+// and waits until the window has taken the size the window manager gave it.
+void XResize(QWidget& window, QSize size);
+// The left button held down at `from` and let go at `to`, screen points, as a player drags a
+// window by its title bar.
+void XDrag(QPoint from, QPoint to, int settleMs = 300);
 // The top-level window named `objectName` that shows, if any.
 QWidget* ShownWindow(const char* objectName);
 // Waits for the top-level window named `objectName` to show, then closes it by `key` as a player

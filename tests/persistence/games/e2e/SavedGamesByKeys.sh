@@ -4,9 +4,11 @@
 #   A turn-start copy damaged while the program runs: F4 refuses it as "Previous Turn".
 #   Slots 1..4 hold games, 5..10 none. Ctrl+R and Enter restore the slot the window shows chosen
 #   (slot 1, a game a few cards from its end); Ctrl+S, a name and Enter save into the first empty
-#   slot, never over slot 1. Escape and No on the Save window give the board its keys back. The
-#   score files grow by a long tail; the player wins the game by the keypad, and its end copies and
-#   keeps only their records; F12. The ranked lists get a tail of zeros and the save file's last
+#   slot, never over slot 1. Escape and No on the Save window give the board its keys back. With
+#   every slot full, Ctrl+S, a name and Enter ask before slot 1's game is replaced. Another copy of
+#   the game on the same folder adds a player. The score files grow by a long tail; the player wins
+#   the game by the keypad, and its end copies and keeps only their records, the other copy's
+#   player too; F12. The ranked lists get a tail of zeros and the save file's last
 #   slot, which holds no game, is cut short: the program starts again with its "Damaged files" box,
 #   cuts the one and fills up the other. The same player, F4: refused, and however the keys go on,
 #   the game is not counted again.
@@ -125,14 +127,54 @@ done
 within 5 has_focus "$board_solo" || fail "the board has not the keys back after the last round"
 [ "$(slot_name 6)" = "" ] || fail "slot 6 holds '$(slot_name 6)' though no save was made"
 
+note "every slot holds a game: a name typed into slot 1, where the window opens, and Enter ask first"
+for slot in 6 7 8 9 10; do "$lastCards" "$work/solo" 2 "$slot" "kept $slot" || fail "slot $slot was not written"; done
+keys ctrl+s
+saves=$(window "$pid_solo" "Save Game")
+within 5 has_focus "$saves" || fail "the Save Game window did not take the keys"
+typed "over"
+keys Return
+asking=$(window "$pid_solo" "Save game?")
+within 5 has_focus "$asking" || fail "no question before slot 1's game is replaced"
+shot "2-replace-question"
+keys n
+[ "$(slot_name 1)" = "Last cards" ] || fail "slot 1 holds '$(slot_name 1)' though the player said No"
+within 5 has_focus "$saves" || fail "No did not leave the Save Game window open with the keys"
+keys Return
+asking=$(window "$pid_solo" "Save game?")
+within 5 has_focus "$asking" || fail "Enter again did not ask again"
+keys y
+within 5 eval '[ "$(slot_name 1)" = "3P_over" ]' || fail "Yes did not save into slot 1: '$(slot_name 1)'"
+within 5 has_focus "$board_solo" || fail "the board has not the keys back after the save"
+
+note "another copy of the game on the same folder, for another player, adds him while this one runs"
+# A lock of its own: the copies of one folder are told apart by the user's temporary folder.
+mkdir -p "$work/other-tmp"
+(cd "$work/solo" && exec env -u XDG_RUNTIME_DIR TMPDIR="$work/other-tmp" ./zarlenet >"$work/other.log" 2>&1) &
+other=$!
+pids+=("$other")
+otherBoard=$(window "$other" ZarleNET)
+[ -n "$otherBoard" ] || fail "the other copy's board did not open"
+xdotool windowmove --sync "$otherBoard" 300 0
+focus "$(window "$other" zarlenet)" "the other copy's welcome"
+typed "Newcomer"
+keys Return
+focus "$(window "$other" "Tip of the Day")" "the other copy's tip of the day"
+keys Return
+focus "$otherBoard" "the other copy's board"
+keys F12
+within 15 eval '! kill -0 "$other" 2>/dev/null' || fail "F12 did not end the other copy"
+[ "$(counts Newcomer)" = "0 0 0" ] || fail "the other copy did not add Newcomer: '$(counts Newcomer)'"
+
 note "the score files grow while the program runs; the player wins the game"
-# The records each file holds for the game: the player file's header and Tester, all the settings
-# records and ranked entries, the fourteen slots of the saved games.
-declare -A records=([Players.sav]=$((2 * 738)) [scores.ran]=$((18 * 28)) [highscore.ran]=$((20 * 36))
+# The records each file holds for the game: the player file's header, Tester and Newcomer, all the
+# settings records and ranked entries, the fourteen slots of the saved games.
+declare -A records=([Players.sav]=$((3 * 738)) [scores.ran]=$((18 * 28)) [highscore.ran]=$((20 * 36))
   [backup.sav]=$((14 * record)))
 for file in "${!records[@]}"; do truncate -s $((records[$file] + (64 << 20))) "$data/$file"; done
 play_last_cards
 within 20 eval '[ "$(counts Tester)" = "1 1 4" ]' || fail "the game was not counted once: $(counts Tester)"
+[ "$(counts Newcomer)" = "0 0 0" ] || fail "the game's end dropped Newcomer, whom the other copy added"
 # The game's end copies only the records it uses: what grew after them is neither copied nor kept.
 for file in "${!records[@]}"; do
   [ "$(stat -c %s "$data/$file")" -eq "${records[$file]}" ] ||

@@ -1,0 +1,87 @@
+// The card counter (F8) under a window manager: it opens where it covers none of the dealt
+// board's cards, piles, avatars and message lines, at every table size and both display sizes;
+// where the player drags it, it opens again, at the next F8 and after a new start.
+
+#include "tests/board/keysfocus/PlayedProgram.h"
+#include "tests/support/board/BoardThings.h"
+#include "tests/support/board/TableCases.h"
+
+#include "platform/forms/WindowFrame.h"
+
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+
+namespace zarle::test {
+namespace {
+
+class CardCounterPlace : public PlayedProgramTest {
+  protected:
+    // F8 on the board; the counter once the window manager has framed it.
+    QPointer<QWidget> XOpenCounter() {
+        XKeys({"F8"});
+        QPointer<QWidget> counter;
+        (void)QTest::qWaitFor([&] { return (counter = ShownWindow("frmCounter")) != nullptr; }, 5000);
+        if (counter) FramedAndSettled(*counter);
+        return counter;
+    }
+
+    // F8 in the counter closes it, and the board has the keys again.
+    void XCloseCounter() {
+        XCloseShownWindow("frmCounter", "F8");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == &Window->Window(); }, 3000))
+            << "the board has no focus back";
+    }
+};
+
+class CardCounterOnEveryTable : public CardCounterPlace, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(CardCounterOnEveryTable, OpensClearOfTheDealtBoard) {
+    const TableCase table = GetParam();
+    StartOnScreen();
+    if (table.Players > 2) SeatOpponents(table.Players - 1);
+    ASSERT_EQ(Game->NumPlayers, table.Players);
+    if (table.Smaller) XMakeDisplaySmaller(Form(), Window->Commands().Strip());
+    XKeys({"F2"}, 500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Game->PlayerCards[6].Id != 0; }, 10000)) << "F2 dealt no hand";
+    Settled(Window->Window());
+
+    const QPointer<QWidget> counter = XOpenCounter();
+    ASSERT_TRUE(counter) << "F8 opened no card counter";
+    const QRect frame = WindowFrame(*counter);
+    const QRect covered = FirstCovered(frame, ShownBoardThings(Form()));
+    EXPECT_TRUE(covered.isEmpty()) << "the counter at " << frame.x() << "," << frame.y() << " " << frame.width()
+                                   << "x" << frame.height() << " covers the board's " << covered.x() << ","
+                                   << covered.y() << " " << covered.width() << "x" << covered.height();
+    EXPECT_TRUE(counter->screen()->availableGeometry().contains(frame)) << "the counter leaves the screen";
+    XCloseCounter();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, CardCounterOnEveryTable, EveryTable, TableCaseName);
+
+TEST_F(CardCounterPlace, OpensWhereThePlayerDraggedItAtTheNextF8AndAfterANewStart) {
+    StartOnScreen();
+    QPointer<QWidget> counter = XOpenCounter();
+    ASSERT_TRUE(counter) << "F8 opened no card counter";
+    const QRect opened = WindowFrame(*counter);
+    const QPoint titleBar(opened.left() + opened.width() / 3, opened.top() + (counter->geometry().top() - opened.top()) / 2);
+    XDrag(titleBar, titleBar + QPoint(-180, 260));
+    const QRect dragged = FramedAndSettled(*counter);
+    ASSERT_NE(dragged.topLeft(), opened.topLeft()) << "the drag did not move the counter";
+    XCloseCounter();
+
+    counter = XOpenCounter();
+    ASSERT_TRUE(counter) << "a second F8 opened no card counter";
+    EXPECT_EQ(WindowFrame(*counter), dragged) << "F8 forgot where the counter was dragged";
+    XCloseCounter();
+
+    Close();
+    StartOnScreen();
+    counter = XOpenCounter();
+    ASSERT_TRUE(counter) << "F8 after a new start opened no card counter";
+    EXPECT_EQ(WindowFrame(*counter), dragged) << "a new start forgot where the counter was dragged";
+    XCloseCounter();
+}
+
+} // namespace
+} // namespace zarle::test
