@@ -1,5 +1,6 @@
 // The connect dialog and the chat window at the player's own keys and clicks: a name pasted with
-// control characters in it never goes out on the wire, the role, address and port the player
+// control characters in it never goes out on the wire, one typed with letters outside Latin-1 is
+// refused for those letters, the role, address and port the player
 // connected with come back at the next start, and a new network game starts with a chat window that
 // holds nothing of the last one.
 
@@ -40,21 +41,13 @@ class ConnectByKeysTest : public NetTableTest {
         XType(text);
     }
 
-    // F11, and `steps` in the connect dialog once the window manager has shown it. Hosting or
-    // joining waits inside the key's handler: this returns once the dialog has closed.
+    // F11, and `steps` in the connect dialog once the window manager has shown it; steps that leave
+    // it open fail the case. Hosting or joining waits inside the key's handler: this returns once
+    // the dialog has closed.
     void F11ThenInTheDialog(const std::function<void(frmPlayers&)>& steps) {
-        QTimer shown;
-        shown.setInterval(20);
-        QObject::connect(&shown, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<frmPlayers*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible()) return;
-            shown.stop();
-            FramedAndSettled(*dialog);
-            steps(*dialog);
-        });
-        shown.start();
+        const ModalWatch<frmPlayers> watch(steps);
         XKeys({"F11"});
-        ASSERT_TRUE(testing::RunUntil([&] { return !shown.isActive() && !ShownWindow("frmPlayers"); }, 15000))
+        ASSERT_TRUE(testing::RunUntil([&] { return watch.Ran() && !ShownWindow("frmPlayers"); }, 15000))
             << "the connect dialog did not come and go";
     }
 
@@ -120,7 +113,7 @@ TEST_F(ConnectByKeysTest, ANamePastedWithControlCharactersNeverGoesOnTheWire) {
     EXPECT_EQ(Game->PlayerName, "Bob");
     EXPECT_TRUE(refusedWhileOpen) << "the dialog connected with the pasted name";
     ASSERT_FALSE(Box.Shown.empty());
-    EXPECT_EQ(Box.Shown.front().Title, "Non-standard filename character");
+    EXPECT_EQ(Box.Shown.front().Title, "Non-standard name character");
 
     // His chat line goes out under that name too.
     const QPointer<frmChat> chat = Chat();
@@ -133,6 +126,49 @@ TEST_F(ConnectByKeysTest, ANamePastedWithControlCharactersNeverGoesOnTheWire) {
     for (const std::string& line : host.Lines)
         EXPECT_TRUE(std::ranges::none_of(line, [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
             << "a control character went out in " << line;
+}
+
+// Names typed with letters the player file cannot keep are refused for what they hold, naming the
+// first such letter; a Latin-1 name outside ASCII is taken.
+TEST_F(ConnectByKeysTest, ANameWithALetterOutsideLatin1IsRefusedForThatLetter) {
+    StartOnRealWaits();
+    testing::ScriptedPeer host;
+    const int port = host.Listen();
+    SeatsTheProgram(host);
+    struct Refused {
+        QString Typed;
+        std::string Named;
+    };
+    const std::vector<Refused> refused{{"Σοφία", "Σ"}, {"Иван", "И"}, {"Bob ☃", "☃"}};
+    F11ThenInTheDialog([&](frmPlayers& dialog) {
+        XKeys({"alt+r"}, 50);
+        XType("127.0.0.1");
+        XKeys({"alt+p", "ctrl+a"}, 50);
+        XType(QString::number(port));
+        for (const Refused& name : refused) {
+            SCOPED_TRACE(name.Typed.toStdString());
+            Box.Shown.clear();
+            XKeys({"alt+n", "ctrl+a"}, 50);
+            XType(name.Typed);
+            XKeys({"Return"});
+            ASSERT_EQ(Box.Shown.size(), 1u) << "typed: " << dialog.txtPlayerName->text().toStdString();
+            EXPECT_EQ(Box.Shown[0].Title, "Non-standard name character")
+                << "typed: " << dialog.txtPlayerName->text().toStdString();
+            EXPECT_NE(Box.Shown[0].Text.find("only Latin-1 letters"), std::string::npos) << Box.Shown[0].Text;
+            EXPECT_NE(Box.Shown[0].Text.find("\"" + name.Named + "\" is not one"), std::string::npos)
+                << Box.Shown[0].Text;
+            EXPECT_EQ(Box.Shown[0].Text.find("/ \\ :"), std::string::npos) << "characters he did not type";
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_FALSE(host.Connected());
+        }
+        Box.Shown.clear();
+        XKeys({"alt+n", "ctrl+a"}, 50);
+        XType("Zoë");
+        XKeys({"Return"});
+    });
+    ASSERT_TRUE(testing::RunUntil([&] { return Game->NetMode == 1; }, 15000)) << LinesFrom(host);
+    EXPECT_TRUE(Box.Shown.empty()) << Box.Shown[0].Text;
+    EXPECT_EQ(Game->PlayerName, "Zoë");
 }
 
 // The player hosts on a port of his own, quits and starts again: the dialog offers that port and
@@ -163,7 +199,7 @@ TEST_F(ConnectByKeysTest, TheRoleAddressAndPortAreKeptForTheNextStart) {
     };
 
     F11ThenInTheDialog([&](frmPlayers&) {
-        XKeys({"alt+p", "ctrl+a"}, 50);
+        XKeys({"alt+h", "alt+p", "ctrl+a"}, 50);
         XType(QString::number(ownPort));
         XKeys({"Return"});
     });

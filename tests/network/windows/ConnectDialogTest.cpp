@@ -171,7 +171,7 @@ TEST_F(ConnectDialogTest, APastedNameIsCheckedAsTheWelcomeWindowChecksIt) {
         QTest::keyClick(w->txtPlayerName, Qt::Key_V, Qt::ControlModifier);
         QTest::mouseClick(w->cmdConnect, Qt::LeftButton);
         if (taken.empty()) {
-            EXPECT_EQ(Titles(), std::vector<std::string>{"Non-standard filename character\" -> 1"});
+            EXPECT_EQ(Titles(), std::vector<std::string>{"Non-standard name character\" -> 1"});
             EXPECT_EQ(s.PlayerName, "Alice");
             EXPECT_EQ(s.NetMode, 0);
             EXPECT_TRUE(w->isVisible());
