@@ -95,6 +95,10 @@ void BoardPresenter::SetCaption(ControlId control, std::string_view text) {
     model_.Edit(control).Caption = std::string(text);
 }
 
+std::string BoardPresenter::CaptionOf(ControlId control) const {
+    return model_.Get(control).Caption;
+}
+
 void BoardPresenter::SetVisible(ControlId control, bool visible) {
     Batch batch(*this);
     model_.Edit(control).Visible = visible;

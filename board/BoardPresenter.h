@@ -86,6 +86,7 @@ class BoardPresenter : public BoardPort, public LayoutHost, private SurfaceEvent
 
     // Control properties.
     void SetCaption(ControlId control, std::string_view text) override;
+    std::string CaptionOf(ControlId control) const override;
     void SetVisible(ControlId control, bool visible) override;
     void SetEnabled(ControlId control, bool enabled) override;
     void SetBackColor(ControlId control, uint32_t color) override;

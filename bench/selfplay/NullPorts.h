@@ -17,6 +17,7 @@ namespace zarle::selfplay {
 class NullBoard : public BoardPort {
   public:
     void SetCaption(ControlId, std::string_view) override {}
+    std::string CaptionOf(ControlId) const override { return {}; }
     void SetVisible(ControlId, bool) override {}
     void SetEnabled(ControlId, bool) override {}
     void SetBackColor(ControlId, uint32_t) override {}

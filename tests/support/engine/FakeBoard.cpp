@@ -44,6 +44,11 @@ void FakeBoard::SetCaption(ControlId control, std::string_view text) {
     t_.Add(Name(control) + " = " + Quoted(text));
 }
 
+std::string FakeBoard::CaptionOf(ControlId control) const {
+    const auto caption = Captions.find(Name(control));
+    return caption == Captions.end() ? std::string() : caption->second;
+}
+
 void FakeBoard::SetVisible(ControlId control, bool visible) {
     Visible[Name(control)] = visible;
     t_.Add((visible ? "Show " : "Hide ") + Name(control));

@@ -22,6 +22,7 @@ class FakeBoard : public BoardPort {
     std::map<std::string, bool> Visible;
 
     void SetCaption(ControlId control, std::string_view text) override;
+    std::string CaptionOf(ControlId control) const override;
     void SetVisible(ControlId control, bool visible) override;
     void SetEnabled(ControlId control, bool enabled) override;
     void SetBackColor(ControlId control, uint32_t color) override;
