@@ -16,6 +16,7 @@
 #include "board/looks/TablePicture.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,6 +70,8 @@ class BoardPresenter : public BoardPort, public LayoutHost, private SurfaceEvent
 
     // The card-back flow animation runs on the window (it returns when it has stopped).
     void SetCardsFlow(std::function<void(int)> flow) { cardsFlow_ = std::move(flow); }
+    // Hears of every caption written, whoever writes it, once it is in the model (one listener).
+    void SetCaptionWatch(std::function<void(ControlId)> watch) { captionWatch_ = std::move(watch); }
 
     // Card pictures and the table's look, as a player's profile applies them.
     void LoadCardSkin();
@@ -99,6 +102,7 @@ class BoardPresenter : public BoardPort, public LayoutHost, private SurfaceEvent
     void BringToFront(ControlId control) override;
     void MoveTo(ControlId control, int left, int top) override;
     void SetPanelText(int panel, std::string_view text) override;
+    std::string PanelText(int panel) const override;
     void SetPanelToolTip(int panel, std::string_view text) override;
 
     // Cards.
@@ -177,6 +181,7 @@ class BoardPresenter : public BoardPort, public LayoutHost, private SurfaceEvent
     std::function<bool(std::string_view)> smallWindowLoaded_;
     std::function<void(std::string_view)> unloadSmallWindow_;
     std::function<void(int)> cardsFlow_;
+    std::function<void(ControlId)> captionWatch_;
     FlightClock flightClock_ = RealFlightClock();
     TablePicture tablePicture_;
     std::function<void()> counterUpdate_;
@@ -187,6 +192,7 @@ class BoardPresenter : public BoardPort, public LayoutHost, private SurfaceEvent
     bool presentAgain_ = false;
     std::vector<ControlId> refreshes_; // painted when the changes reach the widgets
     std::unique_ptr<WinnerFlash> flash_;
+    std::map<int, std::string> panelTexts_; // what the game wrote into each status bar panel
 };
 
 } // namespace zarle

@@ -52,6 +52,8 @@ class BoardPort {
     virtual void MoveTo(ControlId control, int left, int top) = 0;
     // Status bar panels 1..8 (the ...Panel numbers below).
     virtual void SetPanelText(int panel, std::string_view text) = 0;
+    // What the game last wrote into a panel.
+    virtual std::string PanelText(int panel) const = 0;
     virtual void SetPanelToolTip(int panel, std::string_view text) = 0;
 
     // Cards: a face (card > 0), a back (card 0) or the empty pile (card 0, mode 88).

@@ -95,7 +95,13 @@ void FakeBoard::MoveTo(ControlId control, int left, int top) {
 }
 
 void FakeBoard::SetPanelText(int panel, std::string_view text) {
+    Panels[panel] = std::string(text);
     t_.Add("Panel(" + std::to_string(panel) + ") = " + Quoted(text));
+}
+
+std::string FakeBoard::PanelText(int panel) const {
+    const auto text = Panels.find(panel);
+    return text == Panels.end() ? std::string() : text->second;
 }
 
 void FakeBoard::SetPanelToolTip(int panel, std::string_view text) {
