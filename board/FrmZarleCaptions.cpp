@@ -78,7 +78,7 @@ void FrmZarle::IndentPastNames(Label& box) {
         auto* name = dynamic_cast<Label*>(arrays_.At({Ctl::Label9, line}));
         if (!name || name->isHidden() || name->text().isEmpty()) continue;
         if (!name->CaptionRect().translated(name->pos()).intersects(captionLine)) continue;
-        name->SetFitWidth(std::min(name->width(), namesEnd - name->x()));
+        name->SetFitWidth(std::max(1, std::min(name->width(), namesEnd - name->x())));
         const QRect onBoard = name->CaptionRect().translated(name->pos());
         indent = std::max(indent, onBoard.right() + 1 + NameGap - captionLeft);
     }
