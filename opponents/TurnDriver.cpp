@@ -44,6 +44,7 @@ void ComputerPlayer::ComputerTurn() {
         SwapOpponentData(rec, false);
         p_.Window.StatusBar_PlayerCounts(rec);
         Say(StatusLine, s_.WorkName + "'s turn");
+        engine_.TurnBegins();
         if (s_.NetMode != 0) {
             if (EndsTheGame(p_.Net.LastCode()) || p_.Remote == nullptr) return;
             p_.Remote->Opponent();
@@ -59,6 +60,7 @@ void ComputerPlayer::ComputerTurn() {
     s_.GameBusy = false;
 
     if (s_.PTurn == 1 && !s_.NewGameQueued && !s_.StopWait) {
+        engine_.TurnBegins();
         if (s_.DisplaySize < 2) {
             // The spare card may still lie at a seat's small side pile; grown, it would stick out.
             p_.Board.SetVisible({Ctl::Picture1, 0}, false);
