@@ -91,8 +91,15 @@ void BoardPresenter::SurfaceMoved(const SurfaceFrame& frame) {
 }
 
 void BoardPresenter::SetCaption(ControlId control, std::string_view text) {
-    Batch batch(*this);
-    model_.Edit(control).Caption = std::string(text);
+    {
+        Batch batch(*this);
+        model_.Edit(control).Caption = std::string(text);
+    }
+    if (captionWatch_) captionWatch_(control);
+}
+
+std::string BoardPresenter::CaptionOf(ControlId control) const {
+    return model_.Get(control).Caption;
 }
 
 void BoardPresenter::SetVisible(ControlId control, bool visible) {
@@ -164,7 +171,13 @@ void BoardPresenter::MoveTo(ControlId control, int left, int top) {
 }
 
 void BoardPresenter::SetPanelText(int panel, std::string_view text) {
+    panelTexts_[panel] = std::string(text);
     surface_.SetPanelText(panel, std::string(text));
+}
+
+std::string BoardPresenter::PanelText(int panel) const {
+    const auto text = panelTexts_.find(panel);
+    return text == panelTexts_.end() ? std::string() : text->second;
 }
 
 void BoardPresenter::SetPanelToolTip(int panel, std::string_view text) {

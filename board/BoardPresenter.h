@@ -16,6 +16,7 @@
 #include "board/looks/TablePicture.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,6 +70,8 @@ class BoardPresenter : public BoardPort, public LayoutHost, private SurfaceEvent
 
     // The card-back flow animation runs on the window (it returns when it has stopped).
     void SetCardsFlow(std::function<void(int)> flow) { cardsFlow_ = std::move(flow); }
+    // Hears of every caption written, whoever writes it, once it is in the model (one listener).
+    void SetCaptionWatch(std::function<void(ControlId)> watch) { captionWatch_ = std::move(watch); }
 
     // Card pictures and the table's look, as a player's profile applies them.
     void LoadCardSkin();
@@ -86,6 +89,7 @@ class BoardPresenter : public BoardPort, public LayoutHost, private SurfaceEvent
 
     // Control properties.
     void SetCaption(ControlId control, std::string_view text) override;
+    std::string CaptionOf(ControlId control) const override;
     void SetVisible(ControlId control, bool visible) override;
     void SetEnabled(ControlId control, bool enabled) override;
     void SetBackColor(ControlId control, uint32_t color) override;
@@ -98,6 +102,7 @@ class BoardPresenter : public BoardPort, public LayoutHost, private SurfaceEvent
     void BringToFront(ControlId control) override;
     void MoveTo(ControlId control, int left, int top) override;
     void SetPanelText(int panel, std::string_view text) override;
+    std::string PanelText(int panel) const override;
     void SetPanelToolTip(int panel, std::string_view text) override;
 
     // Cards.
@@ -179,6 +184,7 @@ class BoardPresenter : public BoardPort, public LayoutHost, private SurfaceEvent
     std::function<bool(std::string_view)> smallWindowLoaded_;
     std::function<void(std::string_view)> unloadSmallWindow_;
     std::function<void(int)> cardsFlow_;
+    std::function<void(ControlId)> captionWatch_;
     FlightClock flightClock_ = RealFlightClock();
     TablePicture tablePicture_;
     ShownTable tableShown_;
@@ -190,6 +196,7 @@ class BoardPresenter : public BoardPort, public LayoutHost, private SurfaceEvent
     bool presentAgain_ = false;
     std::vector<ControlId> refreshes_; // painted when the changes reach the widgets
     std::unique_ptr<WinnerFlash> flash_;
+    std::map<int, std::string> panelTexts_; // what the game wrote into each status bar panel
 };
 
 } // namespace zarle

@@ -1,6 +1,6 @@
 // Where the board's captions lie: a label shows its whole caption, a King's tag hugs its value,
-// a "HOLD piles" box keeps room above its cards, and an opponent's name on a box's edge keeps
-// the box's caption clear of it.
+// a "HOLD piles" box keeps room above its cards, and an opponent's name on a box's edge fits in
+// the room before the box's caption and keeps the caption clear of it.
 
 #include "board/FrmZarle.h"
 
@@ -62,26 +62,33 @@ void FrmZarle::PlaceHoldBox(QWidget& box, const QRect& bounds) {
     const int frame = static_cast<const QFrame&>(box).frameWidth();
     const int room = std::max(0, box.fontMetrics().height() + frame + CaptionGap - HoldCaptionBandPx);
     box.setGeometry(bounds.adjusted(0, -room, 0, 0));
-    IndentPastNames(static_cast<Label&>(box));
+    IndentBoxCaptions();
 }
 
-// An opponent's name that stands on a box's top edge (the three- and four-player board) pushes
-// the box's caption to the right of it.
+// An opponent's name that stands on a box's top edge (the three- and four-player board) keeps to
+// the room the box's caption leaves it, in a smaller font where it is long (twenty wide letters),
+// and pushes the caption to the right of it.
 void FrmZarle::IndentPastNames(Label& box) {
     const QRect captionLine(box.pos(), QSize(box.width(), box.frameWidth() + box.fontMetrics().height()));
     const int captionLeft = box.x() + box.CaptionRect().left() - box.CaptionOffset();
+    const int captionWidth = box.fontMetrics().boundingRect(box.text()).width();
+    const int namesEnd = box.x() + box.contentsRect().right() - captionWidth - NameGap;
     int indent = 0;
     for (int line = FirstNameLine; line <= LastNameLine; ++line) {
-        const auto* name = dynamic_cast<const Label*>(arrays_.At({Ctl::Label9, line}));
+        auto* name = dynamic_cast<Label*>(arrays_.At({Ctl::Label9, line}));
         if (!name || name->isHidden() || name->text().isEmpty()) continue;
+        if (!name->CaptionRect().translated(name->pos()).intersects(captionLine)) continue;
+        name->SetFitWidth(std::max(1, std::min(name->width(), namesEnd - name->x())));
         const QRect onBoard = name->CaptionRect().translated(name->pos());
-        if (onBoard.intersects(captionLine))
-            indent = std::max(indent, onBoard.right() + 1 + NameGap - captionLeft);
+        indent = std::max(indent, onBoard.right() + 1 + NameGap - captionLeft);
     }
     box.SetCaptionOffset(indent);
 }
 
+// Names first drawn in their own font: only one on a box's edge is fitted to it.
 void FrmZarle::IndentBoxCaptions() {
+    for (int line = FirstNameLine; line <= LastNameLine; ++line)
+        if (auto* name = dynamic_cast<Label*>(arrays_.At({Ctl::Label9, line}))) name->SetFitWidth(0);
     for (const auto& [index, bounds] : holdBoxes_)
         if (auto* box = dynamic_cast<Label*>(arrays_.At({Ctl::Label3, index}))) IndentPastNames(*box);
 }

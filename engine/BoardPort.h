@@ -5,6 +5,7 @@
 #include "engine/BoardControls.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zarle {
@@ -36,6 +37,8 @@ class BoardPort {
 
     // Properties of the named controls.
     virtual void SetCaption(ControlId control, std::string_view text) = 0;
+    // What the control reads now, whoever wrote it.
+    virtual std::string CaptionOf(ControlId control) const = 0;
     virtual void SetVisible(ControlId control, bool visible) = 0;
     virtual void SetEnabled(ControlId control, bool enabled) = 0;
     virtual void SetBackColor(ControlId control, uint32_t color) = 0;
@@ -49,6 +52,8 @@ class BoardPort {
     virtual void MoveTo(ControlId control, int left, int top) = 0;
     // Status bar panels 1..8 (the ...Panel numbers below).
     virtual void SetPanelText(int panel, std::string_view text) = 0;
+    // What the game last wrote into a panel.
+    virtual std::string PanelText(int panel) const = 0;
     virtual void SetPanelToolTip(int panel, std::string_view text) = 0;
 
     // Cards: a face (card > 0), a back (card 0) or the empty pile (card 0, mode 88).

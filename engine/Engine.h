@@ -35,6 +35,10 @@ class Engine {
     bool SetUp();
     void ShuffleDeck(int first, int last, int offset = 0);
     void GoDeal();
+    // A turn begins (the turn driver's word): the deal's word on who goes first is for the first
+    // turn only, and goes from the comment line once another has begun, unless something else has
+    // been said there since (a chat line in a network game).
+    void TurnBegins();
     void Deal_All();
     void DealCardAnimated(Pics pics, SlotRow& cards, int slot, int mode);
     void Command2_Click();
@@ -108,6 +112,7 @@ class Engine {
     void ShowSideStacks();
     void AnnounceOpponentFirst();
     void StartHumanFirst();
+    void AnnounceFirstTurn(const std::string& text);
     void TakeUpReceivedGame();
     SlotRow& SlotsOfSeat(int seat);
 
@@ -147,6 +152,9 @@ class Engine {
     GameState& s_;
     EnginePorts p_;
     std::unique_ptr<UndoLog> undoLog_;
+    // The deal's word on who goes first while it may still stand, and the seat it names.
+    std::string firstTurnNotice_;
+    int firstTurnSeat_ = 0;
 };
 
 } // namespace zarle

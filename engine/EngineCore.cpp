@@ -103,6 +103,9 @@ void Engine::ClearBoard() {
     }
 
     if (turnRestart) return;
+    // The last game's runs leave the status bar with its cards.
+    for (int panel : {HumanRunPanel, UndoPanel, OpponentRunPanel, OpponentPlaysPanel})
+        p_.Board.SetPanelText(panel, "");
     for (int slot = 1; slot <= SlotCount; ++slot) p_.Board.SetEnabled({Ctl::Picture7, slot}, false);
     for (int seat = 1; seat <= s_.NumPlayers; ++seat) {
         const Pics pics = SeatPics(seat);

@@ -47,6 +47,7 @@ void Engine::ShowSideStacks() {
 
 void Engine::GoDeal() {
     s_.GameBusy = true;
+    firstTurnNotice_.clear();
     Caption(Ctl::Label9, StatusLine, " ");
     if (Local()) Caption(Ctl::Label9, CommentLine, " ");
     PlaySound(SoundId::Deal);
@@ -96,16 +97,15 @@ void Engine::AnnounceOpponentFirst() {
     p_.Opponents.SwapOpponentData(s_.Seat(s_.PTurn), false);
     const std::string& name = s_.WorkName;
     if (s_.FlipTies > 0) {
-        Caption(Ctl::Label9, CommentLine, name + " won the toss --" + Crlf + "So " + name + " goes FIRST!");
+        AnnounceFirstTurn(name + " won the toss --" + Crlf + "So " + name + " goes FIRST!");
         if (s_.SoundLevel != NoSounds) p_.Sound.PlayResource(SoundId::FlipForFirst, SoundPlay::ToEnd);
         if (Local()) Wait(2);
     } else {
         if (s_.NumPlayers == 2) {
-            Caption(Ctl::Label9, CommentLine,
-                    "My " + Str(s_.WorkSlots[1].Value) + " beats" + Crlf + "your" +
-                        Str(s_.PlayerCards[1].Value) + Crlf + "So I go FIRST!");
+            AnnounceFirstTurn("My " + Str(s_.WorkSlots[1].Value) + " beats" + Crlf + "your" +
+                              Str(s_.PlayerCards[1].Value) + Crlf + "So I go FIRST!");
         } else {
-            Caption(Ctl::Label9, CommentLine, name + " has the highest card." + Crlf + name + " goes FIRST!");
+            AnnounceFirstTurn(name + " has the highest card." + Crlf + name + " goes FIRST!");
         }
         if (Local()) Wait(1.85f);
     }
@@ -114,8 +114,21 @@ void Engine::AnnounceOpponentFirst() {
     s_.GameBusy = false;
 }
 
+void Engine::AnnounceFirstTurn(const std::string& text) {
+    Caption(Ctl::Label9, CommentLine, text);
+    firstTurnNotice_ = text;
+    firstTurnSeat_ = s_.PTurn;
+}
+
+void Engine::TurnBegins() {
+    if (firstTurnNotice_.empty() || s_.PTurn == firstTurnSeat_) return;
+    const ControlId line{Ctl::Label9, CommentLine};
+    if (p_.Board.CaptionOf(line) == firstTurnNotice_) p_.Board.SetCaption(line, "");
+    firstTurnNotice_.clear();
+}
+
 void Engine::StartHumanFirst() {
-    Caption(Ctl::Label9, CommentLine, Crlf + Crlf + "YOU go first");
+    AnnounceFirstTurn(Crlf + Crlf + "YOU go first");
     if (!Local() && s_.AvatarFile.empty()) {
         p_.Board.ClearPicture({Ctl::ImgAvatar, 0});
     } else if (!s_.AvatarFile.empty() && (!Local() || s_.NumPlayers > 2)) {

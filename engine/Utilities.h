@@ -22,10 +22,11 @@ bool FileExists(std::string_view path);
 bool BadFileNameChars(MessageBoxPort& box, std::string_view name);
 
 // The player's own name as typed or pasted, as far as the player file keeps it: trimmed and cut
-// to its 20 characters.
+// to its 20 characters (each as typed: BadPlayerName refuses those the file cannot keep).
 std::string TypedPlayerName(std::string_view text);
-// BadFileNameChars for the player's own name, which the player file keeps in single-byte
-// characters: a control character, or one the file cannot hold, is refused like the others.
+// BadFileNameChars for the player's own name, which the player file keeps in single-byte Latin-1
+// characters: one it cannot keep, or a control character, is refused first, with a box that says
+// which.
 bool BadPlayerName(MessageBoxPort& box, std::string_view name);
 
 // Records first..last of Data/snack.ade under the program folder, each trimmed and followed by one

@@ -66,10 +66,12 @@ void ComputerPlayer::SeatTurnBegins() {
     SwapOpponentData(rec, false);
     p_.Window.StatusBar_PlayerCounts(rec);
     Say(StatusLine, s_.WorkName + "'s turn");
+    engine_.TurnBegins();
 }
 
 void ComputerPlayer::TurnComesToPlayer() {
     if (s_.PTurn == 1 && !s_.NewGameQueued && !s_.StopWait) {
+        engine_.TurnBegins();
         if (s_.DisplaySize < 2) {
             // The spare card may still lie at a seat's small side pile; grown, it would stick out.
             p_.Board.SetVisible({Ctl::Picture1, 0}, false);

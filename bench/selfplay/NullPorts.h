@@ -17,6 +17,7 @@ namespace zarle::selfplay {
 class NullBoard : public BoardPort {
   public:
     void SetCaption(ControlId, std::string_view) override {}
+    std::string CaptionOf(ControlId) const override { return {}; }
     void SetVisible(ControlId, bool) override {}
     void SetEnabled(ControlId, bool) override {}
     void SetBackColor(ControlId, uint32_t) override {}
@@ -29,6 +30,7 @@ class NullBoard : public BoardPort {
     void BringToFront(ControlId) override {}
     void MoveTo(ControlId, int, int) override {}
     void SetPanelText(int, std::string_view) override {}
+    std::string PanelText(int) const override { return {}; }
     void SetPanelToolTip(int, std::string_view) override {}
     void ShowCard(Pics, int, int, int) override {}
     void AnimateCard(Pics, int, Pics, int) override {}

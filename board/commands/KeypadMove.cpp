@@ -14,6 +14,25 @@ bool IsHandSlot(int slot) {
 
 } // namespace
 
+KeypadMove::KeypadMove(GameState& game, BoardPresenter& board, Engine& engine)
+    : s_(game), board_(board), engine_(engine) {
+    board_.SetCaptionWatch([this](ControlId control) {
+        if (control == ControlId{Ctl::Label9, StatusLine}) StatusLineWritten();
+    });
+}
+
+void KeypadMove::StatusLineWritten() {
+    if (keySlot_ == 0) return;
+    const std::string& shown = board_.Model().Get(Ctl::Label9, StatusLine).Caption;
+    if (shown == SourcePrompt() || shown == TargetPrompt) return;
+    keySlot_ = 0;
+    Highlight(false);
+}
+
+std::string KeypadMove::SourcePrompt() const {
+    return "Move card: " + std::to_string(keySlot_);
+}
+
 bool KeypadMove::Key(int keyCode) {
     const bool keypad = keyCode >= KeypadFirst && keyCode <= KeypadLast;
     const bool enter = keyCode == EnterKey && !board_.Model().Get(Ctl::Command2).Visible;
@@ -30,7 +49,6 @@ bool KeypadMove::Key(int keyCode) {
 void KeypadMove::Cancel() {
     Highlight(false);
     if (keySlot_ == 0) return;
-    keySlot_ = 0;
     Status("");
 }
 
@@ -42,7 +60,7 @@ void KeypadMove::ChooseSource(int keyCode) {
     if (keyCode != EnterKey) {
         const int digit = keyCode - KeypadFirst;
         keySlot_ = digit == 0 ? 10 : digit;
-        Status("Move card: " + std::to_string(keySlot_));
+        Status(SourcePrompt());
         // The marker is a little larger than a card and rings it all round.
         const Control& slot = board_.Model().Get(Ctl::Picture7, keySlot_);
         const Control& marker = board_.Model().Get(Ctl::lblHighlight);
@@ -56,16 +74,12 @@ void KeypadMove::ChooseSource(int keyCode) {
         return;
     }
     Status("");
-    keySlot_ = 0;
-    Highlight(false);
 }
 
 void KeypadMove::ChooseTarget(int keyCode) {
-    Highlight(false);
+    const int source = keySlot_;
     Status("");
     const int digit = keyCode == EnterKey ? -1 : keyCode - KeypadFirst;
-    const int source = keySlot_;
-    keySlot_ = 0;
     // A card the board holds back (a move under way, a game being handed over) stays, as it does
     // under the mouse.
     if (!board_.Model().Get(Ctl::Picture7, source).Enabled) return;

@@ -36,6 +36,15 @@ void StatusBar_PlayerCounts(BoardPort& board, const GameState& game, const SeatR
     board.SetPanelToolTip(OpponentWildPanel, rec.Name + ": Side/Hand");
 }
 
+void RenameOpponentPanel(BoardPort& board, const std::string& before, const std::string& after) {
+    if (before.empty() || before == after) return;
+    const std::string shown = board.PanelText(OpponentNamePanel);
+    if (shown == before)
+        board.SetPanelText(OpponentNamePanel, after);
+    else if (shown == before + ":")
+        board.SetPanelText(OpponentNamePanel, after + ":");
+}
+
 int NextShownOpponent(int shown, int numPlayers) {
     return shown + 1 > numPlayers - 1 ? 1 : shown + 1;
 }

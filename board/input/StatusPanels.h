@@ -1,6 +1,6 @@
 #pragma once
-// The opponent's side of the status bar: its name, plays by source and wild cards, and which
-// opponent the name panel shows next.
+// The opponent's side of the status bar: its name, plays by source and wild cards, which opponent
+// the name panel shows next, and a name that changes.
 
 #include "engine/BoardPort.h"
 #include "engine/GameState.h"
@@ -16,6 +16,9 @@ std::string WildPanelText(int32_t screenTwips, int side, int hand);
 
 // Fills the opponent panels for that seat.
 void StatusBar_PlayerCounts(BoardPort& board, const GameState& game, const SeatRecord& rec);
+// A seat has taken another opponent: a name panel that named the one before names the new one, in
+// the same form ("Zarle" or, before the opponent's first turn, "Zarle:").
+void RenameOpponentPanel(BoardPort& board, const std::string& before, const std::string& after);
 
 // The opponent the name panel shows after `shown` (1..NumPlayers - 1, 0 before the first click).
 int NextShownOpponent(int shown, int numPlayers);

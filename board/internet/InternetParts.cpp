@@ -2,7 +2,6 @@
 // made: every part is only referred to here, and used once the program runs.
 
 #include "board/GameWindow.h"
-#include "board/input/StatusPanels.h"
 
 namespace zarle {
 
@@ -15,11 +14,13 @@ InternetPlayParts GameWindow::InternetParts() {
                             },
                             [this] { profileView_.NameCaptions(); }, [this] { savedGames_.SaveGame(); },
                             // The player's profile brings the local opponents back to their seats,
-                            // and the status bar names them, not the last one at the table.
+                            // and the status bar starts anew: it names them, not the last one at
+                            // the table, and keeps none of the session's runs.
                             [this] {
                                 profiles_.Get_Players();
                                 input_.State().ShownOpponent = 1;
-                                StatusBar_PlayerCounts(board_, game_, game_.Seat(2));
+                                engine_.StatusBar_Clear();
+                                board_.WildUpdate();
                             },
                             [this] { opponentWindow_.Beep(); }};
     return InternetPlayParts{game_,

@@ -43,6 +43,9 @@ void InternetPlay::SetupInternet() {
                              // Cancelled: the local game goes on at its own table.
                              parts_.RestoreProfileSeats};
     if (!windows_.Connect(std::move(ports))) return;
+    // The board's picture is the last chat line's in a network game: a face the player called up at
+    // home would read as a peer's.
+    parts_.Board.SetVisible({Ctl::imgIcon, 0}, false);
     windows_.ShowChat();
     const auto& choices = windows_.Choices();
     if (s.IsHost == 1)

@@ -1,6 +1,6 @@
 #pragma once
-// What the internet windows choose for the network game, beside the game state: the host to join
-// and the port, the personalities whose sounds the chat offers, and the score file.
+// What the internet windows choose for the network game, beside the game state: the role, the host
+// to join and the port, the personalities whose sounds the chat offers, and the score file.
 
 #include "network/session/InternetSession.h"
 
@@ -10,6 +10,7 @@
 namespace zarle {
 
 struct InternetChoices {
+    bool Remote = false; // joins a host rather than hosts
     std::string HostIP;
     int NetPort = DefaultNetPort;
     std::array<std::string, 3> ChatSoundNames; // "" = an empty entry

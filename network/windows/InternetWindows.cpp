@@ -1,6 +1,7 @@
 #include "network/windows/InternetWindows.h"
 
 #include "network/scoreswindow/frmScoresNet.h"
+#include "network/windows/KeptConnection.h"
 #include "network/windows/frmChat.h"
 
 #include <QLineEdit>
@@ -10,7 +11,9 @@ namespace zarle {
 InternetWindows::InternetWindows(ChatServices services, const ProfileState& profile, QWidget* board,
                                  std::function<void()> readUsers, std::function<QImage()> tablePicture)
     : services_(services), profile_(profile), receiver_(services), board_(board),
-      readUsers_(std::move(readUsers)), tablePicture_(std::move(tablePicture)) {}
+      readUsers_(std::move(readUsers)), tablePicture_(std::move(tablePicture)) {
+    LoadKeptConnection(choices_);
+}
 
 InternetWindows::~InternetWindows() {
     delete chat_.data();
@@ -20,7 +23,9 @@ InternetWindows::~InternetWindows() {
 bool InternetWindows::Connect(ConnectDialogPorts ports) {
     frmPlayers dialog(std::move(ports), board_);
     dialog.exec();
-    return services_.Game.NetMode == 99;
+    if (services_.Game.NetMode != NetModeConnecting) return false;
+    KeepConnection(choices_);
+    return true;
 }
 
 void InternetWindows::ShowChat() {

@@ -25,7 +25,8 @@ class frmScoresNet;
 class InternetWindows {
   public:
     // `board` is the board window the chat stays with; `readUsers` refreshes the profile's list of
-    // score files; `tablePicture` gives the skin's table picture, for the chat's backdrop.
+    // score files; `tablePicture` gives the skin's table picture, for the chat's backdrop. The
+    // connect dialog opens with the choices the player last connected with, kept between starts.
     InternetWindows(ChatServices services, const ProfileState& profile, QWidget* board,
                     std::function<void()> readUsers, std::function<QImage()> tablePicture = {});
     ~InternetWindows();
@@ -35,7 +36,8 @@ class InternetWindows {
     // The chat receiver, for the session; the end of the network game closes the chat window.
     ChatPort& Chat() { return sessionChat_; }
 
-    // The connect dialog, modal; true when this side is to host or join (NetMode 99).
+    // The connect dialog, modal; true when this side is to host or join (NetMode 99), whose
+    // choices are then kept for the next start.
     bool Connect(ConnectDialogPorts ports);
     // Shows the chat window, made on first use.
     void ShowChat();

@@ -37,11 +37,9 @@ frmPlayers::frmPlayers(ConnectDialogPorts ports, QWidget* parent) : QDialog(pare
     auto* role = new QLabel("Play as:", this);
     Option1 = new QRadioButton("&Host", this);
     Option2 = new QRadioButton("&Remote", this);
-    Option1->setChecked(true);
     Label5 = new QLabel(this);
     Text2 = new QLineEdit(this);
     Text2->setMaxLength(64);
-    Text2->hide();
     Label4 = new QLabel("&Port:", this);
     Text3 = new QLineEdit(QString::number(DefaultNetPort), this);
     Text3->setMaxLength(10);
@@ -99,20 +97,25 @@ void frmPlayers::Form_Load() {
     if (!p_.Choices.HostIP.empty()) Text2->setText(Q(p_.Choices.HostIP));
     if (p_.Choices.NetPort >= 1 && p_.Choices.NetPort <= 65535)
         Text3->setText(QString::number(p_.Choices.NetPort));
+    // The role the player chose the last time.
+    (p_.Choices.Remote ? Option2 : Option1)->setChecked(true);
+    ShowRole(p_.Choices.Remote);
+}
+
+void frmPlayers::ShowRole(bool remote) {
+    Label5->setText(remote ? "Enter the Host's IP Address here:" : AskForAddress);
+    Text2->setVisible(remote);
+    cmdConnect->setText(remote ? "Ready to Connect" : "Connect");
 }
 
 void frmPlayers::Option1_Click() {
-    Label5->setText(AskForAddress);
-    Text2->hide();
-    cmdConnect->setText("Connect");
+    ShowRole(false);
 }
 
 void frmPlayers::Option2_Click() {
-    Label5->setText("Enter the Host's IP Address here:");
-    Text2->show();
+    ShowRole(true);
     Text2->setFocus();
     Text2->selectAll();
-    cmdConnect->setText("Ready to Connect");
 }
 
 void frmPlayers::Refuse(QLineEdit* box) {
@@ -165,6 +168,7 @@ void frmPlayers::cmdConnect_Click() {
     Option2->setEnabled(false);
     s.NetMode = NetModeConnecting;
     p_.Choices.NetPort = *port;
+    p_.Choices.Remote = remote;
     if (remote) {
         s.IsHost = 0;
     } else {

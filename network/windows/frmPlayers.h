@@ -55,6 +55,7 @@ class frmPlayers final : public QDialog {
     void Form_Load();
     void Option1_Click();
     void Option2_Click();
+    void ShowRole(bool remote);
     void cmdConnect_Click();
     bool PortCanBeOpened(int port);
     void GetIPAddress();

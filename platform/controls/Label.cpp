@@ -1,8 +1,11 @@
 #include "platform/controls/Label.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRegion>
+
+#include <algorithm>
 
 namespace zarle {
 
@@ -24,6 +27,14 @@ QColor OutlineFor(const QColor& text) {
 
 // The outline is the caption drawn once at each of these offsets, under the caption itself.
 constexpr QPoint OutlineOffsets[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+// The smallest font a caption is fitted to its width in, and the step down to it.
+constexpr qreal FitFloorPoints = 6;
+constexpr qreal FitStepPoints = 0.25;
+
+// The width of a line's letters, the outline on both sides included.
+int InkWidth(const QFont& font, const QString& line) {
+    return QFontMetrics(font).boundingRect(line).width() + 2;
+}
 
 } // namespace
 
@@ -73,7 +84,27 @@ int Label::TextFlags() const {
 }
 
 QRect Label::CaptionRect() const {
-    return fontMetrics().boundingRect(TextArea(), TextFlags(), text());
+    return QFontMetrics(ShownFont()).boundingRect(TextArea(), TextFlags(), ShownText());
+}
+
+void Label::SetFitWidth(int pixels) {
+    pixels = std::max(0, pixels);
+    if (fitWidth_ == pixels) return;
+    fitWidth_ = pixels;
+    update();
+}
+
+QFont Label::ShownFont() const {
+    QFont shown = font();
+    if (fitWidth_ == 0 || shown.pointSizeF() <= 0) return shown;
+    while (InkWidth(shown, text()) > fitWidth_ && shown.pointSizeF() > FitFloorPoints)
+        shown.setPointSizeF(std::max(FitFloorPoints, shown.pointSizeF() - FitStepPoints));
+    return shown;
+}
+
+QString Label::ShownText() const {
+    if (fitWidth_ == 0) return text();
+    return QFontMetrics(ShownFont()).elidedText(text(), Qt::ElideRight, fitWidth_ - 2);
 }
 
 void Label::SetTextOutline(bool outline) {
@@ -126,8 +157,10 @@ void Label::changeEvent(QEvent* event) {
 }
 
 void Label::paintEvent(QPaintEvent* event) {
-    if (!outline_ && captionOffset_ == 0) return VbControl<QLabel>::paintEvent(event);
+    if (!outline_ && captionOffset_ == 0 && fitWidth_ == 0) return VbControl<QLabel>::paintEvent(event);
     QPainter painter(this);
+    painter.setFont(ShownFont());
+    const QString shown = ShownText();
     const QRect area = TextArea();
     if (captionOffset_ > 0) {
         const int gapEnd = area.left() - fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
@@ -140,10 +173,10 @@ void Label::paintEvent(QPaintEvent* event) {
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
     if (outline_) {
         painter.setPen(OutlineFor(fore));
-        for (const QPoint& offset : OutlineOffsets) painter.drawText(area.translated(offset), flags, text());
+        for (const QPoint& offset : OutlineOffsets) painter.drawText(area.translated(offset), flags, shown);
     }
     painter.setPen(fore);
-    painter.drawText(area, flags, text());
+    painter.drawText(area, flags, shown);
 }
 
 void Label::FitToCaption() {

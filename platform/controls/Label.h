@@ -43,6 +43,12 @@ class Label : public VbControl<QLabel> {
     // of the room so made (an opponent's name on a box's edge).
     int CaptionOffset() const { return captionOffset_; }
     void SetCaptionOffset(int pixels);
+    // A one-line caption wider than this many pixels is drawn in a font as much smaller as it needs,
+    // down to a floor, and cut short with an ellipsis only beyond that; 0: drawn in the label's font.
+    int FitWidth() const { return fitWidth_; }
+    void SetFitWidth(int pixels);
+    // The caption as it is drawn: whole, or cut short where even the smallest font is too wide.
+    QString ShownText() const;
 
     // 0 transparent, 1 opaque in the back colour.
     int BackStyle() const { return autoFillBackground() ? 1 : 0; }
@@ -68,12 +74,15 @@ class Label : public VbControl<QLabel> {
     // The contents rectangle less the indent a label keeps from its frame.
     QRect TextArea() const;
     int TextFlags() const;
+    // The font the caption is drawn in, after fitting it to the fit width.
+    QFont ShownFont() const;
 
     QString caption_;
     int alignment_ = LeftJustify;
     bool autoSize_ = false;
     bool outline_ = false;
     int captionOffset_ = 0;
+    int fitWidth_ = 0;
 };
 
 } // namespace zarle

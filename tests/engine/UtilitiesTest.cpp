@@ -70,6 +70,46 @@ TEST(BadFileNameCharsTest, OneBoxForTheFirstForbiddenCharacter) {
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{box1, box1}));
 }
 
+// A typed name is cut to 20 characters, not bytes, and refused for what it really holds: a
+// letter the player file cannot keep is named, never turned into a "?" that the box of file-name
+// characters then blames.
+TEST(PlayerNameTest, IsCutByCharactersAndRefusedForWhatItHolds) {
+    EXPECT_EQ(TypedPlayerName("  " + std::string(25, 'x') + " "), std::string(20, 'x'));
+    std::string twentyFiveE;
+    for (int i = 0; i < 25; ++i) twentyFiveE += "\xC3\xA9"; // é
+    EXPECT_EQ(TypedPlayerName(twentyFiveE), twentyFiveE.substr(0, 40));
+
+    struct Case {
+        std::string Name;
+        std::string Refusal; // part of the box's text; nothing: the name is taken
+    };
+    const std::string latin1 = "can hold only Latin-1 letters, the letters of Western European languages:";
+    const std::string control = "cannot hold control characters, such as a tab or a line break.";
+    const std::string fileName = "Please do not use the following characters";
+    const std::vector<Case> cases{
+        {"Zo\xC3\xAB", ""}, // Zoë
+        {"Mr. X", fileName},
+        {"What?", fileName},
+        {"\xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1", latin1},                    // Σοφία
+        {"\xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1", "\"\xCE\xA3\" is not one"}, // names the Σ
+        {"Bob \xE2\x98\x83", "\"\xE2\x98\x83\" is not one of them."},            // ☃
+        {"tab\there", control},
+        {"next\xC2\x85line", control}, // U+0085, a line break of its own
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Transcript log;
+        FakeMessageBox box(log);
+        EXPECT_EQ(BadPlayerName(box, c.Name), !c.Refusal.empty());
+        if (c.Refusal.empty()) {
+            EXPECT_TRUE(log.Lines().empty());
+            continue;
+        }
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find(c.Refusal), std::string::npos) << log.Lines()[0];
+    }
+}
+
 TEST(ReadDataTextTest, TrimmedRecordsEachFollowedByABlank) {
     TempFolder folder;
     std::string store;

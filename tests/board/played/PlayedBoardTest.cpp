@@ -1,16 +1,24 @@
 // The board after the player's own steps: the status bar's panels keep saying what they are for
-// after a turn, and the menu strip the pointer shows stays in front of the computer's cards as it
-// refills its hand.
+// after a turn, hold nothing of the last game once a new one begins and name an opponent who takes
+// a seat at once; a keypad move left pending goes with the game; and the menu strip the pointer
+// shows stays in front of the computer's cards as it refills its hand.
 
 #include "tests/support/board/ProgramFolderFixture.h"
+#include "tests/support/engine/LastCardsGame.h"
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "board/FrmZarle.h"
 #include "engine/BoardPort.h"
+#include "opponents/dialogs/frmMulti.h"
+#include "persistence/dialogs/frmSave.h"
+#include "persistence/dialogs/frmWelcome.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/StatusBar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QTest>
 
 namespace zarle::test {
@@ -111,6 +119,11 @@ class PlayedBoard : public ProgramFolderTest {
             if (Game->PlayerCards[slot].Id != 0) return slot;
         return 0;
     }
+
+    std::string Panel(int panel) { return Bar().Text(panel).toStdString(); }
+    std::string StatusLineText() {
+        return static_cast<Label*>(Control({Ctl::Label9, StatusLine}))->Caption().toStdString();
+    }
 };
 
 // A turn with a card played puts the game's best run in the undo panel's tool tip; the panel still
@@ -122,6 +135,66 @@ TEST_F(PlayedBoard, TheUndoPanelStillSaysUndoAfterATurn) {
     ASSERT_EQ(undo, UndoPanel);
     EXPECT_EQ(Bar().Text(undo).toStdString(), "Undo");
     EXPECT_TRUE(Bar().ToolTipText(undo).contains("Best run this game: ")) << Bar().ToolTipText(undo).toStdString();
+}
+
+// A turn played shows its runs; F2 starts a new game, and while the player says who he is the board
+// is clear of the last game, its runs with it.
+TEST_F(PlayedBoard, ANewGameTakesTheLastGamesRunsOffTheStatusBar) {
+    PlayATurnWithACardPlayed();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(HumansTurn());
+    ASSERT_NE(Panel(HumanRunPanel), "") << "the turn showed no run";
+    ASSERT_NE(Panel(OpponentPlaysPanel), "") << "the computer's turn showed no plays";
+    std::string runs = "not looked at";
+    const ModalWatch<frmWelcome> welcome([&](frmWelcome&) {
+        runs = Panel(HumanRunPanel) + "|" + Panel(OpponentRunPanel) + "|" + Panel(OpponentPlaysPanel);
+        XKeys({"Return"});
+    });
+    XKeys({"F2"});
+    ASSERT_TRUE(welcome.Ran()) << "F2 did not ask who plays";
+    EXPECT_EQ(runs, "||");
+}
+
+// The player changes his opponent in the opponents setup during a game: the status bar names the
+// new one as soon as the setup closes.
+TEST_F(PlayedBoard, AnotherOpponentIsNamedOnTheStatusBarAtOnce) {
+    XClick(*Control({Ctl::Command2, 0}), QPoint(-1, -1), 1, 500);
+    ASSERT_TRUE(HumansTurn());
+    const std::string before = Game->SeatRec1.Name;
+    ASSERT_NE(Panel(OpponentNamePanel).find(before), std::string::npos);
+    const ModalWatch<frmMulti> setup([&](frmMulti& dialog) {
+        XClick(*dialog.CboOpponent);
+        XKeys({"Down", "Return"});
+        XClick(*dialog.CmdApply);
+        XClick(*dialog.cmdDone);
+    });
+    XKeys({"F10"});
+    ASSERT_TRUE(setup.Ran()) << "F10 did not open the opponents setup";
+    const std::string after = Game->SeatRec1.Name;
+    ASSERT_NE(after, before) << "no other opponent was chosen";
+    EXPECT_EQ(Panel(OpponentNamePanel).find(before), std::string::npos) << Panel(OpponentNamePanel);
+    EXPECT_NE(Panel(OpponentNamePanel).find(after), std::string::npos) << Panel(OpponentNamePanel);
+}
+
+// Near the end of a game the player picks a card with the keypad and then wins with the mouse: the
+// game's result stands on the status line and nothing of the keypad's move is left.
+TEST_F(PlayedBoard, AKeypadMoveLeftPendingGoesWithTheGame) {
+    ASSERT_TRUE(testing::WriteLastCardsGame(Root(), 3, 1));
+    Game->NoLoseAnimation = true;
+    const ModalWatch<frmSave> restore([](frmSave&) { XKeys({"Return"}); });
+    XKeys({"ctrl+r"});
+    ASSERT_TRUE(restore.Ran()) << "Ctrl+R did not show the saved games";
+    ASSERT_TRUE(HumansTurn());
+    // The Ace by a double-click, a card picked with the keypad, then the Two, the last side card.
+    XDoubleClick(*Control({Ctl::Picture7, 1}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Game->CenterCount[1] == 1; }, 5000)) << "the Ace was not played";
+    XKeypadKeys({"KP_7"});
+    ASSERT_EQ(StatusLineText(), "Move card: 7");
+    XDoubleClick(*Control({Ctl::Picture7, 1}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Game->PTurn == 0; }, 10000)) << "the game did not end";
+    QTest::qWait(100);
+    EXPECT_TRUE(StatusLineText().starts_with("That was your LAST CARD!")) << StatusLineText();
+    EXPECT_FALSE(Control({Ctl::lblHighlight, 0})->isVisible()) << "the keypad's marker stays on the board";
 }
 
 // Whether `above` is painted over `below`, siblings both: later ones lie in front.

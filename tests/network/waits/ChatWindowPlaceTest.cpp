@@ -6,18 +6,14 @@
 #include "tests/network/waits/NetTable.h"
 #include "tests/support/board/BoardThings.h"
 #include "tests/support/board/TableCases.h"
-#include "tests/support/board/MenuSteps.h"
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "board/FrmZarle.h"
-#include "network/windows/frmMultiNET.h"
 #include "platform/forms/WindowFrame.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -29,24 +25,6 @@ namespace {
 
 class ChatWindowPlace : public NetTableTest, public ::testing::WithParamInterface<TableCase> {
   protected:
-    // Options, Display Size, Make Display Smaller, by the pointer.
-    void MakeDisplaySmaller() {
-        XMakeDisplaySmaller(static_cast<FrmZarle&>(Window->Surface()), Window->Commands().Strip());
-        EXPECT_EQ(Game->DisplaySize, 2);
-    }
-
-    // F10 while the host waits for its players: the internet players setup, the table of
-    // `players` chosen and Done, by clicks.
-    void SetTableByKey(int players) {
-        const ModalWatch<frmMultiNET> setup([&](frmMultiNET& dialog) {
-            XClick(*dialog.Option1[players - 2]);
-            XClick(*dialog.cmdDone);
-        });
-        XKeys({"F10"});
-        ASSERT_TRUE(testing::RunUntil([&] { return setup.Ran() && Game->NumPlayers == players; }, 15000))
-            << "the internet players setup did not make a table of " << players;
-    }
-
     QWidget& Chat() {
         QWidget* chat = ShownWindow("frmChat");
         EXPECT_NE(chat, nullptr) << "no chat window";

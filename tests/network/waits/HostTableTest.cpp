@@ -4,12 +4,9 @@
 // opponent panel.
 
 #include "tests/network/waits/NetTable.h"
-#include "tests/support/board/MenuSteps.h"
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "board/FrmZarle.h"
-#include "board/menus/MenuStrip.h"
-#include "board/menus/MenuEntries.h"
 #include "engine/BoardPort.h"
 #include "opponents/dialogs/OpponentChoiceForm.h"
 #include "platform/controls/StatusBar.h"
@@ -52,12 +49,7 @@ std::string NameOf(const ::testing::TestParamInfo<bool>& info) {
 TEST_P(HostTableTest, FourPlayersShowNoCardOfTheTwoPlayerTableAndAJoinerIsNamed) {
     const bool small = GetParam();
     StartOnRealWaits();
-    if (small) {
-        const PopupWatch smaller(QStringLiteral("Make Display Smaller"));
-        XChooseMenuEntry(Form(), Window->Commands().Strip(), OptionsMenu, DisplaySizeEntry);
-        ASSERT_TRUE(smaller.Ran()) << "no display size menu";
-        ASSERT_EQ(Game->DisplaySize, 2);
-    }
+    if (small) MakeDisplaySmaller();
     // Hosting waits for its players inside F11's handler, where the player sets the table.
     std::string twoPlayers = "not looked at", fourPlayers = "not looked at";
     bool setUp = false;

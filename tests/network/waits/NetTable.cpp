@@ -1,10 +1,12 @@
 #include "tests/network/waits/NetTable.h"
 
 #include "tests/support/board/DialogFixture.h"
+#include "tests/support/board/MenuSteps.h"
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "board/FrmZarle.h"
 #include "engine/DeckMessage.h"
+#include "network/windows/frmMultiNET.h"
 #include "network/windows/frmPlayers.h"
 #include "platform/controls/Label.h"
 
@@ -39,6 +41,21 @@ void NetTableTest::StartOnRealWaits(int exchangeMs) {
     FramedAndSettled(Window->Window());
     // The tip of the day comes up over the board; the player closes it.
     XCloseShownWindow("frmTip");
+}
+
+void NetTableTest::MakeDisplaySmaller() {
+    XMakeDisplaySmaller(static_cast<FrmZarle&>(Window->Surface()), Window->Commands().Strip());
+    EXPECT_EQ(Game->DisplaySize, 2);
+}
+
+void NetTableTest::SetTableByKey(int players) {
+    const ModalWatch<frmMultiNET> setup([&](frmMultiNET& dialog) {
+        XClick(*dialog.Option1[players - 2]);
+        XClick(*dialog.cmdDone);
+    });
+    XKeys({"F10"});
+    ASSERT_TRUE(testing::RunUntil([&] { return setup.Ran() && Game->NumPlayers == players; }, 15000))
+        << "the internet players setup did not make a table of " << players;
 }
 
 // The dialog is filled in and confirmed as soon as it shows.

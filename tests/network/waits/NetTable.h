@@ -20,6 +20,11 @@ class NetTableTest : public ProgramFolderTest {
     // The program started on real waits, the board framed by the window manager; a peer's program
     // is given `exchangeMs` to answer where that is given.
     void StartOnRealWaits(int exchangeMs = 0);
+    // Options, Display Size, Make Display Smaller, by the pointer.
+    void MakeDisplaySmaller();
+    // F10 while hosting: the internet players setup, the table of `players` chosen and Done, by
+    // clicks.
+    void SetTableByKey(int players);
     // F11 and the connect dialog: the program joins the peer listening on `port`, or hosts.
     void Join(int port);
     // The program joins `host`, which seats it at a table of two.

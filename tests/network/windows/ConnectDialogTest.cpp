@@ -1,7 +1,9 @@
 // The connect dialog driven by mouse and keys: the address and port checks, the host's own
 // addresses in the chat log, a port that cannot be opened, and cancelling.
 
+#include "network/windows/KeptConnection.h"
 #include "network/windows/frmPlayers.h"
+#include "platform/settings/Registry.h"
 #include "tests/support/engine/FakeServices.h"
 
 #include <QClipboard>
@@ -168,7 +170,7 @@ TEST_F(ConnectDialogTest, APastedNameIsCheckedAsTheWelcomeWindowChecksIt) {
         QTest::keyClick(w->txtPlayerName, Qt::Key_V, Qt::ControlModifier);
         QTest::mouseClick(w->cmdConnect, Qt::LeftButton);
         if (taken.empty()) {
-            EXPECT_EQ(Titles(), std::vector<std::string>{"Non-standard filename character\" -> 1"});
+            EXPECT_EQ(Titles(), std::vector<std::string>{"Non-standard name character\" -> 1"});
             EXPECT_EQ(s.PlayerName, "Alice");
             EXPECT_EQ(s.NetMode, 0);
             EXPECT_TRUE(w->isVisible());
@@ -178,6 +180,26 @@ TEST_F(ConnectDialogTest, APastedNameIsCheckedAsTheWelcomeWindowChecksIt) {
             EXPECT_EQ(s.NetMode, 99);
         }
     }
+}
+
+// The settings file may be edited by hand or damaged: what is not a role, an address or a port
+// leaves the dialog's own choice.
+TEST_F(ConnectDialogTest, KeptChoicesThatCannotBeReadAreLeftOut) {
+    KeepConnection(InternetChoices{true, "10.0.0.7", 5000});
+    InternetChoices kept;
+    LoadKeptConnection(kept);
+    EXPECT_TRUE(kept.Remote);
+    EXPECT_EQ(kept.HostIP, "10.0.0.7");
+    EXPECT_EQ(kept.NetPort, 5000);
+
+    const std::vector<std::pair<QString, QString>> damage{
+        {"Play As", "Spectator"}, {"Host Address", QString(65, u'1')}, {"Port", "70000"}};
+    for (const auto& [key, value] : damage) SaveSetting("ZarleNET", "Internet", key, value);
+    InternetChoices damaged;
+    LoadKeptConnection(damaged);
+    EXPECT_FALSE(damaged.Remote);
+    EXPECT_EQ(damaged.HostIP, "");
+    EXPECT_EQ(damaged.NetPort, 41001);
 }
 
 } // namespace

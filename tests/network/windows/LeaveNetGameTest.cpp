@@ -42,7 +42,8 @@ TEST_F(LeaveNetGameTest, TheStatusBarNamesTheLocalOpponentAgainAfterTheNetworkGa
     Box.Answers = {AnswerYes};
     Window->Commands().FormControlCodes(F11, 0);
     EXPECT_EQ(Game->NetMode, 0);
-    EXPECT_EQ(bar->Text(namePanel).toStdString(), local);
+    // As before a game: the session's games are over.
+    EXPECT_EQ(bar->Text(namePanel).toStdString(), local + ":");
 }
 
 } // namespace

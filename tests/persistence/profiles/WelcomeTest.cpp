@@ -143,8 +143,10 @@ TEST_F(WelcomeTest, UnusableNamesAreRefusedWithTheirMessages) {
              "I'd like to know who I'm playing with!"},
         {"a/b", WelcomeAnswer::TryAgain, badChars},
         {"Mr. X", WelcomeAnswer::TryAgain, badChars},
-        {"\xE5\x90\x8D\xE5\x89\x8D", WelcomeAnswer::TryAgain, badChars}, // no single-byte form
-        {"tab\there", WelcomeAnswer::TryAgain, badChars},
+        {"\xE5\x90\x8D\xE5\x89\x8D", WelcomeAnswer::TryAgain, // no single-byte form
+         "MsgBox 48 [Non-standard name character] Your name can hold only Latin-1 letters"},
+        {"tab\there", WelcomeAnswer::TryAgain,
+         "MsgBox 48 [Non-standard name character] Your name cannot hold control characters"},
     };
     Start({Header("Ann"), Player("Ann")});
     const auto before = PlayersBytes();

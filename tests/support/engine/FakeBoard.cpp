@@ -44,6 +44,11 @@ void FakeBoard::SetCaption(ControlId control, std::string_view text) {
     t_.Add(Name(control) + " = " + Quoted(text));
 }
 
+std::string FakeBoard::CaptionOf(ControlId control) const {
+    const auto caption = Captions.find(Name(control));
+    return caption == Captions.end() ? std::string() : caption->second;
+}
+
 void FakeBoard::SetVisible(ControlId control, bool visible) {
     Visible[Name(control)] = visible;
     t_.Add((visible ? "Show " : "Hide ") + Name(control));
@@ -90,7 +95,13 @@ void FakeBoard::MoveTo(ControlId control, int left, int top) {
 }
 
 void FakeBoard::SetPanelText(int panel, std::string_view text) {
+    Panels[panel] = std::string(text);
     t_.Add("Panel(" + std::to_string(panel) + ") = " + Quoted(text));
+}
+
+std::string FakeBoard::PanelText(int panel) const {
+    const auto text = Panels.find(panel);
+    return text == Panels.end() ? std::string() : text->second;
 }
 
 void FakeBoard::SetPanelToolTip(int panel, std::string_view text) {

@@ -20,8 +20,10 @@ class FakeBoard : public BoardPort {
     // The last caption given to each control, by its transcript name ("Label9(1)").
     std::map<std::string, std::string> Captions;
     std::map<std::string, bool> Visible;
+    std::map<int, std::string> Panels;
 
     void SetCaption(ControlId control, std::string_view text) override;
+    std::string CaptionOf(ControlId control) const override;
     void SetVisible(ControlId control, bool visible) override;
     void SetEnabled(ControlId control, bool enabled) override;
     void SetBackColor(ControlId control, uint32_t color) override;
@@ -34,6 +36,7 @@ class FakeBoard : public BoardPort {
     void BringToFront(ControlId control) override;
     void MoveTo(ControlId control, int left, int top) override;
     void SetPanelText(int panel, std::string_view text) override;
+    std::string PanelText(int panel) const override;
     void SetPanelToolTip(int panel, std::string_view text) override;
 
     void ShowCard(Pics pics, int index, int card, int mode) override;

@@ -1,5 +1,7 @@
 #include "tests/support/engine/LastCardsGame.h"
 
+#include "base/records/RecordFile.h"
+
 #include <vector>
 
 namespace zarle::testing {
@@ -102,6 +104,14 @@ SavedGameRecord StalemateAheadGame() {
         }
     }
     return r;
+}
+
+bool WriteLastCardsGame(const std::filesystem::path& programFolder, int players, int slot,
+                        const std::string& name) {
+    RecordFile file(programFolder / "Data" / "backup.sav", SavedGameRecord::Size, RecordFile::Access::Create);
+    SavedGameRecord game = LastCardsGame(players);
+    game.Name = name;
+    return file.IsOpen() && file.Write(slot, game.Encode());
 }
 
 } // namespace zarle::testing

@@ -17,9 +17,16 @@
 
 #include "base/records/SavedGameRecord.h"
 
+#include <filesystem>
+#include <string>
+
 namespace zarle::testing {
 
 SavedGameRecord LastCardsGame(int players);
 SavedGameRecord StalemateAheadGame();
+// Writes the game for `players` into a slot of the program folder's saved games; false when it
+// cannot.
+bool WriteLastCardsGame(const std::filesystem::path& programFolder, int players, int slot,
+                        const std::string& name = "Last cards");
 
 } // namespace zarle::testing

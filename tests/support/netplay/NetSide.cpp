@@ -44,9 +44,9 @@ void ScriptedPeer::ConnectTo(int port) {
     own_->connectToHost("127.0.0.1", static_cast<quint16>(port));
 }
 
-int ScriptedPeer::Listen() {
+int ScriptedPeer::Listen(int port) {
     server_ = std::make_unique<QTcpServer>();
-    server_->listen(QHostAddress::LocalHost, 0);
+    server_->listen(QHostAddress::LocalHost, static_cast<quint16>(port));
     QObject::connect(server_.get(), &QTcpServer::newConnection, server_.get(), [this] {
         if (QTcpSocket* s = server_->nextPendingConnection()) Adopt(s);
     });

@@ -78,8 +78,9 @@ struct NetSide {
 class ScriptedPeer {
   public:
     void ConnectTo(int port);
-    // Listens on a port the system picks; the one connection that arrives is taken.
-    int Listen();
+    // Listens on `port`, or on one the system picks; the one connection that arrives is taken.
+    // The port listened on, 0 when it could not be had.
+    int Listen(int port = 0);
     void Send(const std::string& bytes);
     void Close();
     bool Connected() const;

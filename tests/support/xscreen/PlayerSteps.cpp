@@ -32,12 +32,17 @@ QProcessEnvironment OnTheScreen() {
 }
 
 // Runs xdotool on the test's screen and waits for it: the X server queues what it sends, and
-// the caller's wait then lets the application take it.
-bool XDo(const QStringList& arguments) {
+// the caller's wait then lets the application take it. `whileRunning`: the application takes it
+// as it comes, as it must where xdotool changes the keyboard's map for a letter it has no key for
+// and changes it back after the letter.
+bool XDo(const QStringList& arguments, bool whileRunning = false) {
     QProcess xdotool;
     xdotool.setProcessEnvironment(OnTheScreen());
     xdotool.start(QStringLiteral("xdotool"), arguments);
-    const bool done = xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+    const bool finished = whileRunning
+                              ? QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 5000)
+                              : xdotool.waitForFinished(5000);
+    const bool done = finished && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
     EXPECT_TRUE(done) << "xdotool " << arguments.join(' ').toStdString() << ": "
                       << xdotool.readAllStandardError().toStdString();
     return done;
@@ -100,7 +105,11 @@ void XKeypadKeys(const QStringList& keys, int settleMs) {
 }
 
 void XType(const QString& text, int settleMs) {
-    XDo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+    // A letter the keyboard has no key for is typed on a key that xdotool maps to it for the while:
+    // the application reads each new map before its key, which takes a while the first time.
+    const bool onTheKeys = std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; });
+    XDo({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(onTheKeys ? 30 : 150), text},
+        !onTheKeys);
     QTest::qWait(settleMs);
 }
 

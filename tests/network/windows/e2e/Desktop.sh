@@ -112,17 +112,19 @@ within() {
   return 1
 }
 
-# The copy `side` of the game: its own program folder and temporary folder.
+# The copy `side` of the game: its own program folder, temporary folder and settings folder, as
+# each player has on his own computer.
 prepare() {
   cp -r "$game" "$work/$1"
-  mkdir -p "$work/$1-tmp"
+  mkdir -p "$work/$1-tmp" "$work/$1-settings"
 }
 # `start SIDE PLAYER X [BOX]` runs the copy, answers its welcome and tip of the day as the player and
 # puts its board at X on the screen. A message box titled BOX that the start-up shows first is
 # pictured (SIDE-start-box.png) and closed with Enter. Sets board_<side>, pid_<side> and x_<side>.
 start() {
   local side=$1 player=$2 x=$3 box=${4:-} pid board
-  (cd "$work/$side" && TMPDIR="$work/$side-tmp" exec ./zarlenet >"$work/$side.log" 2>&1) &
+  (cd "$work/$side" && TMPDIR="$work/$side-tmp" XDG_CONFIG_HOME="$work/$side-settings" exec ./zarlenet \
+    >"$work/$side.log" 2>&1) &
   pid=$!
   pids+=("$pid")
   if [ -n "$box" ]; then
@@ -148,7 +150,7 @@ host_game() {
   focus "$1" "the host's board"
   keys F11
   focus "$(window "$2" "Internet Game Connection")" "the host's connect dialog"
-  keys alt+p ctrl+a
+  keys alt+h alt+p ctrl+a
   typed "$port"
   keys Return
 }
