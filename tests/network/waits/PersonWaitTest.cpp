@@ -62,7 +62,7 @@ TEST_F(PersonWaitTest, TheHostChatsAndUsesTheMenusWhileItsRemoteHasNotDealt) {
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(testing::RunUntil([&] { return panel->isVisible(); }, 3000)) << "no menu strip";
     const MenuWatch menu(strip, [](frmMenu&) { XKeys({"Escape"}); });
-    XClick(*panel, TitlePoint(InternetMenu));
+    XClick(*panel, TitlePoint(board, InternetMenu));
     EXPECT_TRUE(menu.Ran()) << "the Internet menu did not open";
 
     const size_t before = ann.Lines.size();
