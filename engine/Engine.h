@@ -112,6 +112,8 @@ class Engine {
     void ShowSideStacks();
     void AnnounceOpponentFirst();
     void StartHumanFirst();
+    // The player's own avatar on the board while the turn is his.
+    void ShowOwnAvatar();
     void AnnounceFirstTurn(const std::string& text);
     void TakeUpReceivedGame();
     SlotRow& SlotsOfSeat(int seat);
@@ -121,6 +123,12 @@ class Engine {
     void SendStock();
     bool ReceiveStock();
     void GiveUpStalemate();
+    // A remote waits for the host's decision without holding the play up.
+    void AwaitHostsStalemateDecision();
+    // The cards in play but the side piles, reshuffled and dealt anew; a redeal that fails gives the
+    // stalemated game up.
+    void ReshuffleCardsInPlay();
+    void PlayGoesOnAfterStalemate();
     bool PushUsed(CardRec card);
     bool ClearCentersToUsed();
     bool ClearHumanToUsed();
@@ -155,6 +163,9 @@ class Engine {
     // The deal's word on who goes first while it may still stand, and the seat it names.
     std::string firstTurnNotice_;
     int firstTurnSeat_ = 0;
+    // A remote is opening its wait for the host's stalemate decision: one that came before is taken
+    // up at once.
+    bool decisionAwaited_ = false;
 };
 
 } // namespace zarle

@@ -129,17 +129,21 @@ void Engine::TurnBegins() {
 
 void Engine::StartHumanFirst() {
     AnnounceFirstTurn(Crlf + Crlf + "YOU go first");
-    if (!Local() && s_.AvatarFile.empty()) {
-        p_.Board.ClearPicture({Ctl::ImgAvatar, 0});
-    } else if (!s_.AvatarFile.empty() && (!Local() || s_.NumPlayers > 2)) {
-        p_.Board.ScaleAvatar(s_.AvatarFile);
-    }
+    ShowOwnAvatar();
     if (s_.TempMovesOpen) {
         s_.MoveRecNo = 1;
         WriteUndoRecord(s_.MoveRecNo);
     }
     p_.Board.EnablePic(Pics::Picture7, true, 1, SlotCount);
     s_.GameBusy = false;
+}
+
+void Engine::ShowOwnAvatar() {
+    if (!Local() && s_.AvatarFile.empty()) {
+        p_.Board.ClearPicture({Ctl::ImgAvatar, 0});
+    } else if (!s_.AvatarFile.empty() && (!Local() || s_.NumPlayers > 2)) {
+        p_.Board.ScaleAvatar(s_.AvatarFile);
+    }
 }
 
 void Engine::Command2_Click() {

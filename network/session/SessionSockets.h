@@ -83,6 +83,11 @@ class SessionSockets : public QObject {
     qint64 UnreadMs(int index) const;
     // How long lines are handed on before the event loop runs again.
     void SetSliceMs(int milliseconds) { sliceMs_ = milliseconds; }
+    // A handler that waits on the peers runs the event loop itself: the lines that came behind the
+    // one it handles are handed on from there, since its answer may be among them.
+    void HandOnFromNestedLoop() {
+        if (!arrivals_.empty()) PumpLater();
+    }
 
     // What the links report. Bytes that arrived on an element wait to be cut into lines.
     void Received(int index, std::string_view bytes);

@@ -81,7 +81,10 @@ std::optional<int> InternetSession::OpenWait(const PeerWait& wait, std::function
 }
 
 WaitEnd InternetSession::SitIn(int id) {
-    while (!waits_.End(id) && s_.NetMode != 0 && !s_.StopWait) ProcessEvents();
+    while (!waits_.End(id) && s_.NetMode != 0 && !s_.StopWait) {
+        sockets_.HandOnFromNestedLoop();
+        ProcessEvents();
+    }
     return waits_.Close(id);
 }
 

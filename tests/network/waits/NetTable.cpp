@@ -201,6 +201,16 @@ std::string NetTableTest::LinesFrom(const testing::ScriptedPeer& peer, size_t fr
     return all;
 }
 
+::testing::AssertionResult NetTableTest::Answered(testing::ScriptedPeer& peer, const std::string& lines,
+                                                  const std::string& answer) {
+    const size_t before = peer.Lines.size();
+    peer.Send(lines + "\n");
+    if (testing::RunUntil([&] { return peer.Lines.size() > before && peer.Lines.back() == answer; }, AnswerMs))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << lines << " got no " << answer << " in " << AnswerMs << " ms; the peer got "
+                                         << LinesFrom(peer, before);
+}
+
 std::string AcesAndTwosDeck(const GameState& remote) {
     GameState g = remote;
     for (int i = 1; i <= g.DeckSize; ++i) g.Deck.SetCard(i, CardOfId(i));

@@ -13,6 +13,11 @@
 
 namespace zarle::test {
 
+// The limit the tests of a peer that reads a window give a peer's program; an answer that comes
+// at once comes well within AnswerMs.
+inline constexpr int ShortLimitMs = 2000;
+inline constexpr int AnswerMs = 1000;
+
 class NetTableTest : public ProgramFolderTest {
   protected:
     void SetUp() override;
@@ -64,6 +69,10 @@ class NetTableTest : public ProgramFolderTest {
     std::string Caption(int line);
     // The peer's lines from `from` on, joined by "|", for messages.
     static std::string LinesFrom(const testing::ScriptedPeer& peer, size_t from = 0);
+    // The peer sends `lines` (the last line feed is added); the program's `answer` must follow at
+    // once.
+    static ::testing::AssertionResult Answered(testing::ScriptedPeer& peer, const std::string& lines,
+                                               const std::string& answer);
 
     int HostPort() const { return hostPort_; }
 

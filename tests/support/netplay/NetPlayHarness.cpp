@@ -172,9 +172,12 @@ class PlaySide : public SessionNetwork, public SessionGamePort {
     WaitEnd AwaitPeers(const PeerWait& wait) override {
         if (wait.Send.starts_with("DK") && wait.Send.size() < 5 * static_cast<size_t>(state_.DeckSize))
             ++Reshuffles;
+        return session_.AwaitPeers(wait);
+    }
+    void AwaitPeersThen(const PeerWait& wait, std::function<void()> then) override {
         // A remote's wait for the host's decision on a stalemate.
         if (state_.StaleState == 1 && wait.Answer == NetTurnOver && wait.Send.empty()) ++Stalemates;
-        return session_.AwaitPeers(wait);
+        session_.AwaitPeersThen(wait, std::move(then));
     }
     bool Move_Transmit() override {
         Record(true, 0);
@@ -220,7 +223,7 @@ class PlaySide : public SessionNetwork, public SessionGamePort {
         const bool mine = state_.PTurn == 1;
         if (mine && !turnWasMine_)
             waiter_.Player.Input([this] {
-                if (state_.PTurn == 1 && !state_.GameBusy) PlayOneCard();
+                if (state_.PTurn == 1 && !state_.GameBusy && state_.StaleState == 0) PlayOneCard();
             });
         turnWasMine_ = mine;
     }
@@ -336,7 +339,8 @@ void RemoteLoop(PlaySide& side, Shared& shared) {
             side.Game().Command2_Click();
             continue;
         }
-        if (s.PTurn == 1 && !s.GameBusy && side.HumanTurn()) continue;
+        // While the host decides a stalemate the player's cards are held back.
+        if (s.PTurn == 1 && !s.GameBusy && s.StaleState == 0 && side.HumanTurn()) continue;
         RunEvents();
     }
 }
