@@ -117,8 +117,7 @@ void InternetSession::GetMessage(int index, const WireLine& w) {
     if (s_.IsHost != 0 ? HostSwitch(index, w) : RemoteSwitch(w)) ClosingSteps(index);
     // What the line made due may run long (a deal, a card that flies): the closing steps are done
     // by then.
-    waits_.RunDue();
-    TakeTurnLines();
+    PlayOut();
 }
 
 void InternetSession::Answer(int index, const WireLine& w) {

@@ -195,6 +195,11 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     // A game, table or whole game begins, or the game in play ends: what waited for the game in
     // play ends with it. `tag` is the line that says so.
     void GameOver(std::string_view tag);
+    // What the peers' lines set going (a deal, a game taken up, the remote seats' cards) plays out
+    // with the player's keys and clicks held, which go on once it is over: a window opened in the
+    // middle of it would keep the rest back until it closed, and with it the answers the peers'
+    // programs wait for.
+    void PlayOut();
     // On a remote: the host's line a wait is about to await has already come.
     bool AlreadyCame(int code);
     void ShowWaitMarks(const PeerWait& wait, bool shown);

@@ -63,6 +63,7 @@ class PeerWaits {
     bool Waiting() const;
     // Runs the continuations that are due, oldest first, unless every wait ended since.
     void RunDue();
+    bool AnyDue() const { return !due_.empty(); }
     // `then` is due at once, as a continuation is.
     void Defer(std::function<void()> then) { due_.push_back({std::move(then), generation_}); }
 

@@ -22,7 +22,7 @@ constexpr std::string_view TooEarly = "a move before the last one was confirmed"
 void InternetSession::PlayRemoteTurns() {
     if (s_.NetMode == 0 || s_.PTurn < 2 || s_.PTurn > s_.NumPlayers) return;
     turn_.Begin();
-    TakeTurnLines();
+    PlayOut();
 }
 
 bool InternetSession::TurnStillOn(int generation) const {

@@ -98,7 +98,14 @@ WaitEnd InternetSession::AwaitPeers(const PeerWait& wait) {
 void InternetSession::AwaitPeersThen(const PeerWait& wait, std::function<void()> then) {
     OpenWait(wait, std::move(then));
     // What has already come (a deck before this side's DEAL) goes on at once.
+    PlayOut();
+}
+
+void InternetSession::PlayOut() {
+    if (!waits_.AnyDue() && (!turn_.Active() || turn_.Busy)) return;
+    const InputHold playing(p_.Waiter, true);
     waits_.RunDue();
+    TakeTurnLines();
 }
 
 bool InternetSession::AlreadyCame(int code) {
