@@ -85,15 +85,7 @@ void InternetPlay::ChatOffTop() {
 }
 
 void InternetPlay::SendPeekNotice(std::string_view chatText, bool peekOn) {
-    if (parts_.Game.NetMode == 0) return;
-    const PeekNotice notice = PeekNoticeLines(exchange_, chatText, peekOn);
-    if (parts_.Game.IsHost == 1) {
-        session_.NetBroadcast(notice.ChatLine, 0);
-        session_.NetBroadcast(notice.PeekLine, 0);
-    } else {
-        session_.NetSend(notice.ChatLine, 1);
-        session_.NetSend(notice.PeekLine, 1);
-    }
+    session_.SendPeekNotice(chatText, peekOn);
 }
 
 void InternetPlay::EnableChatSend(bool enable) {

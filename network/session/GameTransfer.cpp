@@ -17,7 +17,6 @@ void InternetSession::SendRecover() {
     if (s_.IsHost == 0 || s_.NetMode == 0) return;
     const std::string waiting = "Waiting for opponent";
     Status(waiting);
-    ++net_.ChatSeqOut;
     std::string notice;
     if (s_.RestartMode) {
         notice = "ZARLE: Host has restarted this game.";
@@ -27,8 +26,7 @@ void InternetSession::SendRecover() {
         notice = "ZARLE: This is NOT a secure saved game.";
     }
     s_.SecureSave = false;
-    // Peers from "74" on take it as a system line.
-    Broadcast(ChatLine(net_.ChatSeqOut, (Val(net_.PeerVersion) >= 74 ? "$-" : "") + notice), 0);
+    Broadcast(SystemChatLine(notice), 0);
 
     std::string list;
     if (MultiplayerPeer(net_.PeerVersion)) {

@@ -101,6 +101,8 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     bool WaitingOnPeers() const { return waits_.Waiting(); }
     // The connection in board seat 2..4 takes the name the player gave it; never an empty one.
     void RenameSeat(int boardSeat, const std::string& name);
+    // The peek switch tells the peers: a chat notice with `chatText`, then the peek state.
+    void SendPeekNotice(std::string_view chatText, bool peekOn);
     // The chat receiver that gets the chat family of lines and the system's notices.
     void SetChat(ChatPort& chat) { chat_ = &chat; }
     void SetLimits(SessionLimits limits);
@@ -246,6 +248,10 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
 
     // Moves.
     void SendToPeers(const std::string& line);
+    // Peers from "74" on show a chat line marked as the system's apart from the players' lines.
+    bool PeerTakesSystemLines() const;
+    // This side's next chat line, marked as the system's.
+    std::string SystemChatLine(std::string_view text);
     // The host's line to every seated remote but one, as it stands.
     void Broadcast(std::string_view msg, int exceptIndex);
     // This side's play with its peers' answers, under the wait's mark.

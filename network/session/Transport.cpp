@@ -61,6 +61,21 @@ void InternetSession::SendToPeers(const std::string& line) {
         NetSend(line, 0);
 }
 
+bool InternetSession::PeerTakesSystemLines() const {
+    return Val(net_.PeerVersion) >= 74;
+}
+
+std::string InternetSession::SystemChatLine(std::string_view text) {
+    ++net_.ChatSeqOut;
+    return ChatLine(net_.ChatSeqOut, (PeerTakesSystemLines() ? "$-" : "") + std::string(text));
+}
+
+void InternetSession::SendPeekNotice(std::string_view chatText, bool peekOn) {
+    if (s_.NetMode == 0) return;
+    SendToPeers(SystemChatLine(chatText));
+    SendToPeers(PeekLine(peekOn));
+}
+
 // --- The waits ---
 
 std::optional<int> InternetSession::OpenWait(const PeerWait& wait, std::function<void()> then) {
@@ -228,8 +243,7 @@ void InternetSession::Silent(const SocketSet& silent) {
 void InternetSession::SayGoodbye(int index, const std::string& why) {
     if (sockets_.State(index) != Winsock::StateConnected) return;
     ++net_.ChatSeqOut;
-    const bool systemMark = Val(net_.PeerVersion) >= 74;
-    sockets_.Send(index, ClosingLine(net_.ChatSeqOut, systemMark, s_.PlayerName, why) + "\n");
+    sockets_.Send(index, ClosingLine(net_.ChatSeqOut, PeerTakesSystemLines(), s_.PlayerName, why) + "\n");
     sockets_.Send(index, std::string(GoodbyeTag) + "\n");
 }
 

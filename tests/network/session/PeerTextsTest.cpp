@@ -68,16 +68,18 @@ TEST(PeerTextsTest, TheWireIsSingleByteTextBothWays) {
     EXPECT_EQ(r.Chat.Lines.back(), "SY  2#H\xc3\xa9l: d\xc3\xa9j\xc3\xa0");
 }
 
-// An older peer reads the word at characters 5 to 8.
+// The peek switch's notice is a system chat line, then the peek state; an older peer reads the
+// state's word at characters 5 to 8.
 TEST(PeerTextsTest, ThePeekNoticeCarriesTwoBlanks) {
     SeatedTable t({"Ann"});
-    t.Host.Session.NetBroadcast(PeekLine(true), 0);
-    t.Host.Session.NetBroadcast(PeekLine(false), 0);
+    t.Host.Session.SendPeekNotice("ZARLE: You're being watched.", true);
+    t.Host.Session.SendPeekNotice("ZARLE: Nobody's looking now.", false);
     auto& ann = t.Joiners[0]->Peer;
-    ASSERT_TRUE(RunUntil([&] { return ann.Lines.size() >= 2 && ann.Lines.back().starts_with("PK"); }));
-    const Lines last(ann.Lines.end() - 2, ann.Lines.end());
-    EXPECT_EQ(last, (Lines{"PK  True", "PK  False"}));
-    EXPECT_EQ(last[0].substr(4, 4), "True");
+    ASSERT_TRUE(RunUntil([&] { return ann.Lines.size() >= 4 && ann.Lines.back().starts_with("PK"); }));
+    const Lines last(ann.Lines.end() - 4, ann.Lines.end());
+    EXPECT_EQ(last, (Lines{"SY  1#$-ZARLE: You're being watched.", "PK  True", "SY  2#$-ZARLE: Nobody's looking now.",
+                           "PK  False"}));
+    EXPECT_EQ(last[1].substr(4, 4), "True");
 }
 
 TEST(PeerTextsTest, NamesAreCleanedWhereTheyArrive) {

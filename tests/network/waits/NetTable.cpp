@@ -177,6 +177,13 @@ void NetTableTest::HostAnnOnTurn(testing::ScriptedPeer& ann) {
     if (!::testing::Test::HasFatalFailure()) DealUntilAnnMoves();
 }
 
+void NetTableTest::OtherSeatOnTurn(testing::ScriptedPeer& peer, bool hosting) {
+    if (hosting)
+        HostAnnOnTurn(peer);
+    else
+        JoinAndDealAcesAndTwos(peer, [](const std::string&) {}, "LO  2  1", "TR  2", false);
+}
+
 void NetTableTest::DiscardByKeypad() {
     ASSERT_TRUE(testing::RunUntil([&] { return Game->PTurn == 1 && Game->HandCount == 5; }, 20000));
     testing::Settle();

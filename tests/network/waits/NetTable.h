@@ -61,6 +61,9 @@ class NetTableTest : public ProgramFolderTest {
     bool AnnDeals = true;
     std::string AnnOnNewGame;
     bool AnnFirst = false;
+    // The other seat of a table of two is on turn: the program hosts Ann, or joins Hal, who has an
+    // Ace in hand slot 2 and a Two in slot 3.
+    void OtherSeatOnTurn(testing::ScriptedPeer& peer, bool hosting);
     // The player discards the card in hand slot 2 onto the first hold pile, by the keypad.
     void DiscardByKeypad();
 
