@@ -19,7 +19,6 @@ struct SessionState {
     std::string RecoverText; // the stock a host's "DK" brought until the deal or a reshuffle takes it
     std::string OutMsg;      // the last hello sent
     std::array<int16_t, 5> LastCmd{}; // per socket, the code last handled (the duplicate filter)
-    int16_t NetRestore = 0;           // 1: a whole game is under way between the sides
     int16_t FirstTurnSeat = 0;        // the seat the host's "TR" names; a remote's deal takes it
     bool OpponentPeeking = false;
     int16_t ChatSeqOut = 0; // the counter of this side's chat lines

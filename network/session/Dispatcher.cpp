@@ -13,12 +13,12 @@ namespace zarle {
 // Each socket's hello counts once: a second one would change the table under the game in play.
 // On the host the version of every joiner after the first must allow more than two players.
 bool InternetSession::HelloCounted(int index, const WireLine& w) {
-    if (players_[index].Phase >= JoinPhase::HelloParked) return false;
-    if (s_.IsHost != 0 && AnswerUnderWay()) {
+    if (table_.Players[index].Phase >= JoinPhase::HelloParked) return false;
+    if (s_.IsHost != 0 && table_.AnswerUnderWay()) {
         // The joiner is not to blame for the wait: its limit starts again once its answer is taken.
-        parkedHello_[index] = w;
-        players_[index].Phase = JoinPhase::HelloParked;
-        handshakeLimit_[index].Stop();
+        table_.ParkedHello[index] = w;
+        table_.Players[index].Phase = JoinPhase::HelloParked;
+        table_.Handshake[index].Stop();
         return false;
     }
     // A joiner that has said hello is told why it cannot join.
@@ -28,7 +28,7 @@ bool InternetSession::HelloCounted(int index, const WireLine& w) {
             return false;
         }
     }
-    players_[index].Phase = JoinPhase::HelloAnswered;
+    table_.Players[index].Phase = JoinPhase::HelloAnswered;
     s_.HandSortOn = w.OldHello;
     if (s_.IsHost == 0) {
         net_.PeerVersion = w.Version;
@@ -63,8 +63,8 @@ bool InternetSession::PlayOlderPeer(int index) {
     std::string text = "Your opponent does not have the lastest version of ZarleNET." + std::string(CRLF) +
                        "Not all online game features are available.";
     if (s_.IsHost != 0)
-        tableBefore_ =
-            TableBefore{index, s_.NumPlayers, s_.NumCenters, s_.DeckSize, s_.SideSizeM1, s_.ForcedMask, s_.NoWildAce};
+        table_.Before = HostTable::TableBefore{index,         s_.NumPlayers, s_.NumCenters, s_.DeckSize,
+                                               s_.SideSizeM1, s_.ForcedMask, s_.NoWildAce};
     if (s_.NumPlayers != 2 || s_.NumCenters != 3) {
         const int players = s_.NumPlayers, centers = s_.NumCenters;
         s_.NumPlayers = 2;
@@ -90,7 +90,7 @@ bool InternetSession::PlayOlderPeer(int index) {
 bool InternetSession::InOrder(int index, int code) const {
     if (s_.IsHost == 0) return true;
     // A parked answer is taken up by NextJoiner; until then the joiner has nothing to say.
-    switch (players_[index].Phase) {
+    switch (table_.Players[index].Phase) {
     case JoinPhase::Seated: return true;
     case JoinPhase::HelloSent: return code == NetHello;
     case JoinPhase::HelloAnswered: return code == NetName;
@@ -122,7 +122,7 @@ void InternetSession::GetMessage(int index, const WireLine& w) {
 
 void InternetSession::Answer(int index, const WireLine& w) {
     // A line of a game the host has ended, which crossed the host's line on the wire.
-    if (s_.IsHost != 0 && players_[index].PastGame) return;
+    if (s_.IsHost != 0 && table_.Players[index].PastGame) return;
     const bool move = w.Code == NetPlay && !w.Arg.empty();
     if (!move && waits_.Take(index, w.Code)) return;
     // An answer nobody awaits any more from a remote that is not on turn: a late one.

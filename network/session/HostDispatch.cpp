@@ -29,7 +29,7 @@ bool InternetSession::HostSwitch(int index, const WireLine& w) {
     case NetGameState:
     case NetLayout:
         // The remote has taken up what the host began last: its lines are of the new game now.
-        if (w.Code == players_[index].PastGameAnswer) players_[index].PastGame = false;
+        if (w.Code == table_.Players[index].PastGameAnswer) table_.Players[index].PastGame = false;
         waits_.Take(index, w.Code);
         if (w.Code != NetLayout) return true;
         // The next "LO" of this remote is no repeat.
@@ -46,16 +46,16 @@ bool InternetSession::HostSwitch(int index, const WireLine& w) {
 
 bool InternetSession::AskAboutJoiner(int index, const std::function<void()>& ask) {
     // The joiner waits for the host's player, who is not to be hurried.
-    handshakeLimit_[index].Stop();
+    table_.Handshake[index].Stop();
     ask();
-    if (players_[index].Phase != JoinPhase::HelloAnswered) return false;
-    handshakeLimit_[index].Start(limits_.HandshakeMs);
+    if (table_.Players[index].Phase != JoinPhase::HelloAnswered) return false;
+    table_.Handshake[index].Start(limits_.HandshakeMs);
     return true;
 }
 
 bool InternetSession::HostName(int index, const WireLine& w) {
     // The joiner has answered in time; the host's own answer may take as long as the player likes.
-    handshakeLimit_[index].Stop();
+    table_.Handshake[index].Stop();
     const std::string name = ArrivingPeerName(w.Arg);
     if (const std::string why = RefusalReason(index); !why.empty()) {
         // Every seat is taken (the table was made smaller meanwhile): the joiner is told so
@@ -73,7 +73,7 @@ bool InternetSession::HostName(int index, const WireLine& w) {
         return false;
     }
     // The joiner may have gone while the question was open.
-    if (players_[index].Phase != JoinPhase::HelloAnswered) {
+    if (table_.Players[index].Phase != JoinPhase::HelloAnswered) {
         Label(CommentLine, name + " left before joining the game.");
         chat_->SystemLine(name + " left before joining the game.");
         return false;
@@ -81,25 +81,25 @@ bool InternetSession::HostName(int index, const WireLine& w) {
     if (s_.NetMode <= 1) p_.Sound.PlayResource(SoundId::Notice, SoundPlay::Async);
     Label(CommentLine, name + " has joined the game.");
     chat_->SystemLine(name + " has joined the game.");
-    int seat = players_[index].Seat;
+    int seat = table_.Players[index].Seat;
     if (s_.NetMode == index) {
         seat = index;
     } else {
         for (int s = 3; s >= 1; --s) {
             bool held = false;
-            for (int i = 1; i <= 3; ++i) held = held || players_[i].Seat == s;
+            for (int i = 1; i <= 3; ++i) held = held || table_.Players[i].Seat == s;
             if (!held) seat = s;
         }
     }
-    players_[index].Seat = seat;
+    table_.Players[index].Seat = seat;
     if (seat == 1) {
         s_.OppName1 = name;
         s_.SeatRec1.Name = name;
     }
-    players_[index].Name = name;
-    players_[index].Phase = JoinPhase::Seated;
+    table_.Players[index].Name = name;
+    table_.Players[index].Phase = JoinPhase::Seated;
     // The table an older joiner made is the table now.
-    tableBefore_.reset();
+    table_.Before.reset();
     NextJoinerLater();
     if (!MultiplayerPeer(net_.PeerVersion)) {
         LookUpAvatar(s_.SeatRec1);
@@ -127,29 +127,24 @@ bool InternetSession::HostName(int index, const WireLine& w) {
     return true;
 }
 
-int InternetSession::Joined(JoinPhase from) const {
-    return static_cast<int>(std::ranges::count_if(players_.begin() + 1, players_.end(),
-                                                  [from](const NetPlayerRec& p) { return p.Phase >= from; }));
-}
-
 // A seated remote has left (why: "" when it quit or its connection was lost). The others are told
 // the game has ended before the host's player is asked anything; with nobody left the network game
 // ends here too.
 void InternetSession::HostLost(int index, const std::string& why) {
-    const std::string name = players_[index].Name;
+    const std::string name = table_.Players[index].Name;
     sockets_.Close(index);
-    handshakeLimit_[index].Stop();
-    players_[index] = NetPlayerRec{};
+    table_.Handshake[index].Stop();
+    table_.Players[index] = NetPlayerRec{};
     net_.LastCmd[index] = NetEndGame;
     // With nobody left the network game ends once the host has been told: nobody joins meanwhile.
-    const bool last = Joined(JoinPhase::Seated) == 0;
+    const bool last = table_.Joined(JoinPhase::Seated) == 0;
     const std::string text = why.empty() ? name + " quit the game." : why;
     if (last) {
         phase_ = Phase::Leaving;
         GameOver(EndGameTag);
         TurnAwayJoiners();
     } else {
-        s_.NetMode = static_cast<int16_t>(Joined(JoinPhase::HelloAnswered));
+        s_.NetMode = static_cast<int16_t>(table_.Joined(JoinPhase::HelloAnswered));
         NetBroadcast(EndGameTag, index);
     }
     Label(StatusLine, text);

@@ -27,19 +27,28 @@ InternetSession::InternetSession(SessionPorts ports, std::unique_ptr<SocketLinks
                             [this](qintptr r) { OnRequest(r); },
                             [this](int i, int n, const std::string& d) { OnError(i, n, d); }, nullptr},
                std::move(links)),
-      waits_(PeerWaitHooks{
-          [this] { return ExchangeLimitMs(); },
-          [this](const SocketSet& silent) { Silent(silent); },
-          [this](const SocketSet& owed) { ShowStillWaiting(owed); },
-          [this](const PeerWait& wait, bool shown) { ShowWaitMarks(wait, shown); }}) {
+      waits_(PeerWaitHooks{[this] { return ExchangeLimitMs(); },
+                           [this](const SocketSet& silent) { Silent(silent); },
+                           [this](const SocketSet& owed) { ShowStillWaiting(owed); },
+                           [this](const PeerWait& wait, bool shown) { ShowWaitMarks(wait, shown); }}),
+      transfer_(TransferPorts{s_, net_, p_.Board, p_.Box, p_.Sound, p_.Game},
+                TransferLink{[this] {
+                                 const InputHold exchange(p_.Waiter, true);
+                                 const auto layout = SendLayout({});
+                                 return layout && SitIn(*layout) == WaitEnd::Done;
+                             },
+                             [this](std::string_view line) { Broadcast(line, 0); },
+                             [this](std::string_view text) { return SystemChatLine(text); },
+                             [this](const PeerWait& wait, std::function<void()> then) {
+                                 AwaitPeersThen(wait, std::move(then));
+                             }}) {
     ownVersion_ = OwnVersionText(8, 2, 0);
     for (int i = 1; i < MaxSockets; ++i) {
-        handshakeLimit_[i].Watch([this, i] { return sockets_.UnreadMs(i); },
-                                 [this, i] {
-                                     if (s_.IsHost != 0 && players_[i].State != 0 &&
-                                         players_[i].Phase != JoinPhase::Seated)
-                                         DropJoiner(i);
-                                 });
+        table_.Handshake[i].Watch([this, i] { return sockets_.UnreadMs(i); },
+                                  [this, i] {
+                                      if (s_.IsHost != 0 && table_.Players[i].State != 0 && !table_.Seated(i))
+                                          DropJoiner(i);
+                                  });
     }
     waits_.SetNoticeMs(std::min(NoticeMs, limits_.ExchangeMs / 2));
 }
@@ -50,12 +59,6 @@ void InternetSession::SetLimits(SessionLimits limits) {
     limits_ = limits;
     sockets_.SetSliceMs(limits.SliceMs);
     waits_.SetNoticeMs(std::min(NoticeMs, limits.ExchangeMs / 2));
-}
-
-int InternetSession::PlayerCount() const {
-    int c = 0;
-    for (int i = 1; i <= maxSocket_; ++i) c += players_[i].State != 0 ? 1 : 0;
-    return c;
 }
 
 void InternetSession::Label(int index, std::string_view text) {
@@ -93,7 +96,7 @@ void InternetSession::PrepareConnection(int isHost) {
 bool InternetSession::BeginHost(int port) {
     PrepareConnection(1);
     net_.PeerVersion.clear();
-    maxSocket_ = 0;
+    table_.MaxSocket = 0;
     const int error = sockets_.Listen(port);
     if (error != 0) {
         Box("Here's the problem:" + Crlf + "Error " + Str(error) + Crlf + "The port cannot be opened.",
@@ -196,11 +199,8 @@ void InternetSession::ShutDown() {
 
 void InternetSession::NetCleanUp() {
     sockets_.CloseAll();
-    for (HandshakeLimit& limit : handshakeLimit_) limit.Stop();
-    maxSocket_ = 0;
-    players_ = {};
+    table_.Clear();
     lastSocket_ = -1;
-    tableBefore_.reset();
     closingReason_ = {};
     turn_.Stop();
     turn_.OwnTurnEnding = false;
@@ -263,7 +263,7 @@ void InternetSession::OnLine(int index, const std::string& line) {
     if (s_.NetMode == 0 || phase_ == Phase::Leaving) return;
     const bool chat = line.starts_with("SY") || line.starts_with("PK");
     // A joiner takes part once it has named itself; until then only its handshake counts.
-    if (s_.IsHost != 0 && players_[index].Phase != JoinPhase::Seated && chat) return;
+    if (s_.IsHost != 0 && !table_.Seated(index) && chat) return;
     if (chat) {
         if (!ChatAllowed(index)) return;
         if (line.starts_with("PK")) net_.OpponentPeeking = ReadWireFlag(std::string_view(line).substr(2));
@@ -272,7 +272,7 @@ void InternetSession::OnLine(int index, const std::string& line) {
         chat_->ChatLine(line, index);
         return;
     }
-    if (s_.IsHost == 0 || players_[index].Phase == JoinPhase::Seated) waits_.Heard();
+    if (s_.IsHost == 0 || table_.Seated(index)) waits_.Heard();
     const WireLine w = ParseWireLine(line, s_.IsHost == 0);
     if (w.Code != NetGoodbye) closingReason_[static_cast<size_t>(index)].clear();
     GetMessage(index, w);
@@ -284,7 +284,7 @@ bool InternetSession::ChatAllowed(int index) {
     case ChatAllowance::Verdict::Drop: return false;
     case ChatAllowance::Verdict::DropAndTell: break;
     }
-    const std::string name = s_.IsHost != 0 ? players_[index].Name : s_.DealerName;
+    const std::string name = s_.IsHost != 0 ? table_.Players[index].Name : s_.DealerName;
     chat_->SystemLine(name + " sent too many chat lines: the rest of them are not shown.");
     return false;
 }
@@ -295,11 +295,11 @@ void InternetSession::OnLost(int index) {
         sockets_.Close(index);
         return;
     }
-    if (s_.IsHost != 0 && (index == 0 || players_[index].State == 0)) {
+    if (s_.IsHost != 0 && (index == 0 || table_.Players[index].State == 0)) {
         sockets_.Close(index);
         return;
     }
-    if (s_.IsHost != 0 && players_[index].Phase != JoinPhase::Seated) {
+    if (s_.IsHost != 0 && !table_.Seated(index)) {
         DropJoiner(index);
         return;
     }
@@ -311,8 +311,8 @@ void InternetSession::OnLost(int index) {
 
 void InternetSession::OnTooLong(int index) {
     if (s_.NetMode == 0 || phase_ == Phase::Leaving) return;
-    if (s_.IsHost != 0 && (index == 0 || players_[index].State == 0)) return;
-    if (s_.IsHost != 0 && players_[index].Phase != JoinPhase::Seated) {
+    if (s_.IsHost != 0 && (index == 0 || table_.Players[index].State == 0)) return;
+    if (s_.IsHost != 0 && !table_.Seated(index)) {
         DropJoiner(index);
         return;
     }
@@ -367,17 +367,18 @@ void InternetSession::OnRequest(qintptr request) {
     // at the same moment each get an element of their own.
     const int joined = PlayerCount();
     int element = 0;
-    if (maxSocket_ < MaxSockets - 1 && maxSocket_ <= joined) {
-        element = ++maxSocket_;
+    if (table_.MaxSocket < MaxSockets - 1 && table_.MaxSocket <= joined) {
+        element = ++table_.MaxSocket;
     } else {
-        for (int i = 1; i <= maxSocket_ && element == 0; ++i)
-            if (players_[i].State == 0) element = i;
+        for (int i = 1; i <= table_.MaxSocket && element == 0; ++i)
+            if (table_.Players[i].State == 0) element = i;
     }
     // Every element is taken: the request is turned away before a word is said.
-    if (element == 0) return TellRefusal(RefusalText(RefusalReason(MaxSockets - 1)), MbInformation,
-                                         "Connection Request Denied", false);
+    if (element == 0)
+        return TellRefusal(RefusalText(RefusalReason(MaxSockets - 1)), MbInformation,
+                           "Connection Request Denied", false);
     if (sockets_.Accept(element, request) != 0) return;
-    players_[element] = NetPlayerRec{"", element, 7, 0, JoinPhase::HelloSent};
+    table_.Players[element] = NetPlayerRec{"", element, 7, 0, JoinPhase::HelloSent};
     chatAllowance_[element].Reset(limits_.ChatBurst, limits_.ChatPerSecond, ChatAllowance::Clock::now());
     // A network game that ends takes nobody in; anyone else is told why it cannot join once it
     // has answered the hello, so that a connection that never says a word is never shown.
@@ -395,9 +396,9 @@ void InternetSession::TellRefusal(const std::string& text, int style, std::strin
     std::string logged = text;
     for (size_t at; (at = logged.find(Crlf)) != std::string::npos;) logged.replace(at, Crlf.size(), " ");
     chat_->SystemLine(std::string(title) + ": " + logged);
-    if (!box || refusalShown_ || phase_ == Phase::Leaving) return;
-    refusalShown_ = true;
-    p_.Box.Notice(text, style, title, [this] { refusalShown_ = false; });
+    if (!box || table_.RefusalShown || phase_ == Phase::Leaving) return;
+    table_.RefusalShown = true;
+    p_.Box.Notice(text, style, title, [this] { table_.RefusalShown = false; });
 }
 
 } // namespace zarle

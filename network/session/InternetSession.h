@@ -2,7 +2,9 @@
 // The internet session: the one door through which the engine, the opponents, the board and the
 // saved games reach the network. It starts and ends a network game on this side, keeps the host's
 // table of connections, sends and waits, dispatches every received line, plays out the turns of
-// the seats that people play elsewhere and transfers a whole game.
+// the seats that people play elsewhere and transfers a whole game. Each of those parts keeps its
+// own state: the host's table (HostTable), the waits with their limit (PeerWaits), the remote
+// seats' turn (RemoteSeatTurn) and the transfer (GameTransfer).
 //
 // Every line is handled as it arrives, whatever window is open: the peers' answers, relays and
 // chat never wait for one. A wait on the peers is one call (AwaitPeers), which says what it waits
@@ -12,7 +14,8 @@
 #include "network/protocol/SessionState.h"
 #include "network/protocol/WireLine.h"
 #include "network/session/ChatAllowance.h"
-#include "network/session/HandshakeLimit.h"
+#include "network/session/GameTransfer.h"
+#include "network/session/HostTable.h"
 #include "network/session/PeerWaits.h"
 #include "network/session/RemoteSeatTurn.h"
 #include "network/session/SessionGamePort.h"
@@ -33,26 +36,6 @@
 namespace zarle {
 
 inline constexpr int DefaultNetPort = 41001;
-
-// How far a connection has come through the join handshake. On the host, for each joiner: the
-// host's hello is out, the joiner's answer waits for another joiner's handshake to end, the answer
-// has been taken (the joiner counts in NetMode and has the host's name), and the joiner has named
-// itself and plays. Only a seated joiner holds a seat. On a remote, element 0 stands for the host:
-// its hello has been answered once.
-enum class JoinPhase { Free, HelloSent, HelloParked, HelloAnswered, Seated };
-
-struct NetPlayerRec {
-    std::string Name;
-    int Socket = 0;
-    int State = 0; // 0 free, 7 connected
-    int Seat = 0;  // 1..3: the host's seats 2..4
-    JoinPhase Phase = JoinPhase::Free;
-    // The host ended a game with this remote ("GS", "EG", "LO", "RC") that it has not answered yet:
-    // a move of it that crossed the host's line is still on its way, and is dropped until the
-    // remote answers the host's latest such line with `PastGameAnswer` ("EG" has none).
-    bool PastGame = false;
-    int PastGameAnswer = 0;
-};
 
 // The bounds a session keeps against a peer that misbehaves; tests and the fuzzer shorten them.
 struct SessionLimits {
@@ -95,8 +78,8 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     void NetCleanUp();
 
     int ListeningPort() const { return sockets_.ListeningPort(); }
-    const NetPlayerRec& Player(int index) const { return players_.at(static_cast<size_t>(index)); }
-    int PlayerCount() const;
+    const NetPlayerRec& Player(int index) const { return table_.Players.at(static_cast<size_t>(index)); }
+    int PlayerCount() const { return table_.PlayerCount(); }
     // Some wait on the peers is open (a new game waits for DEAL, a move for its answers...).
     bool WaitingOnPeers() const { return waits_.Waiting(); }
     // The connection in board seat 2..4 takes the name the player gave it; never an empty one.
@@ -118,20 +101,20 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     void EnableChatSend(bool) override {}
     void ConnectionLost() override;
     WaitEnd SendNewTable() override;
-    void SendRecover() override;
+    void SendRecover() override { transfer_.Send(); }
     NetCode DealAsked() const override { return dealAsked_; }
     std::string TakeArrivedStock() override;
     int TakeFirstTurnSeat() override;
-    bool WholeGamePending() const override { return net_.NetRestore == 1; }
-    void SetWholeGamePending(bool pending) override { net_.NetRestore = pending ? 1 : 0; }
-    void WholeGameTakenUp() override { net_.NetRestore = 0; }
+    bool WholeGamePending() const override { return transfer_.Pending(); }
+    void SetWholeGamePending(bool pending) override { transfer_.SetPending(pending); }
+    void WholeGameTakenUp() override { transfer_.SetPending(false); }
     std::string PeerVersion() const override { return net_.PeerVersion; }
     int SeatMode() const override { return net_.SeatMode; }
     bool OpponentPeeking() const override { return net_.OpponentPeeking; }
 
     // RemoteSeatPort.
     void PlayRemoteTurns() override;
-    int SocketIndexOfSeat(int netSeat) override;
+    int SocketIndexOfSeat(int netSeat) override { return table_.SocketOfSeat(netSeat); }
 
   private:
     static constexpr std::string_view NotOnTurn = "a move from a player whose turn it is not";
@@ -156,11 +139,8 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     void ClosingSteps(int index);
     bool HostName(int index, const WireLine& w);
     void HostLost(int index, const std::string& why = {});
-    // The host's joiners that have come this far.
-    int Joined(JoinPhase from) const;
     void RemoteHello(const WireLine& w);
     void RemoteLayout(const WireLine& w);
-    void RemoteGameState(const WireLine& w);
     bool HelloCounted(int index, const WireLine& w);
     // False for a joiner's line that does not belong to where its handshake stands.
     bool InOrder(int index, int code) const;
@@ -211,8 +191,6 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
 
     // The host's table.
     void SendHello(int index);
-    // One joiner at a time goes from its answer to its name; another's answer waits meanwhile.
-    bool AnswerUnderWay() const;
     // Once a joiner sat down or left: the next answer waiting is taken, or, when nobody else can
     // join now, every connection that has answered its hello is told why. Runs from the event
     // loop, after the handler under way.
@@ -233,6 +211,8 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     void TellRefusal(const std::string& text, int style, std::string_view title, bool box = true);
     static std::string RefusalText(const std::string& why);
     void NetRejectBusy(int index);
+    // The table an older joiner changed goes back to the host's own once that joiner has gone.
+    void RestoreTable(int joiner);
     void NetAssignSeats();
     // The avatar the player chose for the opponent of that name, when there is one.
     void LookUpAvatar(SeatRecord& seat);
@@ -240,11 +220,6 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     std::optional<int> SendLayout(std::function<void()> then);
     void ShowGameInfo();
     void AskSaveEndedGame();
-    // The older game-state list for a two-player peer; nothing when that peer cannot take the game
-    // (it has been said why).
-    std::optional<std::string> OldPeerGameStateList();
-    // Once every remote has taken up the game sent: the resume, and play goes on.
-    void ResumeSentGame();
 
     // Moves.
     void SendToPeers(const std::string& line);
@@ -288,23 +263,9 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     SessionPorts p_;
     ChatPort* chat_;
     SessionSockets sockets_;
-    std::array<NetPlayerRec, MaxSockets> players_{};
-    int maxSocket_ = 0;
+    HostTable table_;
     int lastSocket_ = -1;
-    // A joiner that has not named itself this long after its hello is dropped.
-    std::array<HandshakeLimit, MaxSockets> handshakeLimit_;
-    // The answers to the host's hello that wait for another joiner's handshake.
-    std::array<WireLine, MaxSockets> parkedHello_;
     std::array<ChatAllowance, MaxSockets> chatAllowance_;
-    // The table as it was before a joiner of an older version changed it, kept until it sits down.
-    struct TableBefore {
-        int Joiner = 0;
-        int16_t NumPlayers = 0, NumCenters = 0, DeckSize = 0, SideSizeM1 = 0, ForcedMask = 0;
-        bool NoWildAce = false;
-    };
-    std::optional<TableBefore> tableBefore_;
-    void RestoreTable(int joiner);
-    bool refusalShown_ = false;
     bool saveAsked_ = false;
     // Connecting until play begins; Leaving once this side has said goodbye, or the host's last
     // remote has gone, when the peers' answers while its last lines go out change nothing and
@@ -313,6 +274,7 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     Phase phase_ = Phase::Off;
     PeerWaits waits_;
     RemoteSeatTurn turn_;
+    GameTransfer transfer_;
     // Counts the games in play that ended (a new game, table or whole game, or an end).
     int gamesOver_ = 0;
     // On a remote: the host's request the Deal button answers, and the host's "OK" lines that came

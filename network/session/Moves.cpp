@@ -26,7 +26,8 @@ bool InternetSession::PlayAnswered(const std::string& line, NetCode answer) {
 
 bool InternetSession::Move_Transmit() {
     if (s_.NetMode == 0) return false;
-    return PlayAnswered(PlayLine(s_.LastFrom, s_.LastTo), NetPlay) && PlayAnswered(std::string(StepTag), NetStep);
+    return PlayAnswered(PlayLine(s_.LastFrom, s_.LastTo), NetPlay) &&
+           PlayAnswered(std::string(StepTag), NetStep);
 }
 
 void InternetSession::Move_Transmit_Done() {
@@ -39,11 +40,8 @@ void InternetSession::Move_Transmit_Done() {
 
 bool InternetSession::Relay(const std::string& line, NetCode answer) {
     if (s_.IsHost == 0 || s_.NumPlayers < 3) return true;
-    SocketSet others{};
-    for (int i = 1; i <= maxSocket_; ++i)
-        others[i] = i != turn_.Mover && players_[i].Phase == JoinPhase::Seated;
     const InputHold exchange(p_.Waiter, true);
-    const int id = waits_.Open({line, answer}, others);
+    const int id = waits_.Open({line, answer}, table_.SeatedRemotes(turn_.Mover));
     Broadcast(line, turn_.Mover);
     return SitIn(id) == WaitEnd::Done;
 }

@@ -3,14 +3,11 @@
 
 #include "network/session/InternetSession.h"
 
-#include "network/protocol/GameStateList.h"
 #include "network/protocol/Messages.h"
-#include "network/protocol/OldGameStateList.h"
 #include "network/protocol/TableLayout.h"
 #include "network/scores/PeerName.h"
 
 #include "base/text/VbText.h"
-#include "engine/Rules.h"
 
 namespace zarle {
 
@@ -66,7 +63,7 @@ bool InternetSession::RemoteSwitch(const WireLine& w) {
     case NetGameState:
         GameOver(GameStateTag);
         dealAsked_ = NetGameState;
-        RemoteGameState(w);
+        if (!transfer_.Receive(w.Arg)) ProtocolError(0, "a game state that does not add up");
         return true;
     case NetResume: waits_.Take(0, NetResume); return true;
     case NetLayout:
@@ -142,35 +139,6 @@ void InternetSession::RemoteLayout(const WireLine& w) {
     if (phase_ != Phase::Playing) net_.NetState = NetLayoutEarly;
     // Play begins once the table is known.
     BeginPlayLater();
-}
-
-void InternetSession::RemoteGameState(const WireLine& w) {
-    const auto game = MultiplayerPeer(net_.PeerVersion)
-                          ? ReadGameStateList(w.Arg, s_.NumPlayers == 2 ? 1 : net_.SeatMode)
-                          : ReadOldGameStateList(w.Arg, net_.PeerVersion);
-    if (!game || game->Game.NumPlayers != s_.NumPlayers) {
-        ProtocolError(0, "a game state that does not add up");
-        return;
-    }
-    const int players = s_.NumPlayers, centers = s_.NumCenters;
-    p_.Game.ClearBoard();
-    TakeReceivedGame(s_, *game);
-    net_.RecoverText.clear();
-    if (s_.NumCenters != centers) p_.Game.ChangeLayout(players, centers);
-    WhosOnFirst(s_);
-    p_.Board.SetVisible({Ctl::ImgTurn1, 0}, s_.PTurn == 1);
-    p_.Board.SetVisible({Ctl::ImgTurn2, 0}, s_.PTurn != 1);
-    net_.NetRestore = 1;
-    p_.Game.RulesRefresh();
-    p_.Board.SetVisible({Ctl::ImgHold, 0}, true);
-    Status("Click the Deal button to resume this game.");
-    Label(StatusLine, std::string(CRLF) + "HOST resumed a saved game.");
-    if (net_.PeerVersion < FirstSecureSaveVersion) {
-        p_.Board.SetCaption({Ctl::LabelPeek, 0}, "This is NOT a secure saved game.");
-        p_.Board.SetVisible({Ctl::LabelPeek, 0}, true);
-    }
-    p_.Board.SetVisible({Ctl::Command2, 0}, true);
-    p_.Game.Beep();
 }
 
 } // namespace zarle

@@ -40,9 +40,9 @@ void InternetSession::NetBroadcast(std::string_view msg, int exceptIndex) {
 
 void InternetSession::Broadcast(std::string_view msg, int exceptIndex) {
     const std::string text = std::string(msg) + "\n";
-    for (int i = 1; i <= maxSocket_; ++i) {
+    for (int i = 1; i <= table_.MaxSocket; ++i) {
         // A joiner takes part once it has named itself.
-        if (i == exceptIndex || players_[i].Phase != JoinPhase::Seated) continue;
+        if (i == exceptIndex || !table_.Seated(i)) continue;
         const int state = sockets_.State(i);
         if (state != Winsock::StateClosing && state != Winsock::StateClosed) {
             sockets_.Send(i, text);
@@ -84,7 +84,7 @@ std::optional<int> InternetSession::OpenWait(const PeerWait& wait, std::function
     if (host && EndsGameInPlay(wait.Send)) GameOver(std::string_view(wait.Send).substr(0, 2));
     SocketSet owed{};
     if (host) {
-        for (int i = 1; i <= maxSocket_; ++i) owed[i] = players_[i].Phase == JoinPhase::Seated;
+        owed = table_.SeatedRemotes();
     } else {
         // The host's request that the DEAL button answers is answered now.
         if (wait.Send.starts_with(NewGameTag) || wait.Send.starts_with(GameStateTag)) dealAsked_ = NetNone;
@@ -148,9 +148,11 @@ void InternetSession::GameOver(std::string_view tag) {
     turn_.Stop();
     turn_.OwnTurnEnding = false;
     if (s_.IsHost != 0) {
-        const int answer = tag == NewGameTag ? NetNewGame : tag == LayoutTag ? NetLayout
-                           : tag == GameStateTag ? NetGameState : NetNone;
-        for (NetPlayerRec& player : players_) {
+        const int answer = tag == NewGameTag     ? NetNewGame
+                           : tag == LayoutTag    ? NetLayout
+                           : tag == GameStateTag ? NetGameState
+                                                 : NetNone;
+        for (NetPlayerRec& player : table_.Players) {
             if (player.Phase != JoinPhase::Seated) continue;
             player.PastGame = true;
             player.PastGameAnswer = answer;
@@ -162,7 +164,7 @@ void InternetSession::GameOver(std::string_view tag) {
     net_.RecoverText.clear();
     net_.FirstTurnSeat = 0;
     // A whole game that arrived and was not taken up is gone too.
-    net_.NetRestore = 0;
+    transfer_.SetPending(false);
 }
 
 std::string InternetSession::TakeArrivedStock() {
@@ -189,7 +191,7 @@ void InternetSession::ShowStillWaiting(const SocketSet& owed) {
     std::string names;
     for (int i = 0; i < MaxSockets; ++i) {
         if (!owed[static_cast<size_t>(i)]) continue;
-        const std::string name = s_.IsHost != 0 ? players_[i].Name : s_.DealerName;
+        const std::string name = s_.IsHost != 0 ? table_.Players[i].Name : s_.DealerName;
         names += (names.empty() ? "" : ", ") + name;
     }
     if (names.empty()) return;
@@ -232,8 +234,8 @@ void InternetSession::Silent(const SocketSet& silent) {
         return;
     }
     for (int i = 1; i < MaxSockets; ++i) {
-        if (!silent[static_cast<size_t>(i)] || players_[i].Phase != JoinPhase::Seated) continue;
-        const std::string name = players_[i].Name;
+        if (!silent[static_cast<size_t>(i)] || !table_.Seated(i)) continue;
+        const std::string name = table_.Players[i].Name;
         const std::string why = SilenceText(name);
         SayGoodbye(i, why);
         HostLost(i, "The connection to " + name + " was closed: " + why);
@@ -265,8 +267,8 @@ void InternetSession::ProtocolError(int index, std::string_view what) {
         LeaveHost("The network game has ended: " + reason, reason);
         return;
     }
-    if (index < 1 || index >= MaxSockets || players_[index].Phase != JoinPhase::Seated) return;
-    const std::string name = players_[index].Name;
+    if (index < 1 || index >= MaxSockets || !table_.Seated(index)) return;
+    const std::string name = table_.Players[index].Name;
     SayGoodbye(index, reason);
     HostLost(index, "The connection to " + name + " was closed: " + reason);
 }
