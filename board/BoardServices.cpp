@@ -31,6 +31,12 @@ int BoardMessageBox::MsgBox(std::string_view text, int style, std::string_view t
                          QString::fromStdString(std::string(title)));
 }
 
+void BoardMessageBox::Notice(std::string_view text, int style, std::string_view title,
+                             std::function<void()> closed) {
+    MsgBoxNotice(QString::fromStdString(std::string(text)), style, QString::fromStdString(std::string(title)),
+                 std::move(closed));
+}
+
 std::string BoardMessageBox::InputBox(std::string_view prompt, std::string_view title) {
     return QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(std::string(title)),
                                  QString::fromStdString(std::string(prompt)))

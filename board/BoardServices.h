@@ -26,6 +26,7 @@ class BoardWaiter : public WaitPort {
 class BoardMessageBox : public MessageBoxPort {
   public:
     int MsgBox(std::string_view text, int style, std::string_view title) override;
+    void Notice(std::string_view text, int style, std::string_view title, std::function<void()> closed) override;
     std::string InputBox(std::string_view prompt, std::string_view title) override;
 };
 

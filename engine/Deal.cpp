@@ -71,18 +71,11 @@ bool Engine::SetUp() {
 }
 
 bool Engine::SendDeck() {
-    if (!NetWaitUntil([this] { return Arrived(NetNewGame); }, {NetGoodbye, NetEndGame})) return false;
-    p_.Net.NetBroadcast(DeckMessage(s_, p_.Net.PeerVersion(), s_.DeckSize, true), 0);
-    p_.Net.BeginAnswers();
-    const PeerExchange answers(p_.Net);
-    return NetWaitUntil([this] { return AllAnswered(NetDeck); }, {NetGoodbye, NetEndGame});
+    return PeersAnswered({DeckMessage(s_, p_.Net.PeerVersion(), s_.DeckSize, true), NetDeck});
 }
 
 bool Engine::ReceiveDeck() {
-    // With more remotes the deck waits for every one of them to press DEAL.
-    const PeerExchange deckArrives(p_.Net, s_.NumPlayers == 2);
-    if (!NetWaitUntil([this] { return Arrived(NetDeck); }, {NetGoodbye, NetEndGame, NetLayout, NetGameState}))
-        return false;
+    if (!PeersAnswered({"", NetDeck, RemotesDealing()})) return false;
     const auto deck =
         ParseDeckMessage(p_.Net.TakeArrivedStock(), p_.Net.PeerVersion(), s_.DeckSize, true, s_.DeckSize);
     if (!deck) {
@@ -142,10 +135,7 @@ void Engine::FlipForFirst() {
 }
 
 bool Engine::ReceiveFirstSeat() {
-    const PeerExchange firstSeat(p_.Net);
-    if (!NetWaitUntil([this] { return Arrived(NetFirstTurn); },
-                      {NetGoodbye, NetEndGame, NetNewGame, NetLayout, NetGameState}))
-        return false;
+    if (!PeersAnswered({"", NetFirstTurn})) return false;
     s_.PTurn = static_cast<int16_t>(p_.Net.TakeFirstTurnSeat());
     if (s_.PTurn < 1 || s_.PTurn > s_.NumPlayers) {
         RejectPeerMessage();
@@ -160,10 +150,7 @@ bool Engine::SendFirstSeat() {
     int trSeat = s_.PTurn;
     // In a two-player game the remote numbers itself 1.
     if (s_.NumPlayers == 2 && MultiplayerPeer(p_.Net.PeerVersion())) trSeat = s_.PTurn == 1 ? 2 : 1;
-    p_.Net.NetBroadcast("TR " + Str(trSeat), 0);
-    p_.Net.BeginAnswers();
-    const PeerExchange answers(p_.Net);
-    return NetWaitUntil([this] { return AllAnswered(NetFirstTurn); }, {NetGoodbye, NetEndGame});
+    return PeersAnswered({"TR " + Str(trSeat), NetFirstTurn});
 }
 
 } // namespace zarle

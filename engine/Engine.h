@@ -88,16 +88,21 @@ class Engine {
     bool Local() const { return s_.NetMode == 0; }
     bool Remote() const { return s_.NetMode != 0 && s_.IsHost == 0; }
     bool Host() const { return s_.NetMode != 0 && s_.IsHost != 0; }
-    // Waits for the network until done() holds; false when the connection broke off first (NetMode
-    // 0, StopWait or one of the abort codes).
-    bool NetWaitUntil(const std::function<bool()>& done, std::initializer_list<NetCode> abortCodes);
-    // The message handled last has this code; with AllAnswered every peer has answered it too.
-    bool Arrived(NetCode code) const { return p_.Net.LastCode() == code; }
-    bool AllAnswered(NetCode code) const { return Arrived(code) && p_.Net.AnswersCounted() == s_.NumPlayers; }
+    // Waits on the peers; true once every answer has come.
+    bool PeersAnswered(PeerWait wait) { return p_.Net.AwaitPeers(wait) == WaitEnd::Done; }
+    // With more remotes a remote waits for every one of them to press DEAL, not only for the host.
+    PeerWait::By RemotesDealing() const {
+        return s_.NumPlayers == 2 ? PeerWait::By::Program : PeerWait::By::Person;
+    }
     // A peer's message that does not add up ends the network game as a lost connection does.
     void RejectPeerMessage();
 
     // Deal steps.
+    // A new game on this side's board: the deal, after the remotes have all pressed DEAL.
+    void StartNewGame();
+    // The remote's DEAL: the host's new game or whole game is answered, and dealt or taken up once
+    // the host goes on.
+    void AnswerHostsDeal();
     bool SendDeck();
     bool ReceiveDeck();
     void DealSidePiles();
@@ -107,6 +112,8 @@ class Engine {
     void ShowSideStacks();
     void AnnounceOpponentFirst();
     void StartHumanFirst();
+    // The player's own avatar on the board while the turn is his.
+    void ShowOwnAvatar();
     void AnnounceFirstTurn(const std::string& text);
     void TakeUpReceivedGame();
     SlotRow& SlotsOfSeat(int seat);
@@ -116,6 +123,12 @@ class Engine {
     void SendStock();
     bool ReceiveStock();
     void GiveUpStalemate();
+    // A remote waits for the host's decision without holding the play up.
+    void AwaitHostsStalemateDecision();
+    // The cards in play but the side piles, reshuffled and dealt anew; a redeal that fails gives the
+    // stalemated game up.
+    void ReshuffleCardsInPlay();
+    void PlayGoesOnAfterStalemate();
     bool PushUsed(CardRec card);
     bool ClearCentersToUsed();
     bool ClearHumanToUsed();
@@ -134,13 +147,13 @@ class Engine {
     bool ForcedCardInPlay(int value) const;
 
     // End-of-game steps.
-    bool AnnounceNetGame();
+    // The host's new game goes to every remote; the deal follows once each has pressed DEAL.
+    void AnnounceNetGame();
     void SetResultText(bool humanWon, int margin);
     void UpdateLocalScores();
     void CountNetGame(bool humanWon, const std::string& winnerName);
-    // The session's scores on the board; a remote then waits for the host's next word. False when
-    // the program started closing meanwhile.
-    bool ShowNetScores();
+    // The session's scores on the board.
+    void ShowNetScores();
 
     void WriteUndoRecord(int recordNo);
 
@@ -150,6 +163,9 @@ class Engine {
     // The deal's word on who goes first while it may still stand, and the seat it names.
     std::string firstTurnNotice_;
     int firstTurnSeat_ = 0;
+    // A remote is opening its wait for the host's stalemate decision: one that came before is taken
+    // up at once.
+    bool decisionAwaited_ = false;
 };
 
 } // namespace zarle

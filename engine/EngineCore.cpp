@@ -33,23 +33,7 @@ int Engine::RndInt(int n) {
     return std::clamp(drawn, 0, n - 1);
 }
 
-bool Engine::NetWaitUntil(const std::function<bool()>& done, std::initializer_list<NetCode> abortCodes) {
-    // A key or click made meanwhile would start a command in the middle of the exchange.
-    const InputHold exchange(p_.Waiter, true);
-    for (;;) {
-        if (done()) return true;
-        if (s_.NetMode == 0) {
-            p_.Net.TakeAsGoodbye();
-            return false;
-        }
-        if (s_.StopWait || std::ranges::find(abortCodes, p_.Net.LastCode()) != abortCodes.end()) return false;
-        p_.Net.NetWaitReply(0);
-        p_.Waiter.DoEvents();
-    }
-}
-
 void Engine::RejectPeerMessage() {
-    p_.Net.TakeAsGoodbye();
     p_.Net.ConnectionLost();
 }
 

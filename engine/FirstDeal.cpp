@@ -129,17 +129,21 @@ void Engine::TurnBegins() {
 
 void Engine::StartHumanFirst() {
     AnnounceFirstTurn(Crlf + Crlf + "YOU go first");
-    if (!Local() && s_.AvatarFile.empty()) {
-        p_.Board.ClearPicture({Ctl::ImgAvatar, 0});
-    } else if (!s_.AvatarFile.empty() && (!Local() || s_.NumPlayers > 2)) {
-        p_.Board.ScaleAvatar(s_.AvatarFile);
-    }
+    ShowOwnAvatar();
     if (s_.TempMovesOpen) {
         s_.MoveRecNo = 1;
         WriteUndoRecord(s_.MoveRecNo);
     }
     p_.Board.EnablePic(Pics::Picture7, true, 1, SlotCount);
     s_.GameBusy = false;
+}
+
+void Engine::ShowOwnAvatar() {
+    if (!Local() && s_.AvatarFile.empty()) {
+        p_.Board.ClearPicture({Ctl::ImgAvatar, 0});
+    } else if (!s_.AvatarFile.empty() && (!Local() || s_.NumPlayers > 2)) {
+        p_.Board.ScaleAvatar(s_.AvatarFile);
+    }
 }
 
 void Engine::Command2_Click() {
@@ -162,24 +166,32 @@ void Engine::Command2_Click() {
         return;
     }
     Show(Ctl::StatusMsg, 0, false);
-    if (Arrived(NetNewGame)) {
-        p_.Net.NetSend("GS", 1);
-    } else if (Arrived(NetGameState)) {
-        p_.Net.NetSend("RC", 1);
-        if (MultiplayerPeer(p_.Net.PeerVersion())) {
-            // With more remotes the resume waits for every one of them to press DEAL.
-            const PeerExchange resume(p_.Net, s_.NumPlayers == 2);
-            if (!NetWaitUntil([this] { return Arrived(NetResume); }, {NetEndGame, NetGoodbye})) return;
-            if (s_.SoundLevel != NoSounds) p_.Sound.PlayCardSound(CardSoundFlip);
-        }
-    }
     Show(Ctl::LabelPeek, 0, false);
-    p_.Net.EndOpponentWait();
-    if (p_.Net.WholeGamePending()) {
-        TakeUpReceivedGame();
+    AnswerHostsDeal();
+}
+
+// The deal or the resume goes on from the event loop once the host has sent it, so that a window
+// the player opens meanwhile does not hold it up.
+void Engine::AnswerHostsDeal() {
+    switch (p_.Net.DealAsked()) {
+    case NetNewGame:
+        p_.Net.AwaitPeersThen({"GS", NetDeck, RemotesDealing()}, [this] {
+            if (SetUp()) GoDeal();
+        });
         return;
+    case NetGameState:
+        if (!MultiplayerPeer(p_.Net.PeerVersion())) {
+            p_.Net.NetSend("RC", 1);
+            TakeUpReceivedGame();
+            return;
+        }
+        p_.Net.AwaitPeersThen({"RC", NetResume, RemotesDealing()}, [this] {
+            if (s_.SoundLevel != NoSounds) p_.Sound.PlayCardSound(CardSoundFlip);
+            TakeUpReceivedGame();
+        });
+        return;
+    default: return;
     }
-    if (SetUp() && !Arrived(NetEndGame)) GoDeal();
 }
 
 void Engine::TakeUpReceivedGame() {
@@ -193,7 +205,10 @@ void Engine::TakeUpReceivedGame() {
     s_.OppTurnSign = humanMoves ? 0 : 1;
     Show(Ctl::ImgTurn1, 0, humanMoves);
     Show(Ctl::ImgTurn2, 0, !humanMoves);
-    if (!humanMoves) p_.Opponents.ComputerTurn();
+    if (humanMoves)
+        p_.Board.EnablePic(Pics::Picture7, true, 1, SlotCount);
+    else
+        p_.Opponents.ComputerTurn();
 }
 
 } // namespace zarle

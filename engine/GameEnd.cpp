@@ -37,7 +37,14 @@ void Engine::Game_New() {
     s_.TurnCounter = 0;
     Caption(Ctl::Label9, StatusLine, "");
     Caption(Ctl::Label9, CommentLine, "");
-    if (!Local() && !AnnounceNetGame()) return;
+    if (!Local()) {
+        AnnounceNetGame();
+        return;
+    }
+    StartNewGame();
+}
+
+void Engine::StartNewGame() {
     p_.Board.UnloadForm("frmHold");
     if (Local()) ClearBoard();
     PlaySound(SoundId::NewGame);
@@ -50,7 +57,7 @@ void Engine::Game_New() {
     if (SetUp()) GoDeal();
 }
 
-bool Engine::AnnounceNetGame() {
+void Engine::AnnounceNetGame() {
     ClearBoard();
     if (s_.NumPlayers != s_.NetMode + 1) {
         p_.Box.MsgBox(
@@ -58,24 +65,18 @@ bool Engine::AnnounceNetGame() {
                 "Use the Internet Menu, Internet Players Setup option to change the setup to match the "
                 "number of players.",
             MbOkOnly, "");
-        return false;
+        return;
     }
     p_.Board.EnablePic(Pics::Picture7, false, 1, SlotCount);
     Show(Ctl::StatusMsg, 0, false);
-    p_.Net.NetBroadcast("GS", 0);
-    p_.Net.BeginAnswers();
-    if (s_.NetMode != 0) {
-        Caption(Ctl::StatusMsg, 0, "Waiting for opponent(s)");
-        Show(Ctl::StatusMsg, 0, true);
-        Caption(Ctl::Label9, PromptLine, "WAITING for Opponent");
-    }
-    if (!NetWaitUntil([this] { return AllAnswered(NetNewGame); }, {NetGoodbye, NetEndGame})) return false;
-    Show(Ctl::StatusMsg, 0, false);
-    Caption(Ctl::Label9, PromptLine, "");
-    return true;
+    p_.Net.AwaitPeersThen(
+        {"GS", NetNewGame, PeerWait::By::Person, "WAITING for Opponent", "Waiting for opponent(s)"},
+        [this] { StartNewGame(); });
 }
 
 void Engine::Game_End() {
+    // A network game that ends meanwhile is still this one's.
+    const bool local = Local();
     s_.GameBusy = true;
     s_.AwaitHuman = false;
     s_.GameEnding = true;
@@ -119,10 +120,10 @@ void Engine::Game_End() {
     SetResultText(humanWon, margin);
     Caption(Ctl::Label9, StatusLine, s_.ResultText);
 
-    if (Local())
+    if (local)
         UpdateLocalScores();
-    else if (!ShowNetScores())
-        return;
+    else
+        ShowNetScores();
 
     s_.GameBusy = false;
     if (s_.StopWait) return;
@@ -130,7 +131,7 @@ void Engine::Game_End() {
     if (s_.SideCount != 0) p_.Board.SetEnabled({Ctl::Picture7, 1}, true);
     s_.TurnCounter = 0;
     p_.Board.GetImgHoldpic();
-    if (Local() && !Arrived(NetGoodbye)) {
+    if (local) {
         if (!humanWon && !s_.NoWinAnimation) {
             PlayPersonalitySound(s_.Sounds[13], SoundPlay::Async);
             p_.Board.Flash(winner);
@@ -210,7 +211,7 @@ void Engine::CountNetGame(bool humanWon, const std::string& winnerName) {
     p_.Net.Scores_Net(humanWon ? "" : winnerName);
 }
 
-bool Engine::ShowNetScores() {
+void Engine::ShowNetScores() {
     s_.ResultText = "Your scores this NET session:" + Crlf + CStr(s_.NetGames) + " games played" + Crlf +
                     Str(s_.NetWins) + " wins, " + Str(s_.NetMargin) + " margin";
     const ControlId line{Ctl::Label9, CommentLine};
@@ -220,18 +221,6 @@ bool Engine::ShowNetScores() {
     p_.Board.SetFontSize(line, fontSize);
     s_.GameEnding = false;
     s_.GameBusy = false;
-    if (s_.IsHost != 0) return true;
-    // A remote side waits for the host's next word.
-    for (;;) {
-        if (EndsTheGame(p_.Net.LastCode())) return true;
-        if (s_.NetMode == 0) {
-            s_.NetMode = 99;
-            return true;
-        }
-        if (s_.StopWait) return false;
-        p_.Net.NetWaitReply(0);
-        p_.Waiter.DoEvents();
-    }
 }
 
 void Engine::DoTheUpdate(int category) {

@@ -63,10 +63,7 @@ void Engine::Player_Move() {
     if (Local()) BlockingReaction();
     p_.Board.Refresh({Ctl::PicCenter, center});
 
-    if (!Local()) {
-        p_.Net.Move_Transmit();
-        if (EndsTheGame(p_.Net.LastCode()) || s_.NetMode == 0) return;
-    }
+    if (!Local() && (!p_.Net.Move_Transmit() || s_.NetMode == 0)) return;
     if (s_.CenterCount[center] == CenterFull) {
         Wait(s_.MoveDelay);
         Add_Used();

@@ -10,23 +10,18 @@ class NoNetwork : public NetworkPort {
   public:
     void NetSend(std::string_view, int) override {}
     void NetBroadcast(std::string_view, int) override {}
-    void NetWaitReply(int) override {}
-    void Move_Transmit() override {}
+    WaitEnd AwaitPeers(const PeerWait&) override { return WaitEnd::Aborted; }
+    void AwaitPeersThen(const PeerWait&, std::function<void()>) override {}
+    bool Move_Transmit() override { return true; }
     void Move_Transmit_Done() override {}
     void Scores_Net(std::string_view) override {}
     void EnableChatSend(bool) override {}
     void ConnectionLost() override {}
-    void SendNewTable() override {}
+    WaitEnd SendNewTable() override { return WaitEnd::Aborted; }
     void SendRecover() override {}
-    int LastCode() const override { return NetNone; }
-    void TakeAsGoodbye() override {}
-    void ForgetLastCode() override {}
-    void AwaitHostsDecision() override {}
-    int AnswersCounted() const override { return 0; }
-    void BeginAnswers() override {}
+    NetCode DealAsked() const override { return NetNone; }
     std::string TakeArrivedStock() override { return {}; }
     int TakeFirstTurnSeat() override { return 0; }
-    void EndOpponentWait() override {}
     bool WholeGamePending() const override { return false; }
     void SetWholeGamePending(bool) override {}
     void WholeGameTakenUp() override {}

@@ -6,8 +6,10 @@
 #include "engine/NetCodes.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zarle {
@@ -48,16 +50,49 @@ class PersistencePort {
     virtual void ClearTurnCopies() {}
 };
 
+// How a wait on the peers ended.
+enum class WaitEnd {
+    Done,     // every answer awaited has come
+    PeerLeft, // a player at the table left, or the host ended the game in play
+    NewGame,  // a new game, table or whole game began meanwhile
+    Aborted,  // the network game ended on this side, or the program is closing
+    Silent,   // a peer was silent through the limit; its connection has been ended
+};
+
+// What a wait on the peers is for and on whom. On the host the line goes to every seated remote and
+// each one's answer is awaited; on a remote the line goes to the host, whose line is awaited.
+struct PeerWait {
+    // A peer's program answers by itself: the player's keys and clicks wait meanwhile, and a peer
+    // silent through the limit is taken as lost. A person answers: nothing is held, no limit runs.
+    enum class By { Program, Person };
+
+    PeerWait(std::string send, NetCode answer, By who = By::Program, std::string prompt = {},
+             std::string status = {})
+        : Send(std::move(send)), Answer(answer), Who(who), Prompt(std::move(prompt)), Status(std::move(status)) {}
+
+    std::string Send; // "" sends nothing
+    NetCode Answer;   // the line awaited, by its code
+    By Who;
+    // Shown while the wait lasts: on the prompt line, and in the status box ("" shows none).
+    std::string Prompt;
+    std::string Status;
+};
+
 class NetworkPort {
   public:
     virtual ~NetworkPort() = default;
     // Both append the line-feed terminator themselves.
     virtual void NetSend(std::string_view msg, int index) = 0;
     virtual void NetBroadcast(std::string_view msg, int exceptIndex) = 0;
-    // One pass of waiting for a peer's message; the dispatcher may change the network state.
-    virtual void NetWaitReply(int index) = 0;
-    // The human's last play (LastFrom to LastTo) with the peers' answers; the outcome is LastCode().
-    virtual void Move_Transmit() = 0;
+    // Sends the wait's line and waits here, the events running, until the answers have come or the
+    // wait broke off.
+    virtual WaitEnd AwaitPeers(const PeerWait& wait) = 0;
+    // The same without holding the caller: `then` runs from the event loop once every answer has
+    // come, and not at all when the wait broke off first.
+    virtual void AwaitPeersThen(const PeerWait& wait, std::function<void()> then) = 0;
+    // The human's last play (LastFrom to LastTo) with the peers' answers; false when the game in
+    // play ended meanwhile.
+    virtual bool Move_Transmit() = 0;
     // The last play and the end of the turn; NetMode is 0 afterwards when the connection was lost.
     virtual void Move_Transmit_Done() = 0;
     virtual void Scores_Net(std::string_view winnerName) = 0;
@@ -65,36 +100,27 @@ class NetworkPort {
     virtual void EnableChatSend(bool enable) = 0;
     // Ends the network game as a lost connection does (a peer sent what cannot be used).
     virtual void ConnectionLost() = 0;
-    // The host changed the table: the seats are assigned anew, the new layout ("LO") goes to every
-    // peer and the game's information is shown. The peers' answers arrive through NetWaitReply.
-    virtual void SendNewTable() = 0;
-    // Sends the game just restored to every remote player and resumes play (the host).
+    // The host changed the table: the game in play ends, the seats are assigned anew, the new
+    // layout ("LO") goes to every peer, whose answers are awaited, and the game's information is
+    // shown.
+    virtual WaitEnd SendNewTable() = 0;
+    // Sends the game just restored to every remote player and resumes play once they have taken it
+    // up (the host).
     virtual void SendRecover() = 0;
 
     // --- What the session keeps of the exchange with the peers ---
-    // The NetCode of the last message handled; NetGoodbye also once the connection is lost.
-    virtual int LastCode() const = 0;
-    // This side finds the connection lost: what waits on the peers ends as at their goodbye.
-    virtual void TakeAsGoodbye() = 0;
-    // Nothing handled so far counts for what comes (a computer seat's turn begins).
-    virtual void ForgetLastCode() = 0;
-    // A remote at a stalemate waits for the host's decision: the code handled last is no answer.
-    virtual void AwaitHostsDecision() = 0;
-    // The acknowledgements counted in the running round, this side's own included.
-    virtual int AnswersCounted() const = 0;
-    // A new round of acknowledgements starts, with this side's own.
-    virtual void BeginAnswers() = 0;
+    // On a remote, what its Deal button answers: the host's new game (NetNewGame), its whole game
+    // (NetGameState), or nothing (NetNone).
+    virtual NetCode DealAsked() const = 0;
     // The stock that the host's "DK" brought, taken: it is gone from the session afterwards.
     virtual std::string TakeArrivedStock() = 0;
     // The seat the host's "TR" named, taken: 0 once taken, so that a later "TR" cannot move a turn.
     virtual int TakeFirstTurnSeat() = 0;
-    // The human has answered: a wait for the opponent is over.
-    virtual void EndOpponentWait() = 0;
     // A whole game is under way between the sides: the host sends one, or one arrived at a remote
     // and waits there to be taken up.
     virtual bool WholeGamePending() const = 0;
     virtual void SetWholeGamePending(bool pending) = 0;
-    // The whole game that arrived is taken up: the host's "RS" after it is no news.
+    // The whole game that arrived is taken up.
     virtual void WholeGameTakenUp() = 0;
     // The version code the peer gave in its hello ("" before one came to a host).
     virtual std::string PeerVersion() const = 0;
@@ -102,26 +128,6 @@ class NetworkPort {
     virtual int SeatMode() const = 0;
     // The peer's last "PK": it is looking at this side's cards.
     virtual bool OpponentPeeking() const = 0;
-    // This side waits on the peers' part of an exchange, which they make without a person's say
-    // (an answer, the deck, the stock): a peer silent through it for too long is taken as lost.
-    virtual void BeginPeerExchange() {}
-    virtual void EndPeerExchange() {}
-};
-
-// A wait on the peers' part of an exchange for its lifetime, when asked to.
-class PeerExchange {
-  public:
-    PeerExchange(NetworkPort& net, bool exchange = true) : net_(exchange ? &net : nullptr) {
-        if (net_) net_->BeginPeerExchange();
-    }
-    ~PeerExchange() {
-        if (net_) net_->EndPeerExchange();
-    }
-    PeerExchange(const PeerExchange&) = delete;
-    PeerExchange& operator=(const PeerExchange&) = delete;
-
-  private:
-    NetworkPort* net_;
 };
 
 } // namespace zarle

@@ -24,12 +24,6 @@ enum NetCode : int {
     NetLayoutEarly = 16 // a layout handled on a remote before the session was ready
 };
 
-// After this code the game in play at this side is over: the connection went, the game ended, or
-// the host began another game or changed the table.
-inline bool EndsTheGame(int code) {
-    return code == NetGoodbye || code == NetEndGame || code == NetNewGame || code == NetLayout;
-}
-
 // This program's version code, and the newest code of a two-player-only peer.
 inline constexpr std::string_view OwnVersionCode = "82";
 inline constexpr std::string_view LastTwoPlayerVersion = "74";

@@ -98,20 +98,14 @@ bool Engine::ReshuffleLocally() {
 }
 
 void Engine::SendStock() {
-    const PeerExchange answers(p_.Net);
-    p_.Net.BeginAnswers();
-    p_.Net.NetBroadcast(DeckMessage(s_, p_.Net.PeerVersion(), s_.StockCount, false), 0);
-    NetWaitUntil([this] { return AllAnswered(NetDeck); }, {NetGoodbye, NetEndGame});
+    PeersAnswered({DeckMessage(s_, p_.Net.PeerVersion(), s_.StockCount, false), NetDeck});
 }
 
 bool Engine::ReceiveStock() {
     Wait(0.75f);
     // A new stock the host sent before this side came to its reshuffle waits in the session: a remote
     // lags behind the host while its cards still fly.
-    const PeerExchange stockArrives(p_.Net);
-    const bool arrived = NetWaitUntil([this] { return Arrived(NetDeck) || s_.StaleState == 1; },
-                                      {NetGoodbye, NetEndGame, NetNewGame, NetLayout, NetGameState});
-    if (!arrived || !Arrived(NetDeck)) return false;
+    if (!PeersAnswered({"", NetDeck})) return false;
     const int count = s_.UsedCount;
     const std::string peer = p_.Net.PeerVersion();
     const auto stock = ParseDeckMessage(p_.Net.TakeArrivedStock(), peer, count, false, s_.DeckSize);

@@ -3,6 +3,7 @@
 
 #include "engine/Sounds.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,12 @@ class MessageBoxPort {
     virtual ~MessageBoxPort() = default;
     // Shows the box modally and returns the answer (1 OK, 2 Cancel, 6 Yes, 7 No).
     virtual int MsgBox(std::string_view text, int style, std::string_view title) = 0;
+    // Shows a box that tells something without holding the caller; `closed` runs once the player
+    // has closed it. A stand-in that cannot leave a box open shows it as MsgBox does.
+    virtual void Notice(std::string_view text, int style, std::string_view title, std::function<void()> closed) {
+        MsgBox(text, style, title);
+        if (closed) closed();
+    }
     // Asks for one line of text; empty when cancelled. Only developer mode asks.
     virtual std::string InputBox(std::string_view prompt, std::string_view title) {
         (void)prompt;

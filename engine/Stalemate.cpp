@@ -18,7 +18,6 @@ void Engine::STALEMATE() {
     if (Remote()) {
         Caption(Ctl::Label9, CommentLine,
                 "HOST will decide whether to reshuffle the cards in play or start a new game.");
-        p_.Net.AwaitHostsDecision();
     } else {
         Caption(
             Ctl::Label9, CommentLine,
@@ -26,38 +25,65 @@ void Engine::STALEMATE() {
     }
     PlaySound(SoundId::Alert);
     s_.StaleState = 1;
-
-    bool reshuffle = false;
     if (Remote()) {
-        // A whole game from the host ("RC") replaces the stalemated one as a new game does.
-        reshuffle = NetWaitUntil([this] { return Arrived(NetTurnOver); },
-                                 {NetNewGame, NetGoodbye, NetGameState, NetLayout, NetEndGame});
-    } else {
-        const int answer =
-            p_.Box.MsgBox("Reshuffle cards and continue with this game?", MbYesNo, "Stalemate");
-        reshuffle = answer == AnswerYes;
-        if (!reshuffle) {
-            Caption(Ctl::Label9, CommentLine,
-                    "You tossed the Stalemated game. Press F2 to start a new game or select New Game from "
-                    "the menu.");
-        } else if (Host()) {
-            p_.Net.NetBroadcast("OK", 0);
-        }
+        AwaitHostsStalemateDecision();
+        return;
     }
-    if (reshuffle) {
-        s_.StaleState = 2;
-        Stale_Recover();
+    const int answer = p_.Box.MsgBox("Reshuffle cards and continue with this game?", MbYesNo, "Stalemate");
+    if (answer != AnswerYes) {
+        Caption(Ctl::Label9, CommentLine,
+                "You tossed the Stalemated game. Press F2 to start a new game or select New Game from the "
+                "menu.");
+        GiveUpStalemate();
+        return;
     }
-    if (s_.RedealFailed) {
-        s_.RedealFailed = false;
-        p_.Box.MsgBox(
-            "Oops! Sorry, I dropped the cards and can't redeal. Let's give up on this stalemate and start a "
-            "new game.",
-            MbExclamation, DealerErrorTitle);
-        s_.StaleState = 1;
-        reshuffle = false;
+    if (Host()) p_.Net.NetBroadcast("OK", 0);
+    ReshuffleCardsInPlay();
+}
+
+// The host's player decides: his "OK" reshuffles; a new game, table or whole game from the host
+// replaces the stalemated one. The play that ran into the stalemate stops here, and the game goes
+// on from the decision: a window this side's player opens meanwhile keeps back none of the lines
+// the host's program awaits (the new stock's answer, the answers to the next moves).
+void Engine::AwaitHostsStalemateDecision() {
+    // The player moves no card until the host has decided.
+    if (s_.PTurn == 1) p_.Board.EnablePic(Pics::Picture7, false, 1, SlotCount);
+    decisionAwaited_ = true;
+    p_.Net.AwaitPeersThen({"", NetTurnOver, PeerWait::By::Person}, [this] {
+        ReshuffleCardsInPlay();
+        // A decision that had come already: the play that ran into the stalemate goes on itself.
+        if (decisionAwaited_ || s_.StaleState != 2) return;
+        s_.StaleState = 0;
+        PlayGoesOnAfterStalemate();
+    });
+    decisionAwaited_ = false;
+}
+
+void Engine::ReshuffleCardsInPlay() {
+    s_.StaleState = 2;
+    Stale_Recover();
+    if (!s_.RedealFailed) return;
+    s_.RedealFailed = false;
+    p_.Box.MsgBox(
+        "Oops! Sorry, I dropped the cards and can't redeal. Let's give up on this stalemate and start a "
+        "new game.",
+        MbExclamation, DealerErrorTitle);
+    s_.StaleState = 1;
+    GiveUpStalemate();
+}
+
+// The seat on turn takes its turn up again with its new hand; the player's turn goes on with his.
+void Engine::PlayGoesOnAfterStalemate() {
+    if (s_.PTurn >= 2 && s_.PTurn <= s_.NumPlayers) {
+        p_.Opponents.ComputerTurn();
+        return;
     }
-    if (!reshuffle) GiveUpStalemate();
+    if (s_.PTurn != 1) return;
+    TurnBegins();
+    ShowOwnAvatar();
+    Show(Ctl::ImgTurn1, 0, true);
+    Show(Ctl::ImgTurn2, 0, false);
+    p_.Board.EnablePic(Pics::Picture7, true, 1, SlotCount);
 }
 
 void Engine::GiveUpStalemate() {

@@ -26,6 +26,10 @@ class ComputerPlayer : public OpponentsPort {
 
     // --- The turn driver ---
     void Computer();
+    // The seat on turn takes its turn: its cards into the working copy, its name on the board.
+    void SeatTurnBegins();
+    // The turn has come back to the player: the board waits for him.
+    void TurnComesToPlayer();
     // Ends the turn of the seat that moved: CenterIdx holds the hand slot discarded (0 when none
     // was) and DropPile the hold pile that received it.
     void Move_End_Turn(Pics seatPics);
@@ -88,8 +92,6 @@ class ComputerPlayer : public OpponentsPort {
     int FullPileDetour(int pile) const;
     void SetRunMarkAfterDiscard(int pile);
     void HandOver();
-    // False when the network game broke off.
-    bool EndTurnHandshake();
 
     // Planning steps.
     void ResetPlan(int center);

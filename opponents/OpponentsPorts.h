@@ -27,12 +27,13 @@ class TurnWindowPort {
     virtual void SetPictureSize(ControlId control, int width, int height) = 0;
 };
 
-// A seat played by a person over the network.
+// The seats played by people over the network.
 class RemoteSeatPort {
   public:
     virtual ~RemoteSeatPort() = default;
-    // Replays the remote seat's moves as they arrive and ends its turn.
-    virtual void Opponent() = 0;
+    // The remote seat on turn begins; it and the remote seats after it play their moves as they
+    // arrive, without holding the caller, until the turn comes to the player or the game ends.
+    virtual void PlayRemoteTurns() = 0;
     // The host's socket index of the last connection (1..3) whose seat number is `netSeat`
     // (the board seat less one); 0 when none is.
     virtual int SocketIndexOfSeat(int netSeat) = 0;

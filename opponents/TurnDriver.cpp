@@ -35,30 +35,41 @@ void ComputerPlayer::ComputerTurn() {
         return;
     }
     s_.GameBusy = s_.NetMode == 0;
-    if (s_.NetMode > 0 && p_.Net.LastCode() == NetEndGame) return;
     if (s_.NumPlayers > 2) p_.Window.SetPictureSize({Ctl::Picture1, 0}, SmallCardWidth, SmallCardHeight);
+    if (s_.NetMode != 0) {
+        // The seats played by people elsewhere take their turns as their moves arrive, and hand the
+        // turn on to the player in the end.
+        if (p_.Remote) p_.Remote->PlayRemoteTurns();
+        return;
+    }
 
     while (s_.PTurn >= 2 && s_.PTurn <= s_.NumPlayers && !s_.StopWait && !s_.NewGameQueued) {
         const int seat = s_.PTurn;
-        SeatRecord& rec = s_.Seat(seat);
-        SwapOpponentData(rec, false);
-        p_.Window.StatusBar_PlayerCounts(rec);
-        Say(StatusLine, s_.WorkName + "'s turn");
-        engine_.TurnBegins();
-        if (s_.NetMode != 0) {
-            if (EndsTheGame(p_.Net.LastCode()) || p_.Remote == nullptr) return;
-            p_.Remote->Opponent();
-            if (s_.NetMode == 0) return;
-        } else {
-            if (s_.NumPlayers > 2) p_.Board.SetCaption({Ctl::lblLevel, 0}, s_.LevelNames[s_.Level]);
-            Computer();
-        }
+        SeatTurnBegins();
+        if (s_.NumPlayers > 2) p_.Board.SetCaption({Ctl::lblLevel, 0}, s_.LevelNames[s_.Level]);
+        Computer();
         // Every turn hands the move on or ends the game; a seat that still holds it would only
         // be asked again and again.
         if (s_.PTurn == seat) break;
     }
     s_.GameBusy = false;
+    TurnComesToPlayer();
+    if (s_.NewGameQueued) {
+        s_.NewGameQueued = false;
+        s_.PTurn = 0;
+        p_.Window.MenuGame(0);
+    }
+}
 
+void ComputerPlayer::SeatTurnBegins() {
+    SeatRecord& rec = s_.Seat(s_.PTurn);
+    SwapOpponentData(rec, false);
+    p_.Window.StatusBar_PlayerCounts(rec);
+    Say(StatusLine, s_.WorkName + "'s turn");
+    engine_.TurnBegins();
+}
+
+void ComputerPlayer::TurnComesToPlayer() {
     if (s_.PTurn == 1 && !s_.NewGameQueued && !s_.StopWait) {
         engine_.TurnBegins();
         if (s_.DisplaySize < 2) {
@@ -74,16 +85,10 @@ void ComputerPlayer::ComputerTurn() {
         }
         if (s_.NetMode == 0) ImPatient();
     }
-    if (s_.NewGameQueued) {
-        s_.NewGameQueued = false;
-        s_.PTurn = 0;
-        p_.Window.MenuGame(0);
-    }
 }
 
 void ComputerPlayer::Computer() {
     if (s_.PTurn == 1) return;
-    p_.Net.ForgetLastCode();
     if (s_.OppTurnSign == 0) {
         engine_.Deal_Players(MovingPics(), s_.WorkSlots);
         if (s_.StaleState == 1) return;
@@ -412,11 +417,8 @@ void ComputerPlayer::Move_End_Turn(Pics seatPics) {
         p_.Board.ShowCard(seatPics, slot, card.Id, CardSilent);
     }
 
-    if (s_.NetMode != 0) {
-        if (!EndTurnHandshake()) return;
-    } else {
-        Pause(s_.MoveDelay);
-    }
+    // A remote seat's turn has ended with its "OK" exchange already.
+    if (s_.NetMode == 0) Pause(s_.MoveDelay);
     p_.Persistence.StatsCk(OpponentTurnRow, OpponentGameRow);
     engine_.GoUpdateOpponents();
 
@@ -457,39 +459,6 @@ void ComputerPlayer::HandOver() {
         log->Write(1, p_.Persistence.UndoRecord());
         s_.MoveRecNo = 1;
     }
-}
-
-bool ComputerPlayer::EndTurnHandshake() {
-    auto waitOnce = [this] {
-        p_.Net.NetWaitReply(0);
-        p_.Waiter.DoEvents();
-    };
-    // The game ended ("EG", or a remote left the host), or on a remote the host began another or
-    // sent a whole game: the working copy is no longer this seat's, and the network's waits return
-    // at once. On the host a remote's "GS" or "LO" is only a stray answer.
-    const auto ended = [this] {
-        const int c = p_.Net.LastCode();
-        return c == NetEndGame ||
-               (s_.IsHost == 0 && (c == NetNewGame || c == NetGameState || c == NetLayout)) || s_.StopWait;
-    };
-    for (;;) {
-        if (ended()) return false;
-        const int c = p_.Net.LastCode();
-        if (c == NetTurnOver || c == NetGoodbye || s_.NetMode == 0) break;
-        waitOnce();
-    }
-    if (s_.IsHost != 0 && s_.NumPlayers >= 3) {
-        p_.Net.BeginAnswers();
-        p_.Net.NetBroadcast("OK", s_.Level);
-        while (p_.Net.AnswersCounted() != s_.NumPlayers - 1) {
-            if (p_.Net.LastCode() == NetGoodbye || ended()) return false;
-            if (s_.NetMode == 0) break;
-            waitOnce();
-        }
-    }
-    if (p_.Net.LastCode() == NetGoodbye || s_.NetMode == 0) return false;
-    p_.Net.NetSend("OK", s_.Level);
-    return true;
 }
 
 } // namespace zarle

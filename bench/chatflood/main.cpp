@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         RunUntil([&] { return ann.Peer.Closed(); }, 600000);
     });
     joiner->start();
-    if (!RunUntil([&] { return seated && host.Exchange.AckCount == 2; }, 10000)) {
+    if (!RunUntil([&] { return seated && host.Session.Playing() && !host.Session.WaitingOnPeers(); }, 10000)) {
         std::fprintf(stderr, "the joiner was not seated\n");
         return 1;
     }

@@ -1,25 +1,6 @@
 #include "board/commands/InternetCommands.h"
 
-#include "network/protocol/Messages.h"
-
-#include <cstdlib>
-
 namespace zarle {
-
-namespace {
-
-constexpr int FirstPrefixedVersion = 74;
-
-} // namespace
-
-PeekNotice PeekNoticeLines(SessionState& exchange, std::string_view chatText, bool peekOn) {
-    ++exchange.ChatSeqOut;
-    const bool prefixed = std::atoi(exchange.PeerVersion.c_str()) >= FirstPrefixedVersion;
-    PeekNotice notice;
-    notice.ChatLine = ChatLine(exchange.ChatSeqOut, (prefixed ? "$-" : "") + std::string(chatText));
-    notice.PeekLine = PeekLine(peekOn);
-    return notice;
-}
 
 // Without the network windows no game can be set up, so there is nothing to connect to.
 void NoInternetCommands::SetupInternet() {

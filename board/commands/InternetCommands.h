@@ -3,8 +3,6 @@
 // windows are plugged in, NoInternetCommands answers with the refusals a player sees when no
 // network game is on.
 
-#include "network/protocol/SessionState.h"
-
 #include "engine/GameState.h"
 #include "engine/ServicePorts.h"
 
@@ -24,18 +22,9 @@ class InternetCommands {
     virtual void SetupPlayers() = 0;
     // PageUp: the chat window is no longer kept above the board.
     virtual void ChatOffTop() = 0;
-    // The peek switch tells the peers: a chat notice with `chatText`, then the peek state. The
-    // lines are those of PeekNoticeLines.
+    // The peek switch tells the peers: a chat notice with `chatText`, then the peek state.
     virtual void SendPeekNotice(std::string_view chatText, bool peekOn) = 0;
 };
-
-// The two lines of a peek notice: "SY <seq>#[$-]text" (the prefix for peers of version 74 and
-// later; ChatSeqOut counts on) and "PK True" or "PK False".
-struct PeekNotice {
-    std::string ChatLine;
-    std::string PeekLine;
-};
-PeekNotice PeekNoticeLines(SessionState& exchange, std::string_view chatText, bool peekOn);
 
 class NoInternetCommands : public InternetCommands {
   public:

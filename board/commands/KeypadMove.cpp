@@ -80,6 +80,9 @@ void KeypadMove::ChooseTarget(int keyCode) {
     const int source = keySlot_;
     Status("");
     const int digit = keyCode == EnterKey ? -1 : keyCode - KeypadFirst;
+    // A card the board holds back (a move under way, a game being handed over) stays, as it does
+    // under the mouse.
+    if (!board_.Model().Get(Ctl::Picture7, source).Enabled) return;
     if (digit >= 1 && digit <= 4) {
         s_.SrcSlot = static_cast<int16_t>(source);
         PlayToCenter(digit);

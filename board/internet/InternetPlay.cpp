@@ -38,7 +38,7 @@ void InternetPlay::SetupInternet() {
         session_.Leave();
         return;
     }
-    ConnectDialogPorts ports{s, exchange_, windows_.Choices(), parts_.Box, help_, windows_.Log(),
+    ConnectDialogPorts ports{s, windows_.Choices(), parts_.Box, help_, windows_.Log(),
                              [this] { sessionGame_.ClearBoard(); }, parts_.ShowPlayerName,
                              // Cancelled: the local game goes on at its own table.
                              parts_.RestoreProfileSeats};
@@ -49,9 +49,9 @@ void InternetPlay::SetupInternet() {
     windows_.ShowChat();
     const auto& choices = windows_.Choices();
     if (s.IsHost == 1)
-        session_.StartHost(choices.NetPort);
+        session_.BeginHost(choices.NetPort);
     else
-        session_.Join(choices.HostIP, choices.NetPort);
+        session_.BeginJoin(choices.HostIP, choices.NetPort);
 }
 
 void InternetPlay::ShowScores() {
@@ -85,15 +85,7 @@ void InternetPlay::ChatOffTop() {
 }
 
 void InternetPlay::SendPeekNotice(std::string_view chatText, bool peekOn) {
-    if (parts_.Game.NetMode == 0) return;
-    const PeekNotice notice = PeekNoticeLines(exchange_, chatText, peekOn);
-    if (parts_.Game.IsHost == 1) {
-        session_.NetBroadcast(notice.ChatLine, 0);
-        session_.NetBroadcast(notice.PeekLine, 0);
-    } else {
-        session_.NetSend(notice.ChatLine, 1);
-        session_.NetSend(notice.PeekLine, 1);
-    }
+    session_.SendPeekNotice(chatText, peekOn);
 }
 
 void InternetPlay::EnableChatSend(bool enable) {

@@ -66,7 +66,7 @@ class InternetPlay final : public SessionNetwork, public RemoteSeatPort, public 
     void EnableChatSend(bool enable) override;
 
     // RemoteSeatPort: a remote player's seat is played by the session.
-    void Opponent() override { session_.Opponent(); }
+    void PlayRemoteTurns() override { session_.PlayRemoteTurns(); }
     int SocketIndexOfSeat(int netSeat) override { return session_.SocketIndexOfSeat(netSeat); }
 
   private:

@@ -35,7 +35,7 @@ std::string DispatchSide::Tail(size_t lines) const {
 }
 
 void DispatchSide::Begin() {
-    Session.SetLimits(SessionLimits{.HandshakeMs = HandshakeMs});
+    Session.SetLimits(SessionLimits{.HandshakeMs = HandshakeMs, .ExchangeMs = ExchangeMs});
     if (host_)
         Session.BeginHost(DefaultNetPort);
     else
@@ -46,14 +46,14 @@ bool DispatchSide::Step() {
     GameState& s = State;
     if (s.NetMode == 0 || s.StopWait) return false;
     if (!playing_) {
-        const bool seated =
-            host_ ? s.NetMode == s.NumPlayers - 1 && Exchange.AckCount == s.NumPlayers : Exchange.ReplyFlag;
+        const bool seated = Session.Playing() && (!host_ || s.NetMode == s.NumPlayers - 1) &&
+                            !Session.WaitingOnPeers();
         if (!seated) return false;
-        Session.BeginPlay();
         playing_ = true;
         return true;
     }
-    if (host_ && s.PTurn == 0 && !s.GameBusy) {
+    // A new game waits for the remotes' DEAL.
+    if (host_ && s.PTurn == 0 && !s.GameBusy && !Session.WaitingOnPeers()) {
         if (gamesStarted_ == MaxGames) return false;
         ++gamesStarted_;
         engine_.Game_New();

@@ -35,6 +35,8 @@ class DispatchSide {
     static constexpr int MaxGames = 2;
     // A joiner's handshake is timed out soon: an input is short.
     static constexpr int HandshakeMs = 300;
+    // A peer whose program stays silent is given up soon: an input is short.
+    static constexpr int ExchangeMs = 1000;
 
     GameState State;
     ProfileState Profile;

@@ -26,14 +26,22 @@ void StandInLinks::Send(int index, std::string_view bytes) {
     if (OnSend) OnSend(index, bytes);
 }
 
+void StandInLinks::Later(std::function<void()> step) {
+    QMetaObject::invokeMethod(&queue_, std::move(step), Qt::QueuedConnection);
+}
+
 void StandInLinks::Arrive(int index, std::string_view bytes) {
-    if (State(index) == Winsock::StateConnected) Sockets().Received(index, bytes);
+    Later([this, index, text = std::string(bytes)] {
+        if (State(index) == Winsock::StateConnected) Sockets().Received(index, text);
+    });
 }
 
 void StandInLinks::PeerCloses(int index) {
-    if (State(index) != Winsock::StateConnected) return;
-    states_.at(static_cast<size_t>(index)) = Winsock::StateClosing;
-    Sockets().PeerClosed(index);
+    Later([this, index] {
+        if (State(index) != Winsock::StateConnected) return;
+        states_.at(static_cast<size_t>(index)) = Winsock::StateClosing;
+        Sockets().PeerClosed(index);
+    });
 }
 
 void StandInLinks::Knock(qintptr request) {

@@ -1,8 +1,11 @@
 #pragma once
 // Connections with no socket under them: what the session sends is kept, and bytes, a peer's
-// close or a joiner's knock are handed to the session as if they had come over the network.
+// close or a joiner's knock are handed to the session as if they had come over the network: bytes
+// and closes from the event loop, in their order, as the program's sockets hand them on.
 
 #include "network/session/SessionSockets.h"
+
+#include <QObject>
 
 #include <array>
 #include <functional>
@@ -36,6 +39,9 @@ class StandInLinks : public SocketLinks {
     std::function<void(int index, std::string_view bytes)> OnSend;
 
   private:
+    void Later(std::function<void()> step);
+
+    QObject queue_;
     std::array<int, MaxSockets> states_{};
     std::array<qintptr, MaxSockets> requests_{};
     int listeningPort_ = 0;

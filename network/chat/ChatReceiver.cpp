@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view SystemPrefix = "$-ZARLE:";
-constexpr std::string_view BusyText = "ZARLE: So you want to play with us? Sorry I'm busy!";
+// The busy line's words, whoever the line gives as its sender.
+constexpr std::string_view BusyText = "So you want to play with us? Sorry I'm busy!";
 constexpr std::string_view QuitMark = "Quit!^";
 
 bool ContainsNoCase(std::string_view text, std::string_view part) {
@@ -128,19 +129,19 @@ bool ChatReceiver::OrdinaryLine(std::string& text, const std::string& version) {
     return true;
 }
 
-// A host that plays with someone else answers a join with its busy line: the join is refused.
+// A host that plays with someone else answers a join with its busy line, before its hello or after
+// it: the join is refused.
 bool ChatReceiver::BusyRefusal(const std::string& text, const std::string& version) {
-    if (!version.empty() || c_.Link.Hosting() || !ContainsNoCase(text, BusyText)) return false;
+    const bool joining = version.empty() || c_.Link.Joining();
+    if (!joining || c_.Link.Hosting() || !ContainsNoCase(text, BusyText)) return false;
     c_.Box.MsgBox("You cannot join this game. The host is playing someone else.", MbCritical, "Impossible");
     c_.Board.NetCleanUp();
-    c_.Exchange.NetState = NetNone;
     return true;
 }
 
 void ChatReceiver::Peek(bool peeking) {
     if (peeking) c_.Sound.PlayResource(PeekSound, SoundPlay::Async);
     c_.Board.ShowPeekNotice(peeking ? "Opponent is PEEKING!" : "Opponent is not peeking now.");
-    c_.Exchange.OpponentPeeking = peeking;
 }
 
 } // namespace zarle

@@ -58,4 +58,24 @@ std::string ShutDownChatLine(int sequence) {
     return ChatLine(sequence, "Opponent shut down game!");
 }
 
+namespace {
+constexpr std::string_view ClosingMark = " closed the connection: ";
+constexpr std::string_view SystemName = "ZARLE: ";
+} // namespace
+
+std::string ClosingLine(int sequence, bool systemMark, std::string_view closer, std::string_view why) {
+    return ChatLine(sequence, std::string(systemMark ? "$-" : "") + std::string(SystemName) +
+                                  std::string(closer) + std::string(ClosingMark) + std::string(why));
+}
+
+std::string ClosingReason(std::string_view line) {
+    if (!line.starts_with("SY")) return {};
+    const size_t hash = line.find('#');
+    if (hash == std::string_view::npos) return {};
+    std::string_view text = line.substr(hash + 1);
+    if (text.starts_with("$-")) text.remove_prefix(2);
+    if (!text.starts_with(SystemName) || text.find(ClosingMark) == std::string_view::npos) return {};
+    return std::string(text.substr(SystemName.size()));
+}
+
 } // namespace zarle

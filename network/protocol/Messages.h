@@ -27,6 +27,12 @@ std::string BusyLine();
 // What a side sends its peers when its player ends the network game, and when the program closes.
 std::string QuitChatLine(int sequence, std::string_view playerName);
 std::string ShutDownChatLine(int sequence);
+// The system line a side sends before its goodbye when it ends a connection itself, saying why:
+// "<name> closed the connection: <why>". `systemMark` is the mark peers from "74" on read system
+// lines by.
+std::string ClosingLine(int sequence, bool systemMark, std::string_view closer, std::string_view why);
+// What such a line says, "" for any other line.
+std::string ClosingReason(std::string_view line);
 
 inline constexpr std::string_view NewGameTag = "GS";
 inline constexpr std::string_view DeckTag = "DK";

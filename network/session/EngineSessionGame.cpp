@@ -40,6 +40,12 @@ void EngineSessionGame::RestoreLocalOpponents() {
 void EngineSessionGame::Beep() {
     Call(hooks_.Beep);
 }
+void EngineSessionGame::BeginSeatTurn() {
+    opponents_.SeatTurnBegins();
+}
+void EngineSessionGame::TurnComesToPlayer() {
+    opponents_.TurnComesToPlayer();
+}
 void EngineSessionGame::Deal_Players(Pics pics, SlotRow& cards) {
     engine_.Deal_Players(pics, cards);
 }

@@ -34,6 +34,8 @@ class EngineSessionGame : public SessionGamePort {
     void OpenUndoLog(bool open) override;
     void RestoreLocalOpponents() override;
     void Beep() override;
+    void BeginSeatTurn() override;
+    void TurnComesToPlayer() override;
     void Deal_Players(Pics pics, SlotRow& cards) override;
     void Hand_Sort(SlotRow& cards, Pics pics, int from, int to) override;
     void Comp_Flip(int slot, int target, Pics pics, CardRec holdTopNext) override;

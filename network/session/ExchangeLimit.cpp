@@ -2,11 +2,17 @@
 
 namespace zarle {
 
+ExchangeLimit::ExchangeLimit() {
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&wake_, &QTimer::timeout, [this] {
+        if (Spent() && spent_) spent_();
+    });
+}
+
 void ExchangeLimit::Begin(int milliseconds) {
     if (depth_++ > 0) return;
     limitMs_ = milliseconds;
-    wake_.setSingleShot(true);
-    wake_.setTimerType(Qt::PreciseTimer);
     Restart();
 }
 
@@ -23,14 +29,13 @@ bool ExchangeLimit::Spent() {
     if (depth_ == 0) return false;
     const qint64 leftMs = limitMs_ - quiet_.elapsed();
     if (leftMs <= 0) return true;
-    // A wake that came early must not leave the wait asleep with nothing left to wake it.
+    // A wake that came early must not leave the limit with nothing left to tell it.
     if (!wake_.isActive()) wake_.start(static_cast<int>(leftMs));
     return false;
 }
 
 void ExchangeLimit::Restart() {
     quiet_.start();
-    // The timeout only wakes the wait; the wait itself looks at Spent.
     wake_.start(limitMs_);
 }
 

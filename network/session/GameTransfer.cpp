@@ -1,36 +1,20 @@
-// A whole game sent to every remote player (the host restored or restarted one).
+// A whole game between the sides: the host sends it, a remote lays it out for its player.
 
-#include "network/session/InternetSession.h"
+#include "network/session/GameTransfer.h"
 
 #include "network/protocol/GameStateList.h"
 #include "network/protocol/Messages.h"
 #include "network/protocol/OldGameStateList.h"
 
 #include "base/text/VbText.h"
+#include "engine/Rules.h"
 
 namespace zarle {
 
-void InternetSession::SendRecover() {
+void GameTransfer::Send() {
     if (s_.IsHost == 0 || s_.NetMode == 0) return;
-    if (!TransferGame()) return;
-    p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
-    p_.Board.ShowFrames(true);
-    p_.Sound.PlayCardSound(CardSoundFlip);
-    p_.Board.Redraw();
-    net_.RecoverText.clear();
-    Label(PromptLine, "");
-    if (s_.PTurn >= 2)
-        p_.Game.ComputerTurn();
-    else if (s_.PTurn == 1)
-        p_.Board.EnablePic(Pics::Picture7, true, 1, SlotCount);
-}
-
-// The player's keys and clicks wait until every remote has the game: a new game begun meanwhile
-// would break into the transfer.
-bool InternetSession::TransferGame() {
-    const InputHold exchange(p_.Waiter, true);
-    Status("Waiting for opponent");
-    ++net_.ChatSeqOut;
+    const std::string waiting = "Waiting for opponent";
+    Status(waiting);
     std::string notice;
     if (s_.RestartMode) {
         notice = "ZARLE: Host has restarted this game.";
@@ -40,47 +24,47 @@ bool InternetSession::TransferGame() {
         notice = "ZARLE: This is NOT a secure saved game.";
     }
     s_.SecureSave = false;
-    // Peers from "74" on take it as a system line.
-    NetBroadcast(ChatLine(net_.ChatSeqOut, (Val(net_.PeerVersion) >= 74 ? "$-" : "") + notice), 0);
+    link_.Broadcast(link_.SystemChatLine(notice));
 
-    // A remote leaving ends the game ("EG"); the waits, which would no longer sleep, end with it.
-    const auto broken = [this] {
-        return s_.NetMode == 0 || s_.StopWait || net_.NetState == NetGoodbye || net_.NetState == NetEndGame;
-    };
-    if (MultiplayerPeer(net_.PeerVersion)) {
-        const PeerExchange layout(*this);
-        SendLayout();
-        while (!(net_.NetState == NetLayout && net_.AckCount == s_.NumPlayers)) {
-            if (broken()) return false;
-            NetWaitReply(0);
+    std::string list;
+    if (MultiplayerPeer(p_.Exchange.PeerVersion)) {
+        if (!link_.LayOutTable()) {
+            p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
+            return;
         }
-        net_.RecoverText = "RC " + WriteGameStateList(s_);
+        list = WriteGameStateList(s_);
     } else {
-        const auto list = OldPeerGameStateList();
-        if (!list) return false;
-        net_.RecoverText = "RC " + *list;
+        const auto old = OldPeerList();
+        if (!old) return;
+        list = *old;
     }
-    net_.AckCount = 1;
-    acked_ = {};
-    NetBroadcast(net_.RecoverText, 0);
-    Label(PromptLine, "WAITING for Opponent");
-    while (!(net_.NetState == NetGameState && net_.AckCount == s_.NumPlayers)) {
-        if (broken()) return false;
-        NetWaitReply(0);
-    }
-    NetBroadcast(ResumeTag, 0);
-    return true;
+    p_.Board.EnablePic(Pics::Picture7, false, 1, SlotCount);
+    link_.AwaitPeersThen({"RC " + list, NetGameState, PeerWait::By::Person, "WAITING for Opponent", waiting},
+                         [this] { Resume(); });
 }
 
-std::optional<std::string> InternetSession::OldPeerGameStateList() {
-    if (Val(net_.PeerVersion) <= 51) {
+void GameTransfer::Resume() {
+    link_.Broadcast(ResumeTag);
+    p_.Board.ShowFrames(true);
+    p_.Sound.PlayCardSound(CardSoundFlip);
+    p_.Board.Redraw();
+    p_.Exchange.RecoverText.clear();
+    if (s_.PTurn >= 2)
+        p_.Game.ComputerTurn();
+    else if (s_.PTurn == 1)
+        p_.Board.EnablePic(Pics::Picture7, true, 1, SlotCount);
+}
+
+std::optional<std::string> GameTransfer::OldPeerList() {
+    if (Val(p_.Exchange.PeerVersion) <= 51) {
         s_.ShuffleApart = false;
         s_.NoWildAce = false;
         s_.ForcedMask = 0;
     }
-    auto list = WriteOldGameStateList(s_, net_.PeerVersion);
+    auto list = WriteOldGameStateList(s_, p_.Exchange.PeerVersion);
     if (list) return list;
-    Box("This saved game you are trying to send uses a custom number of Side cards. Your opponent is not "
+    p_.Box.MsgBox(
+        "This saved game you are trying to send uses a custom number of Side cards. Your opponent is not "
         "playing with the current version of ZarleNET. This saved game cannot be sent.",
         MbCritical, "Opponent not current!");
     s_.SideSizeM1 = 19;
@@ -88,6 +72,39 @@ std::optional<std::string> InternetSession::OldPeerGameStateList() {
     p_.Game.RulesRefresh();
     p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
     return std::nullopt;
+}
+
+bool GameTransfer::Receive(std::string_view list) {
+    const SessionState& net = p_.Exchange;
+    const auto game = MultiplayerPeer(net.PeerVersion)
+                          ? ReadGameStateList(list, s_.NumPlayers == 2 ? 1 : net.SeatMode)
+                          : ReadOldGameStateList(list, net.PeerVersion);
+    if (!game || game->Game.NumPlayers != s_.NumPlayers) return false;
+    const int players = s_.NumPlayers, centers = s_.NumCenters;
+    p_.Game.ClearBoard();
+    TakeReceivedGame(s_, *game);
+    p_.Exchange.RecoverText.clear();
+    if (s_.NumCenters != centers) p_.Game.ChangeLayout(players, centers);
+    WhosOnFirst(s_);
+    p_.Board.SetVisible({Ctl::ImgTurn1, 0}, s_.PTurn == 1);
+    p_.Board.SetVisible({Ctl::ImgTurn2, 0}, s_.PTurn != 1);
+    netRestore_ = true;
+    p_.Game.RulesRefresh();
+    p_.Board.SetVisible({Ctl::ImgHold, 0}, true);
+    Status("Click the Deal button to resume this game.");
+    p_.Board.SetCaption({Ctl::Label9, StatusLine}, std::string(CRLF) + "HOST resumed a saved game.");
+    if (net.PeerVersion < FirstSecureSaveVersion) {
+        p_.Board.SetCaption({Ctl::LabelPeek, 0}, "This is NOT a secure saved game.");
+        p_.Board.SetVisible({Ctl::LabelPeek, 0}, true);
+    }
+    p_.Board.SetVisible({Ctl::Command2, 0}, true);
+    p_.Game.Beep();
+    return true;
+}
+
+void GameTransfer::Status(std::string_view text) {
+    p_.Board.SetCaption({Ctl::StatusMsg, 0}, text);
+    p_.Board.SetVisible({Ctl::StatusMsg, 0}, true);
 }
 
 } // namespace zarle

@@ -1,180 +1,44 @@
-// The host's table: hellos to joiners, refusals, seats and the layout every remote is told.
-
-#include "network/session/InternetSession.h"
-
-#include "network/protocol/Messages.h"
-#include "network/chat/AvatarFile.h"
-
-#include "base/text/VbText.h"
-#include "platform/net/Winsock.h"
+#include "network/session/HostTable.h"
 
 #include <algorithm>
 
 namespace zarle {
 
-void InternetSession::SendHello(int index) {
-    players_[index].Phase = JoinPhase::HelloSent;
-    handshakeLimit_[index].Start(limits_.HandshakeMs);
-    net_.OutMsg = HostHelloLine(ownVersion_, index);
-    NetSend(net_.OutMsg, index);
+int HostTable::PlayerCount() const {
+    int c = 0;
+    for (int i = 1; i <= MaxSocket; ++i) c += Players[static_cast<size_t>(i)].State != 0 ? 1 : 0;
+    return c;
 }
 
-bool InternetSession::AnswerUnderWay() const {
-    return std::ranges::any_of(players_,
+int HostTable::Joined(JoinPhase from) const {
+    return static_cast<int>(std::ranges::count_if(Players.begin() + 1, Players.end(),
+                                                  [from](const NetPlayerRec& p) { return p.Phase >= from; }));
+}
+
+SocketSet HostTable::SeatedRemotes(int except) const {
+    SocketSet seated{};
+    for (int i = 1; i <= MaxSocket; ++i) seated[static_cast<size_t>(i)] = i != except && Seated(i);
+    return seated;
+}
+
+bool HostTable::AnswerUnderWay() const {
+    return std::ranges::any_of(Players,
                                [](const NetPlayerRec& p) { return p.Phase == JoinPhase::HelloAnswered; });
 }
 
-void InternetSession::NextJoinerLater() {
-    QMetaObject::invokeMethod(
-        &sockets_, [this] { NextJoiner(); }, Qt::QueuedConnection);
-}
-
-void InternetSession::NextJoiner() {
-    if (s_.IsHost == 0 || s_.NetMode == 0 || AnswerUnderWay()) return;
-    for (int i = 1; i <= maxSocket_; ++i) {
-        if (players_[i].State == 0 || players_[i].Phase == JoinPhase::Seated) continue;
-        if (const std::string why = RefusalReason(i); !why.empty()) {
-            RefuseJoiner(i, why);
-            continue;
-        }
-        if (players_[i].Phase != JoinPhase::HelloParked) continue;
-        const WireLine answer = parkedHello_[i];
-        players_[i].Phase = JoinPhase::HelloSent;
-        handshakeLimit_[i].Start(limits_.HandshakeMs);
-        GetMessage(i, answer);
-        return;
-    }
-}
-
-std::string InternetSession::RefusalReason(int element) const {
-    if (phase_ == Phase::Leaving) return "The network game is ending.";
-    const int seated = Joined(JoinPhase::Seated);
-    if (seated > 0 && !MultiplayerPeer(net_.PeerVersion))
-        return "Your current opponent does not have ZarleNET Multiplayer so new players cannot join this "
-               "game.";
-    if (seated + 1 >= s_.NumPlayers)
-        return "Your game is setup for " + CStr(s_.NumPlayers) +
-               " players. Change the Player Setup if you want to add a player. Then ask the new opponent to "
-               "connect.";
-    // Three joiners at most; the last socket is there to turn one away.
-    if (element >= MaxSockets - 1)
-        return "Too many players are connecting at the same time. Ask the new opponent to connect again in a "
-               "moment.";
-    return {};
-}
-
-void InternetSession::RefuseJoiner(int index, const std::string& why) {
-    NetRejectBusy(index);
-    TellRefusal("A new opponent tried to join this game." + std::string(CRLF) + why, MbInformation,
-                "Connection Request Denied");
-}
-
-void InternetSession::TurnAwayJoiners() {
-    for (int i = 1; i <= maxSocket_; ++i)
-        if (players_[i].State != 0 && players_[i].Phase != JoinPhase::Seated)
-            RefuseJoiner(i, RefusalReason(i));
-}
-
-void InternetSession::FreeElement(int index) {
-    handshakeLimit_[index].Stop();
-    sockets_.Close(index);
-    if (index == maxSocket_) --maxSocket_;
-    players_[index] = NetPlayerRec{};
-    // The next connection on this element starts afresh: its hello is no repeat of this one's.
-    net_.LastCmd[index] = NetNone;
-    NextJoinerLater();
-}
-
-void InternetSession::DropJoiner(int index) {
-    const bool counted = players_[index].Phase >= JoinPhase::HelloAnswered;
-    FreeElement(index);
-    if (counted && --s_.NetMode == 0) {
-        // Nobody has joined after all: the host waits for its first joiner again.
-        s_.NetMode = 99;
-        net_.PeerVersion.clear();
-        s_.HandSortOn = false;
-    }
-}
-
-void InternetSession::NetRejectBusy(int index) {
-    if (index >= 1 && index <= maxSocket_) {
-        if (sockets_.State(index) != Winsock::StateClosed) {
-            sockets_.Send(index, BusyLine() + "\n");
-            sockets_.Send(index, std::string(GoodbyeTag) + "\n");
-        }
-        FreeElement(index);
-    }
-    if (s_.NetMode == 0) net_.NetState = NetGoodbye;
-}
-
-void InternetSession::NetAssignSeats() {
-    if (s_.NetMode != 3) {
-        const int s1 = players_[1].State, s2 = players_[2].State;
-        if (s1 != 0 && s_.NetMode > 1 && s2 == 0) players_[3].Seat = 2;
-        if (s1 == 0 || s_.NetMode < 2) {
-            if (s_.NetMode != 1) {
-                players_[2].Seat = 1;
-                players_[3].Seat = 2;
-            } else {
-                const int first = s1 != 0 ? 1 : s2 != 0 ? 2 : 3;
-                players_[first].Seat = 1;
-            }
-        }
-    }
-    for (int i = 1; i <= 3; ++i) {
-        const int seat = players_[i].Seat;
-        if (players_[i].Phase != JoinPhase::Seated || seat < 1 || seat > 3) continue;
-        s_.Seat(seat + 1).Name = players_[i].Name;
-        LookUpAvatar(s_.Seat(seat + 1));
-    }
-    s_.OppName1 = s_.SeatRec1.Name;
-}
-
-void InternetSession::LookUpAvatar(SeatRecord& seat) {
-    OpponentAvatarFile(s_.AppPath, s_.PlayerName, seat, false);
-}
-
-void InternetSession::SendLayout() {
-    net_.AckCount = 1;
-    acked_ = {};
-    AskForAnswers(NetLayout, 0);
-    const std::array<std::string, 3> names{s_.SeatRec1.Name, s_.SeatRec2.Name, s_.SeatRec3.Name};
-    for (int i = 1; i <= maxSocket_; ++i) {
-        // A joiner whose name has not come yet has no seat; it gets the layout after its name.
-        if (players_[i].Phase != JoinPhase::Seated || players_[i].Seat == 0) {
-            asked_[i] = false;
-            continue;
-        }
-        sockets_.Send(players_[i].Socket,
-                      LayoutLine(s_.NumPlayers, s_.NumCenters, players_[i].Seat, names) + "\n");
-    }
-}
-
-void InternetSession::ShowGameInfo() {
-    const std::string crlf(CRLF);
-    std::string text = "Number of players is " + CStr(s_.NumPlayers) + crlf;
-    if (s_.NumPlayers == 2) text += "Number of centers is " + CStr(s_.NumCenters) + crlf;
-    text += "To change number of players or centers, go to Player Setup." + crlf +
-            "Press F2 or choose New to start the game.";
-    Status(text);
-}
-
-void InternetSession::SendNewTable() {
-    NetAssignSeats();
-    SendLayout();
-    ShowGameInfo();
-}
-
-int InternetSession::SocketIndexOfSeat(int netSeat) {
+int HostTable::SocketOfSeat(int netSeat) const {
     int found = 0;
     for (int i = 1; i <= 3; ++i)
-        if (players_[i].State != 0 && players_[i].Seat == netSeat) found = i;
+        if (Players[static_cast<size_t>(i)].State != 0 && Players[static_cast<size_t>(i)].Seat == netSeat)
+            found = i;
     return found;
 }
 
-void InternetSession::RenameSeat(int boardSeat, const std::string& name) {
-    if (name.empty()) return;
-    if (const int index = SocketIndexOfSeat(boardSeat - 1); index != 0) players_[index].Name = name;
+void HostTable::Clear() {
+    for (HandshakeLimit& limit : Handshake) limit.Stop();
+    MaxSocket = 0;
+    Players = {};
+    Before.reset();
 }
 
 } // namespace zarle

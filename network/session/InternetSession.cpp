@@ -16,7 +16,9 @@
 namespace zarle {
 
 namespace {
-}
+// A wait tells whom it waits for after this long, or after half its limit when that is shorter.
+constexpr int NoticeMs = 3000;
+} // namespace
 
 InternetSession::InternetSession(SessionPorts ports, std::unique_ptr<SocketLinks> links)
     : s_(ports.State), net_(ports.Exchange), p_(ports), chat_(&ports.Chat),
@@ -24,16 +26,31 @@ InternetSession::InternetSession(SessionPorts ports, std::unique_ptr<SocketLinks
                             [this](int i) { OnLost(i); }, [this](int i) { OnTooLong(i); },
                             [this](qintptr r) { OnRequest(r); },
                             [this](int i, int n, const std::string& d) { OnError(i, n, d); }, nullptr},
-               std::move(links)) {
+               std::move(links)),
+      waits_(PeerWaitHooks{[this] { return ExchangeLimitMs(); },
+                           [this](const SocketSet& silent) { Silent(silent); },
+                           [this](const SocketSet& owed) { ShowStillWaiting(owed); },
+                           [this](const PeerWait& wait, bool shown) { ShowWaitMarks(wait, shown); }}),
+      transfer_(TransferPorts{s_, net_, p_.Board, p_.Box, p_.Sound, p_.Game},
+                TransferLink{[this] {
+                                 const InputHold exchange(p_.Waiter, true);
+                                 const auto layout = SendLayout({});
+                                 return layout && SitIn(*layout) == WaitEnd::Done;
+                             },
+                             [this](std::string_view line) { Broadcast(line, 0); },
+                             [this](std::string_view text) { return SystemChatLine(text); },
+                             [this](const PeerWait& wait, std::function<void()> then) {
+                                 AwaitPeersThen(wait, std::move(then));
+                             }}) {
     ownVersion_ = OwnVersionText(8, 2, 0);
     for (int i = 1; i < MaxSockets; ++i) {
-        handshakeLimit_[i].Watch([this, i] { return sockets_.UnreadMs(i); },
-                                 [this, i] {
-                                     if (s_.IsHost != 0 && players_[i].State != 0 &&
-                                         players_[i].Phase != JoinPhase::Seated)
-                                         DropJoiner(i);
-                                 });
+        table_.Handshake[i].Watch([this, i] { return sockets_.UnreadMs(i); },
+                                  [this, i] {
+                                      if (s_.IsHost != 0 && table_.Players[i].State != 0 && !table_.Seated(i))
+                                          DropJoiner(i);
+                                  });
     }
+    waits_.SetNoticeMs(std::min(NoticeMs, limits_.ExchangeMs / 2));
 }
 
 InternetSession::~InternetSession() = default;
@@ -41,12 +58,7 @@ InternetSession::~InternetSession() = default;
 void InternetSession::SetLimits(SessionLimits limits) {
     limits_ = limits;
     sockets_.SetSliceMs(limits.SliceMs);
-}
-
-int InternetSession::PlayerCount() const {
-    int c = 0;
-    for (int i = 1; i <= maxSocket_; ++i) c += players_[i].State != 0 ? 1 : 0;
-    return c;
+    waits_.SetNoticeMs(std::min(NoticeMs, limits.ExchangeMs / 2));
 }
 
 void InternetSession::Label(int index, std::string_view text) {
@@ -64,18 +76,7 @@ void InternetSession::Box(std::string_view text, int style, std::string_view tit
 
 // One pass of the event loop that sleeps until something happens: a socket, a timer, the user.
 void InternetSession::ProcessEvents() {
-    sockets_.SleepInWait(true);
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    sockets_.SleepInWait(false);
-    sockets_.EventsRan();
-}
-
-// The events that are pending, without sleeping.
-void InternetSession::LetEventsRun() {
-    sockets_.SleepInWait(true);
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    sockets_.SleepInWait(false);
-    sockets_.EventsRan();
 }
 
 // Both sides while the connection is being made: network pacing, no game yet, no Deal button.
@@ -95,7 +96,7 @@ void InternetSession::PrepareConnection(int isHost) {
 bool InternetSession::BeginHost(int port) {
     PrepareConnection(1);
     net_.PeerVersion.clear();
-    maxSocket_ = 0;
+    table_.MaxSocket = 0;
     const int error = sockets_.Listen(port);
     if (error != 0) {
         Box("Here's the problem:" + Crlf + "Error " + Str(error) + Crlf + "The port cannot be opened.",
@@ -113,6 +114,7 @@ bool InternetSession::BeginHost(int port) {
     Status("Give your IP address to the player(s)" + Crlf + "waiting to connect to your game.");
     for (int seat = 2; seat <= MaxPlayers; ++seat) s_.Seat(seat).Name.clear();
     p_.Game.RulesRefresh();
+    Label(PromptLine, "WAITING for Opponent");
     return true;
 }
 
@@ -128,22 +130,15 @@ bool InternetSession::BeginJoin(const std::string& hostAddress, int port) {
     }
     Status("Waiting for Host confirmation..." + Crlf);
     p_.Game.RulesRefresh();
+    Label(PromptLine, "WAITING for Opponent");
     return true;
 }
 
-bool InternetSession::StartHost(int port) {
-    return BeginHost(port) && PlayOnceConnected();
-}
-
-bool InternetSession::Join(const std::string& hostAddress, int port) {
-    return BeginJoin(hostAddress, port) && PlayOnceConnected();
-}
-
-bool InternetSession::PlayOnceConnected() {
-    WaitForOpponent();
-    if (s_.NetMode == 0) return false;
-    BeginPlay();
-    return true;
+void InternetSession::BeginPlayLater() {
+    if (phase_ != Phase::Connecting) return;
+    waits_.Defer([this] {
+        if (phase_ == Phase::Connecting && s_.NetMode != 0) BeginPlay();
+    });
 }
 
 void InternetSession::BeginPlay() {
@@ -152,15 +147,18 @@ void InternetSession::BeginPlay() {
         undoLogSuspended_ = true;
     }
     phase_ = Phase::Playing;
+    Label(PromptLine, " ");
     // An older peer plays its first game at once; the host's New starts the others. The remote
     // deals its hands too, or its board would stay empty while the host's is dealt.
-    if (s_.NetMode != 0 && !MultiplayerPeer(net_.PeerVersion)) p_.Game.DealFirstGame();
+    if (!MultiplayerPeer(net_.PeerVersion)) p_.Game.DealFirstGame();
 }
 
 void InternetSession::Leave() {
     if (s_.NetMode == 0) return;
     const int goodbyeSocket = s_.IsHost != 0 ? 1 : 0;
     phase_ = Phase::Leaving;
+    waits_.EndAll(WaitEnd::Aborted);
+    turn_.Stop();
     if (s_.IsHost != 0 ? PlayerCount() > 0 : sockets_.State(0) == Winsock::StateConnected) {
         ++net_.ChatSeqOut;
         const std::string quit = QuitChatLine(net_.ChatSeqOut, s_.PlayerName);
@@ -183,6 +181,8 @@ void InternetSession::ShutDown() {
     ++net_.ChatSeqOut;
     const std::string line = ShutDownChatLine(net_.ChatSeqOut);
     phase_ = Phase::Leaving;
+    waits_.EndAll(WaitEnd::Aborted);
+    turn_.Stop();
     if (s_.IsHost != 0) {
         NetBroadcast(line, 0);
         p_.Waiter.Wait(0.02f);
@@ -199,19 +199,23 @@ void InternetSession::ShutDown() {
 
 void InternetSession::NetCleanUp() {
     sockets_.CloseAll();
-    for (HandshakeLimit& limit : handshakeLimit_) limit.Stop();
-    maxSocket_ = 0;
-    players_ = {};
+    table_.Clear();
     lastSocket_ = -1;
-    pendingMove_ = false;
-    unansweredOks_ = 0;
+    closingReason_ = {};
+    turn_.Stop();
+    turn_.OwnTurnEnding = false;
+    dealAsked_ = NetNone;
+    strayOks_ = 0;
     net_.LastCmd = {};
+    net_.RecoverText.clear();
+    net_.FirstTurnSeat = 0;
     p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
     p_.Board.SetVisible({Ctl::imgIcon, 0}, false);
     if (s_.SavedMoveDelay > 0) s_.MoveDelay = s_.SavedMoveDelay;
     s_.SavedMoveDelay = 0;
     s_.NetMode = 0;
-    EnableChatSend(false);
+    // Every wait on the peers ends with the network game, its marks too.
+    waits_.EndAll(WaitEnd::Aborted);
     chat_->SessionEnded();
     s_.GameStarted = false;
     // The personalities' chat sounds copied for the network game go; the local opponents bring
@@ -240,19 +244,17 @@ void InternetSession::NetCleanUp() {
     Label(CommentLine, "Select NEW from the Game Menu to start a new game.");
 }
 
+// One question at a time: a second remote leaving while the player is asked ends the same game.
 void InternetSession::AskSaveEndedGame() {
-    if (s_.PTurn == 0) return;
+    if (s_.PTurn == 0 || saveAsked_) return;
+    saveAsked_ = true;
     if (p_.Box.MsgBox("This game has ended. Would you like to save this game?", MbYesNo, "Save Game") ==
         AnswerYes) {
         s_.SaveFromNet = true;
         p_.Game.SaveGame();
     }
     p_.Game.ClearBoard();
-}
-
-void InternetSession::EnableChatSend(bool) {
-    // The chat window's button belongs to the chat window; it checks the connection
-    // and the turn itself.
+    saveAsked_ = false;
 }
 
 // --- Socket events ---
@@ -261,15 +263,19 @@ void InternetSession::OnLine(int index, const std::string& line) {
     if (s_.NetMode == 0 || phase_ == Phase::Leaving) return;
     const bool chat = line.starts_with("SY") || line.starts_with("PK");
     // A joiner takes part once it has named itself; until then only its handshake counts.
-    if (s_.IsHost != 0 && players_[index].Phase != JoinPhase::Seated && chat) return;
+    if (s_.IsHost != 0 && !table_.Seated(index) && chat) return;
     if (chat) {
         if (!ChatAllowed(index)) return;
         if (line.starts_with("PK")) net_.OpponentPeeking = ReadWireFlag(std::string_view(line).substr(2));
+        // A line that says why the peer closes the connection stays with its goodbye.
+        closingReason_[static_cast<size_t>(index)] = ClosingReason(line);
         chat_->ChatLine(line, index);
         return;
     }
-    if (s_.IsHost == 0 || players_[index].Phase == JoinPhase::Seated) exchange_.Heard();
-    GetMessage(index, ParseWireLine(line, s_.IsHost == 0));
+    if (s_.IsHost == 0 || table_.Seated(index)) waits_.Heard();
+    const WireLine w = ParseWireLine(line, s_.IsHost == 0);
+    if (w.Code != NetGoodbye) closingReason_[static_cast<size_t>(index)].clear();
+    GetMessage(index, w);
 }
 
 bool InternetSession::ChatAllowed(int index) {
@@ -278,7 +284,7 @@ bool InternetSession::ChatAllowed(int index) {
     case ChatAllowance::Verdict::Drop: return false;
     case ChatAllowance::Verdict::DropAndTell: break;
     }
-    const std::string name = s_.IsHost != 0 ? players_[index].Name : s_.DealerName;
+    const std::string name = s_.IsHost != 0 ? table_.Players[index].Name : s_.DealerName;
     chat_->SystemLine(name + " sent too many chat lines: the rest of them are not shown.");
     return false;
 }
@@ -289,11 +295,11 @@ void InternetSession::OnLost(int index) {
         sockets_.Close(index);
         return;
     }
-    if (s_.IsHost != 0 && (index == 0 || players_[index].State == 0)) {
+    if (s_.IsHost != 0 && (index == 0 || table_.Players[index].State == 0)) {
         sockets_.Close(index);
         return;
     }
-    if (s_.IsHost != 0 && players_[index].Phase != JoinPhase::Seated) {
+    if (s_.IsHost != 0 && !table_.Seated(index)) {
         DropJoiner(index);
         return;
     }
@@ -305,8 +311,8 @@ void InternetSession::OnLost(int index) {
 
 void InternetSession::OnTooLong(int index) {
     if (s_.NetMode == 0 || phase_ == Phase::Leaving) return;
-    if (s_.IsHost != 0 && (index == 0 || players_[index].State == 0)) return;
-    if (s_.IsHost != 0 && players_[index].Phase != JoinPhase::Seated) {
+    if (s_.IsHost != 0 && (index == 0 || table_.Players[index].State == 0)) return;
+    if (s_.IsHost != 0 && !table_.Seated(index)) {
         DropJoiner(index);
         return;
     }
@@ -345,7 +351,10 @@ void InternetSession::OnError(int index, int number, const std::string& descript
         return;
     }
     p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
-    if (s_.PTurn != 0 && p_.Box.MsgBox("Do you want to save this game?", MbYesNo, "Save Game") == AnswerYes) {
+    waits_.EndAll(WaitEnd::Aborted);
+    turn_.Stop();
+    if (s_.PTurn != 0 && !saveAsked_ &&
+        p_.Box.MsgBox("Do you want to save this game?", MbYesNo, "Save Game") == AnswerYes) {
         s_.SaveFromNet = true;
         p_.Game.SaveGame();
     }
@@ -358,36 +367,38 @@ void InternetSession::OnRequest(qintptr request) {
     // at the same moment each get an element of their own.
     const int joined = PlayerCount();
     int element = 0;
-    if (maxSocket_ <= joined) {
-        if (maxSocket_ >= MaxSockets - 1) return; // every element is taken: the request is turned away
-        element = ++maxSocket_;
+    if (table_.MaxSocket < MaxSockets - 1 && table_.MaxSocket <= joined) {
+        element = ++table_.MaxSocket;
     } else {
-        for (int i = 1; i <= maxSocket_ && element == 0; ++i)
-            if (players_[i].State == 0) element = i;
-        if (element == 0) return;
+        for (int i = 1; i <= table_.MaxSocket && element == 0; ++i)
+            if (table_.Players[i].State == 0) element = i;
     }
+    // Every element is taken: the request is turned away before a word is said.
+    if (element == 0)
+        return TellRefusal(RefusalText(RefusalReason(MaxSockets - 1)), MbInformation,
+                           "Connection Request Denied", false);
     if (sockets_.Accept(element, request) != 0) return;
-    players_[element] = NetPlayerRec{"", element, 7, 0, JoinPhase::HelloSent};
+    table_.Players[element] = NetPlayerRec{"", element, 7, 0, JoinPhase::HelloSent};
     chatAllowance_[element].Reset(limits_.ChatBurst, limits_.ChatPerSecond, ChatAllowance::Clock::now());
-    // Only a seated joiner holds a seat: a connection still in its handshake keeps nobody out.
-    if (const std::string why = RefusalReason(element); !why.empty()) {
-        RefuseJoiner(element, why);
-        net_.NetState = NetNone;
+    // A network game that ends takes nobody in; anyone else is told why it cannot join once it
+    // has answered the hello, so that a connection that never says a word is never shown.
+    if (phase_ == Phase::Leaving) {
+        RefuseJoiner(element, RefusalReason(element), false);
         return;
     }
     SendHello(element);
 }
 
-void InternetSession::TellRefusal(const std::string& text, int style, std::string_view title) {
+// The refusal is logged, and shown in a box that holds nothing up; while it is open, further
+// refusals are only logged: a flood never stacks boxes. Nor does a network game that is ending,
+// whose own box says why.
+void InternetSession::TellRefusal(const std::string& text, int style, std::string_view title, bool box) {
     std::string logged = text;
     for (size_t at; (at = logged.find(Crlf)) != std::string::npos;) logged.replace(at, Crlf.size(), " ");
     chat_->SystemLine(std::string(title) + ": " + logged);
-    // While the box is open, further refusals are only logged: a flood never stacks boxes. Nor
-    // does a network game that is ending, whose own box says why.
-    if (refusalShown_ || phase_ == Phase::Leaving) return;
-    refusalShown_ = true;
-    Box(text, style, title);
-    refusalShown_ = false;
+    if (!box || table_.RefusalShown || phase_ == Phase::Leaving) return;
+    table_.RefusalShown = true;
+    p_.Box.Notice(text, style, title, [this] { table_.RefusalShown = false; });
 }
 
 } // namespace zarle

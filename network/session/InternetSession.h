@@ -1,15 +1,23 @@
 #pragma once
 // The internet session: the one door through which the engine, the opponents, the board and the
 // saved games reach the network. It starts and ends a network game on this side, keeps the host's
-// table of connections, sends and waits, dispatches every received line, replays a remote seat's
-// moves and transfers a whole game.
+// table of connections, sends and waits, dispatches every received line, plays out the turns of
+// the seats that people play elsewhere and transfers a whole game. Each of those parts keeps its
+// own state: the host's table (HostTable), the waits with their limit (PeerWaits), the remote
+// seats' turn (RemoteSeatTurn) and the transfer (GameTransfer).
+//
+// Every line is handled as it arrives, whatever window is open: the peers' answers, relays and
+// chat never wait for one. A wait on the peers is one call (AwaitPeers), which says what it waits
+// for and on whom; a wait on a person holds nobody, and the game goes on from the answer.
 
 #include "network/protocol/ChatPort.h"
 #include "network/protocol/SessionState.h"
 #include "network/protocol/WireLine.h"
 #include "network/session/ChatAllowance.h"
-#include "network/session/ExchangeLimit.h"
-#include "network/session/HandshakeLimit.h"
+#include "network/session/GameTransfer.h"
+#include "network/session/HostTable.h"
+#include "network/session/PeerWaits.h"
+#include "network/session/RemoteSeatTurn.h"
 #include "network/session/SessionGamePort.h"
 #include "network/session/SessionSockets.h"
 
@@ -24,26 +32,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace zarle {
 
 inline constexpr int DefaultNetPort = 41001;
-
-// How far a connection has come through the join handshake. On the host, for each joiner: the
-// host's hello is out, the joiner's answer waits for another joiner's handshake to end, the answer
-// has been taken (the joiner counts in NetMode and has the host's name), and the joiner has named
-// itself and plays. Only a seated joiner holds a seat. On a remote, element 0 stands for the host:
-// its hello has been answered once.
-enum class JoinPhase { Free, HelloSent, HelloParked, HelloAnswered, Seated };
-
-struct NetPlayerRec {
-    std::string Name;
-    int Socket = 0;
-    int State = 0; // 0 free, 7 connected
-    int Seat = 0;  // 1..3: the host's seats 2..4
-    JoinPhase Phase = JoinPhase::Free;
-};
 
 // The bounds a session keeps against a peer that misbehaves; tests and the fuzzer shorten them.
 struct SessionLimits {
@@ -51,7 +43,7 @@ struct SessionLimits {
     int SliceMs = 20;        // received lines are handed on for this long, then the event loop runs
     int ChatBurst = 30;      // chat lines a peer may send at once,
     int ChatPerSecond = 10;  // and after that; the rest are dropped
-    int ExchangeMs = 60000;  // a wait on a peer's part of an exchange, with nothing heard
+    int ExchangeMs = 60000;  // a wait on a peer's program, with nothing heard
 };
 
 struct SessionPorts {
@@ -72,15 +64,12 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     explicit InternetSession(SessionPorts ports, std::unique_ptr<SocketLinks> links = nullptr);
     ~InternetSession() override;
 
-    // Starting: the host listens, a remote connects; both wait for the first handshake. False when
-    // the set-up failed (the reason has been shown).
-    bool StartHost(int port);
-    bool Join(const std::string& hostAddress, int port);
-    // The set-up without its wait, for a caller that runs events itself.
+    // Starting: the host listens, a remote connects; play begins by itself once the first
+    // handshake is done. False when the set-up failed (the reason has been shown).
     bool BeginHost(int port);
     bool BeginJoin(const std::string& hostAddress, int port);
-    // Play can begin once the first handshake is done (the wait of StartHost and Join).
-    void BeginPlay();
+    // The first handshake is done and the network game is on.
+    bool Playing() const { return phase_ == Phase::Playing; }
     // The user ends the network game: the goodbye lines go out, the game may be saved.
     void Leave();
     // The program closes: the goodbye lines go out and every wait ends.
@@ -89,10 +78,14 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     void NetCleanUp();
 
     int ListeningPort() const { return sockets_.ListeningPort(); }
-    const NetPlayerRec& Player(int index) const { return players_.at(static_cast<size_t>(index)); }
-    int PlayerCount() const;
+    const NetPlayerRec& Player(int index) const { return table_.Players.at(static_cast<size_t>(index)); }
+    int PlayerCount() const { return table_.PlayerCount(); }
+    // Some wait on the peers is open (a new game waits for DEAL, a move for its answers...).
+    bool WaitingOnPeers() const { return waits_.Waiting(); }
     // The connection in board seat 2..4 takes the name the player gave it; never an empty one.
     void RenameSeat(int boardSeat, const std::string& name);
+    // The peek switch tells the peers: a chat notice with `chatText`, then the peek state.
+    void SendPeekNotice(std::string_view chatText, bool peekOn);
     // The chat receiver that gets the chat family of lines and the system's notices.
     void SetChat(ChatPort& chat) { chat_ = &chat; }
     void SetLimits(SessionLimits limits);
@@ -100,49 +93,36 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     // NetworkPort.
     void NetSend(std::string_view msg, int index) override;
     void NetBroadcast(std::string_view msg, int exceptIndex) override;
-    void NetWaitReply(int index) override;
-    void Move_Transmit() override;
+    WaitEnd AwaitPeers(const PeerWait& wait) override;
+    void AwaitPeersThen(const PeerWait& wait, std::function<void()> then) override;
+    bool Move_Transmit() override;
     void Move_Transmit_Done() override;
     void Scores_Net(std::string_view) override {}
-    void EnableChatSend(bool enable) override;
+    void EnableChatSend(bool) override {}
     void ConnectionLost() override;
-    void SendNewTable() override;
-    void SendRecover() override;
-    int LastCode() const override { return net_.NetState; }
-    void TakeAsGoodbye() override { net_.NetState = NetGoodbye; }
-    void ForgetLastCode() override { net_.NetState = NetNone; }
-    // A stalemate's decision read before then is handed over by the wait (NetWaitReply).
-    void AwaitHostsDecision() override { net_.NetState = NetStep; }
-    int AnswersCounted() const override { return net_.AckCount; }
-    void BeginAnswers() override { net_.AckCount = 1; }
-    std::string TakeArrivedStock() override { return std::exchange(net_.RecoverText, {}); }
-    int TakeFirstTurnSeat() override { return std::exchange(net_.FirstTurnSeat, int16_t{0}); }
-    void EndOpponentWait() override { net_.ReplyFlag = true; }
-    bool WholeGamePending() const override { return net_.NetRestore == 1; }
-    void SetWholeGamePending(bool pending) override { net_.NetRestore = pending ? 1 : 0; }
-    // The host's "RS" that follows the game is then taken for a repeat, and changes nothing.
-    void WholeGameTakenUp() override {
-        net_.NetRestore = 0;
-        net_.LastCmd[0] = NetResume;
-    }
+    WaitEnd SendNewTable() override;
+    void SendRecover() override { transfer_.Send(); }
+    NetCode DealAsked() const override { return dealAsked_; }
+    std::string TakeArrivedStock() override;
+    int TakeFirstTurnSeat() override;
+    bool WholeGamePending() const override { return transfer_.Pending(); }
+    void SetWholeGamePending(bool pending) override { transfer_.SetPending(pending); }
+    void WholeGameTakenUp() override { transfer_.SetPending(false); }
     std::string PeerVersion() const override { return net_.PeerVersion; }
     int SeatMode() const override { return net_.SeatMode; }
     bool OpponentPeeking() const override { return net_.OpponentPeeking; }
-    void BeginPeerExchange() override;
-    void EndPeerExchange() override;
 
     // RemoteSeatPort.
-    void Opponent() override;
-    int SocketIndexOfSeat(int netSeat) override;
-
-    // Waits.
-    void NetWaitAllPlayers();
-    void WaitForOpponent();
+    void PlayRemoteTurns() override;
+    int SocketIndexOfSeat(int netSeat) override { return table_.SocketOfSeat(netSeat); }
 
   private:
+    static constexpr std::string_view NotOnTurn = "a move from a player whose turn it is not";
+
     void PrepareConnection(int isHost);
-    // Waits for the first handshake, then play begins; false when the network game ended first.
-    bool PlayOnceConnected();
+    // Once the first handshake is done: play begins as soon as the line that did it is dealt with.
+    void BeginPlayLater();
+    void BeginPlay();
 
     // Socket events.
     void OnLine(int index, const std::string& line);
@@ -159,134 +139,152 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     void ClosingSteps(int index);
     bool HostName(int index, const WireLine& w);
     void HostLost(int index, const std::string& why = {});
-    // The host's joiners that have come this far.
-    int Joined(JoinPhase from) const;
     void RemoteHello(const WireLine& w);
     void RemoteLayout(const WireLine& w);
-    void RemoteGameState(const WireLine& w);
     bool HelloCounted(int index, const WireLine& w);
     // False for a joiner's line that does not belong to where its handshake stands.
     bool InOrder(int index, int code) const;
-    void PlayOlderPeer();
+    // The table for a peer of an older version; false when the joiner it came from left while the
+    // host's player read about it.
+    bool PlayOlderPeer(int index);
+    // The host's box about a joiner: its handshake limit waits meanwhile. False when the joiner left
+    // while the box was open.
+    bool AskAboutJoiner(int index, const std::function<void()>& ask);
     // The host has gone, for `why`: the game may be kept, and the network game ends on this side.
     void HostGone(const std::string& why);
     // A peer sent what cannot be used: its connection ends as if it had been lost, with the same
     // offer to keep the game, and this side says why.
     void ProtocolError(int index, std::string_view what);
-    // The remote ends the network game for `why`, told to the host too, with the offer to keep
-    // the game.
-    void LeaveHost(const std::string& why);
-    // The host has been silent through a whole exchange's limit.
-    void HostSilent();
-    // On the host: the remotes an exchange waits on have been silent through its limit; their
-    // connections end.
-    void JoinersSilent();
+    // The remote ends the network game for `why`, and tells the host `told`, with the offer to
+    // keep the game.
+    void LeaveHost(const std::string& why, const std::string& told);
+    // The peer on `index` is told why this side closes its connection, and goodbye.
+    void SayGoodbye(int index, const std::string& why);
+    // The peers owed their program's line through the whole limit: their connections end.
+    void Silent(const SocketSet& silent);
     std::string SilenceText(const std::string& name) const;
+    int ExchangeLimitMs() const;
     // The chat family of lines from one peer: false for a line over its allowance.
     bool ChatAllowed(int index);
 
+    // The waits.
+    // Opens a wait for the answers of those the wait's line goes to, and sends the line.
+    std::optional<int> OpenWait(const PeerWait& wait, std::function<void()> then);
+    // Sits in an open wait, the events running, until it has ended.
+    WaitEnd SitIn(int id);
+    // A line from a peer answers an open wait, or waits for a turn played out here.
+    void Answer(int index, const WireLine& w);
+    // A game, table or whole game begins, or the game in play ends: what waited for the game in
+    // play ends with it. `tag` is the line that says so.
+    void GameOver(std::string_view tag);
+    // What the peers' lines set going (a deal, a game taken up, the remote seats' cards) plays out
+    // with the player's keys and clicks held, which go on once it is over: a window opened in the
+    // middle of it would keep the rest back until it closed, and with it the answers the peers'
+    // programs wait for.
+    void PlayOut();
+    // On a remote: the host's line a wait is about to await has already come.
+    bool AlreadyCame(int code);
+    void ShowWaitMarks(const PeerWait& wait, bool shown);
+    void ShowStillWaiting(const SocketSet& owed);
+    void ClearStillWaiting();
+    void ProcessEvents();
+
     // The host's table.
     void SendHello(int index);
-    // One joiner at a time goes from its answer to its name; another's answer waits meanwhile.
-    bool AnswerUnderWay() const;
     // Once a joiner sat down or left: the next answer waiting is taken, or, when nobody else can
-    // join now, every connection still in its handshake is told why. Runs from the event loop,
-    // after the handler under way.
+    // join now, every connection that has answered its hello is told why. Runs from the event
+    // loop, after the handler under way.
     void NextJoinerLater();
     void NextJoiner();
     // Why nobody can join now, as the host is told it; "" when a seat is free. `element` is the
     // socket a new connection came on.
     std::string RefusalReason(int element) const;
-    // The joiner is told the host is busy and dropped; the host is told why.
-    void RefuseJoiner(int index, const std::string& why);
+    // The joiner is told the host is busy and dropped; the host is told why, in a box too when the
+    // joiner said hello.
+    void RefuseJoiner(int index, const std::string& why, bool saidHello);
     // Every connection still in its handshake, once the network game is ending.
     void TurnAwayJoiners();
     // A joiner that has not finished its handshake leaves without a word to anyone.
     void DropJoiner(int index);
     void FreeElement(int index);
     // A joiner turned away: logged, and told in a box unless one is open already.
-    void TellRefusal(const std::string& text, int style, std::string_view title);
+    void TellRefusal(const std::string& text, int style, std::string_view title, bool box = true);
+    static std::string RefusalText(const std::string& why);
     void NetRejectBusy(int index);
+    // The table an older joiner changed goes back to the host's own once that joiner has gone.
+    void RestoreTable(int joiner);
     void NetAssignSeats();
     // The avatar the player chose for the opponent of that name, when there is one.
     void LookUpAvatar(SeatRecord& seat);
-    void SendLayout();
+    // The table to every seated remote, and the wait for their answers.
+    std::optional<int> SendLayout(std::function<void()> then);
     void ShowGameInfo();
     void AskSaveEndedGame();
-    // The older game-state list for a two-player peer; nothing when that peer cannot take the game
-    // (it has been said why).
-    std::optional<std::string> OldPeerGameStateList();
-    // The transfer itself, up to the resume line; false when it broke off.
-    bool TransferGame();
 
     // Moves.
-    void Move_Transmit_PlayCard();
     void SendToPeers(const std::string& line);
-    // Waits until NetState is `code` with every peer's acknowledgement; false when the exchange
-    // broke off. While this side's turn goes on after the answers, nobody else may move meanwhile.
-    bool WaitForAnswers(int code, bool turnGoesOn);
-    // On the host, a joiner's move arrived during the host's own move: that joiner's connection
-    // ends.
-    bool MovedOutOfTurn();
-    bool Aborted() const;
-    // The host passes a remote seat's message on to the other remotes and waits for their answers.
-    bool Relay(const std::string& line);
-    // Waits for the mover's next card; false when the turn or the exchange broke off.
-    bool AwaitMove();
+    // Peers from "74" on show a chat line marked as the system's apart from the players' lines.
+    bool PeerTakesSystemLines() const;
+    // This side's next chat line, marked as the system's.
+    std::string SystemChatLine(std::string_view text);
+    // The host's line to every seated remote but one, as it stands.
+    void Broadcast(std::string_view msg, int exceptIndex);
+    // This side's play with its peers' answers, under the wait's mark.
+    bool PlayAnswered(const std::string& line, NetCode answer);
+    // The host passes a remote seat's line on to the other remotes and waits for their answers.
+    bool Relay(const std::string& line, NetCode answer);
+
+    // The remote seats' turns.
+    // A move or step of the seat on turn, kept for its turn.
+    void TurnLine(int index, const WireLine& w);
+    void TakeTurnLines();
+    void TakeTurnLine(const RemoteSeatTurn::Line& line);
+    void BeginSeatTurn();
+    void TakeMove(const WireLine& w);
+    void TakeStep();
+    void TakeTurnOver(bool won);
     // Replays one card of the remote seat onto a center; false when its side pile is empty now.
     bool PlayRemoteCard(int src);
     void DiscardRemoteCard(int src, int slot);
     // A remote seat's hand refilled from the stock; false when a stalemate stopped the game.
     bool RefillRemoteHand();
-    void RemoteSeatWins();
+    void WinningCard();
+    // The turn in hand is still the one begun (no new game or end came meanwhile).
+    bool TurnStillOn(int generation) const;
 
     // Board helpers.
     void Label(int index, std::string_view text);
+    void Prompt(const std::string& text);
     void Status(std::string_view text);
     void Box(std::string_view text, int style, std::string_view title);
-    void ProcessEvents();
-    void LetEventsRun();
-    void PullOneLine();
 
     GameState& s_;
     SessionState& net_;
     SessionPorts p_;
     ChatPort* chat_;
     SessionSockets sockets_;
-    std::array<NetPlayerRec, MaxSockets> players_{};
-    int maxSocket_ = 0;
+    HostTable table_;
     int lastSocket_ = -1;
-    // A joiner that has not named itself this long after its hello is dropped.
-    std::array<HandshakeLimit, MaxSockets> handshakeLimit_;
-    // The answers to the host's hello that wait for another joiner's handshake.
-    std::array<WireLine, MaxSockets> parkedHello_;
     std::array<ChatAllowance, MaxSockets> chatAllowance_;
-    ExchangeLimit exchange_;
-    bool refusalShown_ = false;
+    bool saveAsked_ = false;
     // Connecting until play begins; Leaving once this side has said goodbye, or the host's last
     // remote has gone, when the peers' answers while its last lines go out change nothing and
     // nobody joins.
     enum class Phase { Off, Connecting, Playing, Leaving };
     Phase phase_ = Phase::Off;
-    int moveFrom_ = 0;
-    int moveTo_ = 0;
-    // A peer's move that arrived and waits for the remote seat's turn to replay it.
-    bool pendingMove_ = false;
-    int pendingMoveSocket_ = 0;
-    // A bare "PC" (an answer) that came while the remote seat's next card was awaited.
-    bool awaitingMove_ = false;
-    bool barePlay_ = false;
-    // On a remote: the host's "OK" lines not answered yet; one left over is a stalemate decision.
-    int unansweredOks_ = 0;
-    void CountHostsOk(int code);
-    // Which code each socket last acknowledged in the running round of acknowledgements.
-    std::array<int, MaxSockets> acked_{};
-    // With two or more remotes, the host's running round: the code it awaits and the sockets asked
-    // that have not answered yet.
-    int awaited_ = NetNone;
-    std::array<bool, MaxSockets> asked_{};
-    void AskForAnswers(int code, int exceptIndex);
-    void CountAck(int index);
+    PeerWaits waits_;
+    RemoteSeatTurn turn_;
+    GameTransfer transfer_;
+    // Counts the games in play that ended (a new game, table or whole game, or an end).
+    int gamesOver_ = 0;
+    // On a remote: the host's request the Deal button answers, and the host's "OK" lines that came
+    // while nothing awaited them (a stalemate's decision, taken once this side comes to it).
+    NetCode dealAsked_ = NetNone;
+    int strayOks_ = 0;
+    // The prompt line names whom a wait waits for.
+    bool whomShown_ = false;
+    // What a peer said just before its goodbye about why it closes the connection.
+    std::array<std::string, MaxSockets> closingReason_;
     bool undoLogSuspended_ = false;
     std::string ownVersion_;
     SessionLimits limits_;

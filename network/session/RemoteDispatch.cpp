@@ -3,19 +3,16 @@
 
 #include "network/session/InternetSession.h"
 
-#include "network/protocol/GameStateList.h"
 #include "network/protocol/Messages.h"
-#include "network/protocol/OldGameStateList.h"
 #include "network/protocol/TableLayout.h"
 #include "network/scores/PeerName.h"
 
 #include "base/text/VbText.h"
-#include "engine/Rules.h"
 
 namespace zarle {
 
 bool InternetSession::RemoteSwitch(const WireLine& w) {
-    switch (net_.NetState) {
+    switch (w.Code) {
     case NetHello: RemoteHello(w); return true;
     case NetName:
         s_.OppName1 = ArrivingPeerName(w.Arg);
@@ -29,6 +26,8 @@ bool InternetSession::RemoteSwitch(const WireLine& w) {
         return true;
     case NetNewGame:
         if (MultiplayerPeer(net_.PeerVersion) || phase_ == Phase::Playing) {
+            GameOver(NewGameTag);
+            dealAsked_ = NetNewGame;
             p_.Game.ClearBoard();
             Status("Click the DEAL button to begin.");
             p_.Board.EnablePic(Pics::Picture7, false, 1, SlotCount);
@@ -37,43 +36,63 @@ bool InternetSession::RemoteSwitch(const WireLine& w) {
             p_.Game.Beep();
             p_.Board.SetVisible({Ctl::Command2, 0}, true);
         } else {
+            // A host of an older version begins the first game as soon as the joiner is there.
             NetSend("GS", 0);
-            net_.ReplyFlag = true;
             p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
+            BeginPlayLater();
         }
         Label(PromptLine, "");
         return true;
-    case NetDeck: net_.RecoverText = w.Arg; return true;
+    case NetDeck:
+        net_.RecoverText = w.Arg;
+        waits_.Take(0, NetDeck);
+        return true;
     case NetFirstTurn:
         // Only the deal takes the seat up: a "TR" in the middle of a game must not move the turn.
         net_.FirstTurnSeat = static_cast<int16_t>(w.Num1);
         if (!MultiplayerPeer(net_.PeerVersion))
             net_.FirstTurnSeat = static_cast<int16_t>(net_.FirstTurnSeat == 1 ? 2 : 1);
-        Label(PromptLine, " ");
-        net_.AckCount = s_.NumPlayers;
+        waits_.Take(0, NetFirstTurn);
         return true;
-    case NetGoodbye:
-        HostGone("Dealer has terminated game.");
+    case NetGoodbye: {
+        const std::string said = closingReason_[0];
+        HostGone(said.empty() ? "Dealer has terminated game." : said);
         net_.NetState = NetNone;
         return true;
-    case NetGameState: RemoteGameState(w); return true;
-    case NetLayout: RemoteLayout(w); return true;
+    }
+    case NetGameState:
+        GameOver(GameStateTag);
+        dealAsked_ = NetGameState;
+        if (!transfer_.Receive(w.Arg)) ProtocolError(0, "a game state that does not add up");
+        return true;
+    case NetResume: waits_.Take(0, NetResume); return true;
+    case NetLayout:
+        GameOver(LayoutTag);
+        RemoteLayout(w);
+        return true;
     case NetEndGame:
+        GameOver(EndGameTag);
         p_.Game.ClearBoard();
         Label(StatusLine, "Host has ended this game. Wait for the start of a new game.");
         return true;
+    case NetPlay:
+    case NetStep:
+    case NetTurnOver: Answer(0, w); return true;
     default: return true;
     }
 }
 
 void InternetSession::HostGone(const std::string& why) {
+    // Nothing more comes from the host: what waited on it ends, and the player is told why.
+    phase_ = Phase::Leaving;
+    waits_.EndAll(WaitEnd::Aborted);
+    turn_.Stop();
     sockets_.Close(0);
     Label(StatusLine, why);
     chat_->SystemLine(why);
     Box(why, MbCritical, "ZarleNET");
     AskSaveEndedGame();
     NetCleanUp();
-    net_.ReplyFlag = true;
 }
 
 void InternetSession::RemoteHello(const WireLine&) {
@@ -100,6 +119,7 @@ void InternetSession::RemoteLayout(const WireLine& w) {
         ProtocolError(0, "a table layout that does not fit");
         return;
     }
+    dealAsked_ = NetNone;
     p_.Game.ClearBoard();
     p_.Profile.PrevNumPlayers = s_.NumPlayers;
     p_.Profile.PrevNumCenters = s_.NumCenters;
@@ -117,37 +137,8 @@ void InternetSession::RemoteLayout(const WireLine& w) {
     p_.Game.NameCaptions();
     p_.Game.RulesRefresh();
     if (phase_ != Phase::Playing) net_.NetState = NetLayoutEarly;
-    // The connect command's wait ends once the table is known.
-    net_.ReplyFlag = true;
-}
-
-void InternetSession::RemoteGameState(const WireLine& w) {
-    const auto game = MultiplayerPeer(net_.PeerVersion)
-                          ? ReadGameStateList(w.Arg, s_.NumPlayers == 2 ? 1 : net_.SeatMode)
-                          : ReadOldGameStateList(w.Arg, net_.PeerVersion);
-    if (!game || game->Game.NumPlayers != s_.NumPlayers) {
-        ProtocolError(0, "a game state that does not add up");
-        return;
-    }
-    const int players = s_.NumPlayers, centers = s_.NumCenters;
-    p_.Game.ClearBoard();
-    TakeReceivedGame(s_, *game);
-    net_.RecoverText.clear();
-    if (s_.NumCenters != centers) p_.Game.ChangeLayout(players, centers);
-    WhosOnFirst(s_);
-    p_.Board.SetVisible({Ctl::ImgTurn1, 0}, s_.PTurn == 1);
-    p_.Board.SetVisible({Ctl::ImgTurn2, 0}, s_.PTurn != 1);
-    net_.NetRestore = 1;
-    p_.Game.RulesRefresh();
-    p_.Board.SetVisible({Ctl::ImgHold, 0}, true);
-    Status("Click the Deal button to resume this game.");
-    Label(StatusLine, std::string(CRLF) + "HOST resumed a saved game.");
-    if (net_.PeerVersion < FirstSecureSaveVersion) {
-        p_.Board.SetCaption({Ctl::LabelPeek, 0}, "This is NOT a secure saved game.");
-        p_.Board.SetVisible({Ctl::LabelPeek, 0}, true);
-    }
-    p_.Board.SetVisible({Ctl::Command2, 0}, true);
-    p_.Game.Beep();
+    // Play begins once the table is known.
+    BeginPlayLater();
 }
 
 } // namespace zarle

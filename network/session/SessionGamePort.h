@@ -26,7 +26,10 @@ class SessionGamePort {
     // The short warning sound of the platform.
     virtual void Beep() = 0;
 
-    // The sequences a remote seat's turn replays.
+    // The sequences a remote seat's turn replays: its beginning (its cards into the working copy,
+    // its name on the board), its moves, its end, and the turn that comes to the player.
+    virtual void BeginSeatTurn() = 0;
+    virtual void TurnComesToPlayer() = 0;
     virtual void Deal_Players(Pics pics, SlotRow& cards) = 0;
     virtual void Hand_Sort(SlotRow& cards, Pics pics, int from, int to) = 0;
     // holdTopNext: what a hold pile shows once its top has flown.

@@ -13,31 +13,26 @@ class SessionNetwork : public NetworkPort {
 
     void NetSend(std::string_view msg, int index) override { to_.NetSend(msg, index); }
     void NetBroadcast(std::string_view msg, int exceptIndex) override { to_.NetBroadcast(msg, exceptIndex); }
-    void NetWaitReply(int index) override { to_.NetWaitReply(index); }
-    void Move_Transmit() override { to_.Move_Transmit(); }
+    WaitEnd AwaitPeers(const PeerWait& wait) override { return to_.AwaitPeers(wait); }
+    void AwaitPeersThen(const PeerWait& wait, std::function<void()> then) override {
+        to_.AwaitPeersThen(wait, std::move(then));
+    }
+    bool Move_Transmit() override { return to_.Move_Transmit(); }
     void Move_Transmit_Done() override { to_.Move_Transmit_Done(); }
     void Scores_Net(std::string_view winnerName) override { to_.Scores_Net(winnerName); }
     void EnableChatSend(bool enable) override { to_.EnableChatSend(enable); }
     void ConnectionLost() override { to_.ConnectionLost(); }
-    void SendNewTable() override { to_.SendNewTable(); }
+    WaitEnd SendNewTable() override { return to_.SendNewTable(); }
     void SendRecover() override { to_.SendRecover(); }
-    int LastCode() const override { return to_.LastCode(); }
-    void TakeAsGoodbye() override { to_.TakeAsGoodbye(); }
-    void ForgetLastCode() override { to_.ForgetLastCode(); }
-    void AwaitHostsDecision() override { to_.AwaitHostsDecision(); }
-    int AnswersCounted() const override { return to_.AnswersCounted(); }
-    void BeginAnswers() override { to_.BeginAnswers(); }
+    NetCode DealAsked() const override { return to_.DealAsked(); }
     std::string TakeArrivedStock() override { return to_.TakeArrivedStock(); }
     int TakeFirstTurnSeat() override { return to_.TakeFirstTurnSeat(); }
-    void EndOpponentWait() override { to_.EndOpponentWait(); }
     bool WholeGamePending() const override { return to_.WholeGamePending(); }
     void SetWholeGamePending(bool pending) override { to_.SetWholeGamePending(pending); }
     void WholeGameTakenUp() override { to_.WholeGameTakenUp(); }
     std::string PeerVersion() const override { return to_.PeerVersion(); }
     int SeatMode() const override { return to_.SeatMode(); }
     bool OpponentPeeking() const override { return to_.OpponentPeeking(); }
-    void BeginPeerExchange() override { to_.BeginPeerExchange(); }
-    void EndPeerExchange() override { to_.EndPeerExchange(); }
 
   private:
     InternetSession& to_;

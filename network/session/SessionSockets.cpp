@@ -4,15 +4,12 @@
 
 #include "base/text/VbText.h"
 
-#include <QAbstractEventDispatcher>
 
 namespace zarle {
 
 SessionSockets::SessionSockets(SocketEvents events, std::unique_ptr<SocketLinks> links)
     : events_(std::move(events)), links_(links ? std::move(links) : std::make_unique<WinsockLinks>()) {
     links_->sockets_ = this;
-    if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance())
-        connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, &SessionSockets::Idle);
 }
 
 SessionSockets::~SessionSockets() {
@@ -67,7 +64,7 @@ void SessionSockets::CloseAll() {
 void SessionSockets::Received(int index, std::string_view bytes) {
     arrivals_.push_back(Arrival{index, std::string(bytes), 0});
     Queued(index);
-    if (!holding_) Pump();
+    Pump();
 }
 
 void SessionSockets::PeerClosed(int index) {
@@ -85,11 +82,6 @@ void SessionSockets::ConnectedOn(int index) {
 
 void SessionSockets::Failed(int index, int number, const std::string& description) {
     if (events_.Error) events_.Error(index, number, description);
-}
-
-bool SessionSockets::SliceSpent() {
-    if (!sinceEvents_.isValid()) sinceEvents_.start();
-    return sinceEvents_.elapsed() >= sliceMs_;
 }
 
 // Cutting a line happens as it is handed on, so that a large arrival is cut a slice at a time too.
@@ -131,20 +123,9 @@ qint64 SessionSockets::UnreadMs(int index) const {
     return unreadMs_[index] + (queued_[index] != 0 ? unreadSince_[index].elapsed() : 0);
 }
 
-void SessionSockets::Idle() {
-    if (sleepDepth_ > 0 || !holding_) return;
-    holding_ = false;
-    if (!arrivals_.empty()) PumpLater();
-}
-
-// The rest of the lines follow from the event loop, unless a wait has begun to take them itself.
+// The rest of the lines follow from the event loop.
 void SessionSockets::PumpLater() {
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!holding_) Pump();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { Pump(); }, Qt::QueuedConnection);
 }
 
 // Lines leave strictly in arrival order: a handler that runs events takes the next waiting line

@@ -4,13 +4,8 @@
 // cuts its stream into lines with its own framer as they are handed on, one by one, also when a
 // handler runs events and more data arrives meanwhile.
 //
-// Lines are handed on for a slice of time; then the event loop runs before the rest follow, so that
-// no flood holds the window up.
-//
-// While the session waits for an answer, lines are held and the wait takes them one per pass, so
-// that it sees what each message did before the next one changes it (an "OK" followed at once by
-// a "DK" must not hide the "OK"). Once this thread's event loop goes idle outside a wait, the held
-// lines flow on their own again.
+// Lines are handed on as they arrive, whatever event loop runs (a window's too), for a slice of
+// time; then the event loop runs before the rest follow, so that no flood holds the window up.
 //
 // The connections themselves are links: Winsock elements in the program (WinsockLinks); a test
 // or fuzzer may stand in for them and hand bytes to Received as if they had arrived.
@@ -84,22 +79,15 @@ class SessionSockets : public QObject {
     void Send(int index, const std::string& text);
     void Close(int index);
     void CloseAll();
-    // Bytes received but not yet handed on.
-    bool LinesWaiting() const { return !arrivals_.empty(); }
-    // How long, in all, what arrived on the element waited to be handed on: while a box opened
-    // inside a wait holds the lines, the host cannot read them.
+    // How long, in all, what arrived on the element waited to be handed on (a flood's slices).
     qint64 UnreadMs(int index) const;
-    // A wait begins a pass: lines are held until the wait takes them.
-    void HoldLines() { holding_ = true; }
-    // Hands on the oldest line that has come whole; false when none has.
-    bool TakeOneLine();
-    // The wait's own sleep for events: the loop going idle there does not release the lines.
-    void SleepInWait(bool sleeping) { sleepDepth_ += sleeping ? 1 : -1; }
     // How long lines are handed on before the event loop runs again.
     void SetSliceMs(int milliseconds) { sliceMs_ = milliseconds; }
-    // A wait has handed on lines for a whole slice since the event loop last ran.
-    bool SliceSpent();
-    void EventsRan() { sinceEvents_.start(); }
+    // A handler that waits on the peers runs the event loop itself: the lines that came behind the
+    // one it handles are handed on from there, since its answer may be among them.
+    void HandOnFromNestedLoop() {
+        if (!arrivals_.empty()) PumpLater();
+    }
 
     // What the links report. Bytes that arrived on an element wait to be cut into lines.
     void Received(int index, std::string_view bytes);
@@ -109,9 +97,10 @@ class SessionSockets : public QObject {
     void Failed(int index, int number, const std::string& description);
 
   private:
+    // Hands on the oldest line that has come whole; false when none has.
+    bool TakeOneLine();
     void Pump();
     void PumpLater();
-    void Idle();
     void Queued(int index);
     void Dequeued(int index);
 
@@ -128,10 +117,7 @@ class SessionSockets : public QObject {
     std::array<int, MaxSockets> queued_{};
     std::array<QElapsedTimer, MaxSockets> unreadSince_;
     std::array<qint64, MaxSockets> unreadMs_{};
-    bool holding_ = false;
-    int sleepDepth_ = 0;
     int sliceMs_ = 20;
-    QElapsedTimer sinceEvents_;
 };
 
 } // namespace zarle

@@ -1,32 +1,23 @@
-// Sending one line to one peer or to every remote, and the waits for the peers' answers.
+// Sending one line to one peer or to every remote, the one way to wait on the peers, and how a
+// connection ends when a peer is silent or misbehaves.
 
 #include "network/session/InternetSession.h"
 
 #include "network/protocol/Messages.h"
 
+#include "base/text/VbText.h"
 #include "platform/net/Winsock.h"
-
-#include <array>
-#include <utility>
-#include <vector>
 
 namespace zarle {
 
 namespace {
-// The code of the answer every remote sends to a broadcast line; NetNone for a line not answered.
-int AnsweredCode(std::string_view msg) {
-    constexpr std::array<std::pair<std::string_view, int>, 8> answered{{{NewGameTag, NetNewGame},
-                                                                        {DeckTag, NetDeck},
-                                                                        {FirstTurnTag, NetFirstTurn},
-                                                                        {PlayTag, NetPlay},
-                                                                        {StepTag, NetStep},
-                                                                        {TurnOverTag, NetTurnOver},
-                                                                        {GameStateTag, NetGameState},
-                                                                        {LayoutTag, NetLayout}}};
-    for (const auto& [tag, code] : answered)
-        if (msg.starts_with(tag)) return code;
-    return NetNone;
+
+// The host's lines after which the game in play is over for the remotes.
+bool EndsGameInPlay(std::string_view msg) {
+    return msg.starts_with(NewGameTag) || msg.starts_with(EndGameTag) || msg.starts_with(LayoutTag) ||
+           msg.starts_with(GameStateTag);
 }
+
 } // namespace
 
 void InternetSession::NetSend(std::string_view msg, int index) {
@@ -36,20 +27,22 @@ void InternetSession::NetSend(std::string_view msg, int index) {
     if (state == Winsock::StateClosing) {
         net_.NetState = NetGoodbye;
         if (!s_.StopWait) OnLost(index);
-        Label(PromptLine, "");
         return;
     }
     if (state == Winsock::StateClosed) return;
     sockets_.Send(index, std::string(msg) + "\n");
-    if (s_.IsHost == 0 && msg == TurnOverTag) --unansweredOks_;
 }
 
 void InternetSession::NetBroadcast(std::string_view msg, int exceptIndex) {
-    if (const int code = AnsweredCode(msg); code != NetNone) AskForAnswers(code, exceptIndex);
+    if (s_.IsHost != 0 && EndsGameInPlay(msg)) GameOver(msg.substr(0, 2));
+    Broadcast(msg, exceptIndex);
+}
+
+void InternetSession::Broadcast(std::string_view msg, int exceptIndex) {
     const std::string text = std::string(msg) + "\n";
-    for (int i = 1; i <= maxSocket_; ++i) {
+    for (int i = 1; i <= table_.MaxSocket; ++i) {
         // A joiner takes part once it has named itself.
-        if (i == exceptIndex || players_[i].Phase != JoinPhase::Seated) continue;
+        if (i == exceptIndex || !table_.Seated(i)) continue;
         const int state = sockets_.State(i);
         if (state != Winsock::StateClosing && state != Winsock::StateClosed) {
             sockets_.Send(i, text);
@@ -61,110 +54,205 @@ void InternetSession::NetBroadcast(std::string_view msg, int exceptIndex) {
     }
 }
 
-void InternetSession::NetWaitReply(int) {
-    if (s_.IsHost != 0 && s_.NumPlayers > 2 && s_.PTurn == 1) {
-        NetWaitAllPlayers();
-        return;
-    }
-    if (s_.StopWait) return;
-    if (s_.NetMode == 0) {
-        net_.NetState = NetGoodbye;
-        return;
-    }
-    if (net_.NetState == NetGoodbye || net_.NetState == NetEndGame) return;
-    // A remote that finds the stalemate waits for the host's decision with its code set apart; a
-    // decision read while this side still paused before it is handed over here.
-    if (s_.IsHost == 0 && s_.StaleState == 1 && net_.NetState == NetStep && unansweredOks_ > 0) {
-        net_.NetState = NetTurnOver;
-        return;
-    }
-    PullOneLine();
+void InternetSession::SendToPeers(const std::string& line) {
+    if (s_.IsHost != 0)
+        Broadcast(line, 0);
+    else
+        NetSend(line, 0);
 }
 
-// One pass of a wait: the next line that arrived, or a sleep until something happens. A wait that
-// has taken lines for a whole slice lets the window's events run before the next one.
-void InternetSession::PullOneLine() {
-    sockets_.HoldLines();
-    if (sockets_.LinesWaiting() && sockets_.SliceSpent()) LetEventsRun();
-    if (sockets_.TakeOneLine()) return;
-    // Lines that arrived count as heard even while they wait unread.
-    if (exchange_.Spent()) {
-        if (s_.IsHost == 0)
-            HostSilent();
-        else
-            JoinersSilent();
-        return;
-    }
-    ProcessEvents();
-    sockets_.TakeOneLine();
+bool InternetSession::PeerTakesSystemLines() const {
+    return Val(net_.PeerVersion) >= 74;
 }
 
-void InternetSession::BeginPeerExchange() {
+std::string InternetSession::SystemChatLine(std::string_view text) {
+    ++net_.ChatSeqOut;
+    return ChatLine(net_.ChatSeqOut, (PeerTakesSystemLines() ? "$-" : "") + std::string(text));
+}
+
+void InternetSession::SendPeekNotice(std::string_view chatText, bool peekOn) {
+    if (s_.NetMode == 0) return;
+    SendToPeers(SystemChatLine(chatText));
+    SendToPeers(PeekLine(peekOn));
+}
+
+// --- The waits ---
+
+std::optional<int> InternetSession::OpenWait(const PeerWait& wait, std::function<void()> then) {
+    if (s_.NetMode == 0 || s_.StopWait || phase_ == Phase::Leaving) return std::nullopt;
+    const bool host = s_.IsHost != 0;
+    if (host && EndsGameInPlay(wait.Send)) GameOver(std::string_view(wait.Send).substr(0, 2));
+    SocketSet owed{};
+    if (host) {
+        owed = table_.SeatedRemotes();
+    } else {
+        // The host's request that the DEAL button answers is answered now.
+        if (wait.Send.starts_with(NewGameTag) || wait.Send.starts_with(GameStateTag)) dealAsked_ = NetNone;
+        owed[0] = !AlreadyCame(wait.Answer);
+    }
+    const int id = waits_.Open(wait, owed, std::move(then));
+    if (!wait.Send.empty()) SendToPeers(wait.Send);
+    return id;
+}
+
+WaitEnd InternetSession::SitIn(int id) {
+    while (!waits_.End(id) && s_.NetMode != 0 && !s_.StopWait) {
+        sockets_.HandOnFromNestedLoop();
+        ProcessEvents();
+    }
+    return waits_.Close(id);
+}
+
+WaitEnd InternetSession::AwaitPeers(const PeerWait& wait) {
+    // A key or click made meanwhile would start a command in the middle of the exchange.
+    const InputHold exchange(p_.Waiter, wait.Who == PeerWait::By::Program);
+    const auto id = OpenWait(wait, {});
+    return id ? SitIn(*id) : WaitEnd::Aborted;
+}
+
+void InternetSession::AwaitPeersThen(const PeerWait& wait, std::function<void()> then) {
+    OpenWait(wait, std::move(then));
+    // What has already come (a deck before this side's DEAL) goes on at once.
+    PlayOut();
+}
+
+void InternetSession::PlayOut() {
+    if (!waits_.AnyDue() && (!turn_.Active() || turn_.Busy)) return;
+    const InputHold playing(p_.Waiter, true);
+    waits_.RunDue();
+    TakeTurnLines();
+}
+
+bool InternetSession::AlreadyCame(int code) {
+    switch (code) {
+    case NetDeck: return !net_.RecoverText.empty();
+    case NetFirstTurn: return net_.FirstTurnSeat != 0;
+    case NetTurnOver:
+        // The host's decision on a stalemate, sent before this side came to it.
+        if (strayOks_ > 0) {
+            --strayOks_;
+            return true;
+        }
+        if (!turn_.Lines.empty() && turn_.Lines.front().Wire.Code == NetTurnOver) {
+            turn_.Lines.pop_front();
+            return true;
+        }
+        return false;
+    default: return false;
+    }
+}
+
+void InternetSession::GameOver(std::string_view tag) {
+    ++gamesOver_;
+    waits_.EndAll(tag == EndGameTag ? WaitEnd::PeerLeft : WaitEnd::NewGame);
+    turn_.Stop();
+    turn_.OwnTurnEnding = false;
+    if (s_.IsHost != 0) {
+        const int answer = tag == NewGameTag     ? NetNewGame
+                           : tag == LayoutTag    ? NetLayout
+                           : tag == GameStateTag ? NetGameState
+                                                 : NetNone;
+        for (NetPlayerRec& player : table_.Players) {
+            if (player.Phase != JoinPhase::Seated) continue;
+            player.PastGame = true;
+            player.PastGameAnswer = answer;
+        }
+        return;
+    }
+    dealAsked_ = NetNone;
+    strayOks_ = 0;
+    net_.RecoverText.clear();
+    net_.FirstTurnSeat = 0;
+    // A whole game that arrived and was not taken up is gone too.
+    transfer_.SetPending(false);
+}
+
+std::string InternetSession::TakeArrivedStock() {
+    return std::exchange(net_.RecoverText, {});
+}
+
+int InternetSession::TakeFirstTurnSeat() {
+    return std::exchange(net_.FirstTurnSeat, int16_t{0});
+}
+
+void InternetSession::ShowWaitMarks(const PeerWait& wait, bool shown) {
+    if (!wait.Prompt.empty() || (!shown && whomShown_)) {
+        Prompt(shown ? wait.Prompt : "");
+        whomShown_ = false;
+    }
+    if (wait.Status.empty()) return;
+    if (shown)
+        Status(wait.Status);
+    else
+        p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
+}
+
+void InternetSession::ShowStillWaiting(const SocketSet& owed) {
+    std::string names;
+    for (int i = 0; i < MaxSockets; ++i) {
+        if (!owed[static_cast<size_t>(i)]) continue;
+        const std::string name = s_.IsHost != 0 ? table_.Players[i].Name : s_.DealerName;
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    if (names.empty()) return;
+    Prompt("WAITING for " + names);
+    whomShown_ = true;
+}
+
+void InternetSession::ClearStillWaiting() {
+    if (!whomShown_) return;
+    Prompt("");
+    whomShown_ = false;
+}
+
+// The prompt line by the centers shows only while it has something to say.
+void InternetSession::Prompt(const std::string& text) {
+    Label(PromptLine, text);
+    p_.Board.SetVisible({Ctl::Label9, PromptLine}, !text.empty());
+}
+
+// --- Ends ---
+
+int InternetSession::ExchangeLimitMs() const {
     // At a table of more than two the host answers a remote once the others have, and may itself
     // wait on a silent one for the whole limit before it drops that one: a remote waits twice as
     // long, so that only the silent one is dropped.
-    const bool hostMayWaitOnAnother = s_.IsHost == 0 && s_.NumPlayers > 2;
-    exchange_.Begin(hostMayWaitOnAnother ? 2 * limits_.ExchangeMs : limits_.ExchangeMs);
-}
-
-void InternetSession::EndPeerExchange() {
-    exchange_.End();
+    return s_.IsHost == 0 && s_.NumPlayers > 2 ? 2 * limits_.ExchangeMs : limits_.ExchangeMs;
 }
 
 std::string InternetSession::SilenceText(const std::string& name) const {
-    const int seconds = (exchange_.LimitMs() + 999) / 1000;
+    const int seconds = (ExchangeLimitMs() + 999) / 1000;
     return name + " has not answered for " + std::to_string(seconds) + " seconds.";
 }
 
-void InternetSession::HostSilent() {
-    LeaveHost("The network game has ended: " + SilenceText(s_.DealerName));
-}
-
-// The remotes asked in the running round that have not answered, or else the one on turn whose
-// next step is awaited.
-void InternetSession::JoinersSilent() {
-    std::vector<int> silent;
-    for (int i = 1; i <= maxSocket_; ++i)
-        if (players_[i].Phase == JoinPhase::Seated && asked_[i]) silent.push_back(i);
-    if (const int mover = s_.PTurn >= 2 ? SocketIndexOfSeat(s_.PTurn - 1) : 0; silent.empty() && mover != 0)
-        silent.push_back(mover);
-    if (silent.empty()) {
-        // Nobody owes this wait an answer: it goes on.
-        exchange_.Heard();
+void InternetSession::Silent(const SocketSet& silent) {
+    // The waits end as silent before the connections that close end them otherwise.
+    waits_.EndAll(WaitEnd::Silent);
+    if (s_.IsHost == 0) {
+        const std::string why = SilenceText(s_.DealerName);
+        LeaveHost("The network game has ended: " + why, why);
         return;
     }
-    for (const int i : silent) {
-        if (players_[i].Phase != JoinPhase::Seated) continue;
-        const std::string name = players_[i].Name;
-        if (sockets_.State(i) == Winsock::StateConnected) sockets_.Send(i, std::string(GoodbyeTag) + "\n");
-        HostLost(i, "The connection to " + name + " was closed: " + SilenceText(name));
+    for (int i = 1; i < MaxSockets; ++i) {
+        if (!silent[static_cast<size_t>(i)] || !table_.Seated(i)) continue;
+        const std::string name = table_.Players[i].Name;
+        const std::string why = SilenceText(name);
+        SayGoodbye(i, why);
+        HostLost(i, "The connection to " + name + " was closed: " + why);
     }
 }
 
-void InternetSession::NetWaitAllPlayers() {
-    PullOneLine();
-    while (s_.NetMode != 0 && !s_.StopWait) {
-        if (net_.AckCount == s_.NumPlayers) return;
-        PullOneLine();
-    }
-    if (s_.NetMode == 0) net_.NetState = NetGoodbye;
+void InternetSession::SayGoodbye(int index, const std::string& why) {
+    if (sockets_.State(index) != Winsock::StateConnected) return;
+    ++net_.ChatSeqOut;
+    sockets_.Send(index, ClosingLine(net_.ChatSeqOut, PeerTakesSystemLines(), s_.PlayerName, why) + "\n");
+    sockets_.Send(index, std::string(GoodbyeTag) + "\n");
 }
 
-void InternetSession::WaitForOpponent() {
-    net_.ReplyFlag = false;
-    while (!net_.ReplyFlag) {
-        if (s_.NetMode == 0 || s_.StopWait) return;
-        Label(PromptLine, "WAITING for Opponent");
-        PullOneLine();
-    }
-    if (!s_.StopWait) Label(PromptLine, " ");
-}
-
-void InternetSession::LeaveHost(const std::string& why) {
-    if (sockets_.State(0) == Winsock::StateConnected) sockets_.Send(0, std::string(GoodbyeTag) + "\n");
+void InternetSession::LeaveHost(const std::string& why, const std::string& told) {
+    SayGoodbye(0, told);
     HostGone(why);
     Label(StatusLine, why);
-    net_.NetState = NetGoodbye;
 }
 
 void InternetSession::ConnectionLost() {
@@ -173,16 +261,16 @@ void InternetSession::ConnectionLost() {
 
 void InternetSession::ProtocolError(int index, std::string_view what) {
     if (s_.NetMode == 0) return;
-    const std::string reason = "protocol error (" + std::string(what) + ")";
-    // The peer is told the connection ends; what it sent has not been applied here.
-    if (s_.IsHost != 0 && sockets_.State(index) == Winsock::StateConnected)
-        sockets_.Send(index, std::string(GoodbyeTag) + "\n");
+    const std::string reason = "protocol error (" + std::string(what) + ").";
+    // What the peer sent has not been applied here.
     if (s_.IsHost == 0) {
-        LeaveHost("The network game has ended: " + reason + ".");
+        LeaveHost("The network game has ended: " + reason, reason);
         return;
     }
-    if (index < 1 || index >= MaxSockets || players_[index].Phase != JoinPhase::Seated) return;
-    HostLost(index, "The connection to " + players_[index].Name + " was closed: " + reason + ".");
+    if (index < 1 || index >= MaxSockets || !table_.Seated(index)) return;
+    const std::string name = table_.Players[index].Name;
+    SayGoodbye(index, reason);
+    HostLost(index, "The connection to " + name + " was closed: " + reason);
 }
 
 } // namespace zarle

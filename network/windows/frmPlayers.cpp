@@ -166,7 +166,6 @@ void frmPlayers::cmdConnect_Click() {
     s.PTurn = 0;
     Option1->setEnabled(false);
     Option2->setEnabled(false);
-    p_.Exchange.NetState = NetNone;
     s.NetMode = NetModeConnecting;
     p_.Choices.NetPort = *port;
     p_.Choices.Remote = remote;

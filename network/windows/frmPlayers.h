@@ -4,7 +4,6 @@
 // opponents are back.
 
 #include "network/chat/ChatLog.h"
-#include "network/protocol/SessionState.h"
 #include "engine/GameState.h"
 #include "network/windows/InternetChoices.h"
 #include "engine/ServicePorts.h"
@@ -23,7 +22,6 @@ namespace zarle {
 
 struct ConnectDialogPorts {
     GameState& Game;
-    SessionState& Exchange;
     InternetChoices& Choices;
     MessageBoxPort& Box;
     HelpPort& Help;

@@ -72,16 +72,9 @@ void OpponentsSetup::RenegotiateTable() {
         ports_.Net.NetBroadcast("EG", 0);
         ports_.Ports().Waiter.Wait(0.01f);
     }
+    // Every peer's program answers the new layout; one that stays silent is dropped.
     ports_.Net.SendNewTable();
     ports_.Ports().View.NameCaptions();
-    // No time-out: the wait ends once every peer has answered the layout, or with the network game
-    // or the program.
-    NetworkPort& net = ports_.Net;
-    while (!(net.LastCode() == NetLayout && net.AnswersCounted() == s.NumPlayers)) {
-        if (net.LastCode() == NetGoodbye || s.NetMode == 0 || s.StopWait) return;
-        net.NetWaitReply(0);
-        ports_.Ports().Waiter.DoEvents();
-    }
 }
 
 } // namespace zarle

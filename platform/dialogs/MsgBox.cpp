@@ -90,6 +90,22 @@ int MsgBoxAnswer(const QMessageBox& box) {
     return chosen ? AnswerOf(box.standardButton(chosen)) : AnswerOf(QMessageBox::Cancel);
 }
 
+void MsgBoxNotice(const QString& text, int style, const QString& title, std::function<void()> closed) {
+    const MsgBoxRequest request{text, style, title};
+    if (Hook() || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        if (Hook()) Hook()(request);
+        if (closed) closed();
+        return;
+    }
+    QMessageBox* box = BuildMsgBox(request, QApplication::activeWindow()).release();
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(box, &QDialog::finished, box, [closed = std::move(closed)] {
+        if (closed) closed();
+    });
+    box->show();
+}
+
 MsgBoxHook SetMsgBoxHook(MsgBoxHook hook) {
     return std::exchange(Hook(), std::move(hook));
 }

@@ -26,6 +26,9 @@ struct MsgBoxRequest {
 
 // Shows the box modally (events keep running) and returns the answer.
 int MsgBox(const QString& text, int style = 0, const QString& title = {});
+// Shows the box modally without waiting for it: the caller goes on, and `closed` runs once the
+// player has closed it. A hook answers it at once.
+void MsgBoxNotice(const QString& text, int style, const QString& title, std::function<void()> closed);
 
 // Answers boxes instead of showing them while set (tests, scripted runs); returns the
 // hook it replaces. An empty hook shows boxes again.

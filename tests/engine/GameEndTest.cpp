@@ -168,12 +168,12 @@ TEST_F(GameEndTest, AGameIsCountedOnce) {
     EXPECT_FALSE(s.GameEnding);
 }
 
-TEST_F(GameEndTest, ANetworkGameCountsTheSessionAndTheRemoteWaitsForTheHost) {
+// A remote's board then waits for the host's next word without holding anything: its menus and
+// chat are the player's.
+TEST_F(GameEndTest, ANetworkGameCountsTheSession) {
     s.NetMode = 1;
     s.IsHost = 0;
     s.NetMargin = 12;
-    table.Net.PeerEvents = {[](FakeNetwork& n) { n.NetState = NetTurnOver; },
-                            [](FakeNetwork& n) { n.NetState = NetNewGame; }};
     HumanWins(2, {6});
     EXPECT_EQ(s.NetGames, 1);
     EXPECT_EQ(s.NetWins, 1);
@@ -184,18 +184,20 @@ TEST_F(GameEndTest, ANetworkGameCountsTheSessionAndTheRemoteWaitsForTheHost) {
                   "Label9(2) = \"Your scores this NET session:\\r\\n1 games played\\r\\n 1 wins,  "
                   "12 margin\"",
                   "FontSize Label9(2) = 10"}));
-    EXPECT_TRUE(table.Net.PeerEvents.empty()) << "the remote waited until the host started a new game";
+    EXPECT_FALSE(table.Log.Has("Connection lost")) << "nothing waited on the host";
     EXPECT_FALSE(table.Log.Has("ReadPlayerScores"));
     EXPECT_FALSE(s.GameBusy);
+    EXPECT_FALSE(s.GameEnding);
 }
 
-TEST_F(GameEndTest, ARemoteThatLosesTheHostAfterTheGameEndsTheNetworkGame) {
+// A network game that ends while its end is counted is counted as the network game it was.
+TEST_F(GameEndTest, ANetworkGameThatEndsMeanwhileIsCountedAsOne) {
     s.NetMode = 1;
     s.IsHost = 0;
-    table.Net.PeerEvents = {[](FakeNetwork& n) { n.Game().NetMode = 0; }};
+    table.Waiter.OnEvents = [this] { s.NetMode = 0; };
     OpponentWins(3);
     EXPECT_TRUE(table.Log.Has("Scores_Net \"Zarle\"")) << "the winner's name";
-    EXPECT_EQ(s.NetMode, 0);
+    EXPECT_FALSE(table.Log.Has("ReadPlayerScores")) << "not a local game";
     EXPECT_FALSE(s.GameEnding);
 }
 

@@ -259,10 +259,10 @@ TEST(NetworkStalemateTest, TheRemoteWaitsForTheHostsDecision) {
         EXPECT_FALSE(
             table.Log.Has("MsgBox \"Reshuffle cards and continue with this game?\" 4 \"Stalemate\" -> 6"));
         EXPECT_EQ(s.StaleState, c.recovered ? 2 : 1);
-        EXPECT_EQ(s.PTurn, c.recovered ? 1 : 0);
-        if (c.recovered) {
-            EXPECT_EQ(s.StockCount, 13 - 10) << "ten cards dealt to the two hands";
-        }
+        // Without the host's "OK" nothing is dealt and the player moves no card: the host's new game
+        // clears the board.
+        EXPECT_TRUE(table.Log.Has("EnablePic Picture7 False 1 10"));
+        EXPECT_EQ(s.StockCount, c.recovered ? 13 - 10 : 0) << "ten cards dealt to the two hands";
     }
 }
 

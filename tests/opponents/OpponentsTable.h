@@ -61,11 +61,11 @@ class FakeTimer : public TimerPort {
     std::function<void()> pending_;
 };
 
-// A remote seat that records its turns and plays nothing.
+// Remote seats that record their turns and play nothing.
 class FakeRemote : public RemoteSeatPort {
   public:
     explicit FakeRemote(Transcript& transcript) : t_(transcript) {}
-    void Opponent() override { t_.Add("Opponent"); }
+    void PlayRemoteTurns() override { t_.Add("PlayRemoteTurns"); }
     int SocketIndexOfSeat(int netSeat) override { return netSeat + 1; }
 
   private:

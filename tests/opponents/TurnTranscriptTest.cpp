@@ -44,7 +44,8 @@ TEST(TurnTranscriptTest, TurnTextsOfThreePlayers) {
     EXPECT_TRUE(t.Log.Has("lblLevel = \"Average\""));
 }
 
-TEST(TurnTranscriptTest, AnEndedTurnOfANetworkGameWaitsForThePeerAndAnswersOk) {
+// The "OK" exchange of a remote seat's turn is the network's, done before: the turn is handed on.
+TEST(TurnTranscriptTest, AnEndedTurnOfANetworkGameHandsTheTurnOn) {
     OpponentsTable t(2);
     GameState& s = t.State;
     t.Centers({0, 0, 0});
@@ -59,12 +60,11 @@ TEST(TurnTranscriptTest, AnEndedTurnOfANetworkGameWaitsForThePeerAndAnswersOk) {
     s.WorkHoldInfo[1][1] = 1;
     s.CenterIdx = 2;
     t.Opponents.Plan().DropPile = 1;
-    t.Net.PeerEvents.push_back(PeerAnswers(NetTurnOver));
 
     t.Opponents.Move_End_Turn(Pics::Picture1);
     EXPECT_EQ(t.Line(1), (Lines{"Label9(1) = \"Zarle's turn is over...\"",
                                 "Label9(1) = \"\\r\\n\\r\\n     It's your turn...\""}));
-    EXPECT_TRUE(t.Log.Has("NetSend \"OK\" 0"));
+    EXPECT_TRUE(t.Net.Sent.empty());
     EXPECT_EQ(s.SeatRec1.Slots[7].Value, 5);
     EXPECT_EQ(s.PTurn, 1);
 }

@@ -72,12 +72,16 @@ TEST_F(WorkingCopyTest, ANetworkSeatKeepsTheSoundsAndCommentsAndCarriesItsSocket
     EXPECT_EQ(s.Level, 0);
 }
 
-TEST_F(WorkingCopyTest, ANetworkGameHandsEachRemoteSeatToTheNetwork) {
+// The remote seats' turns go to the network, which begins each seat's turn as the computer's are.
+TEST_F(WorkingCopyTest, ANetworkGameHandsTheRemoteSeatsTurnsToTheNetwork) {
     t.State.NetMode = 2;
     t.State.IsHost = 1;
     t.Opponents.ComputerTurn();
-    EXPECT_EQ(t.Log.Starting({"Opponent"}).size(), 1u);
+    EXPECT_EQ(t.Log.Starting({"PlayRemoteTurns"}).size(), 1u);
+    EXPECT_FALSE(t.Log.Has("Label9(1) = \"Zarle's turn\"")) << "the network begins the seat's turn";
+    t.Opponents.SeatTurnBegins();
     EXPECT_TRUE(t.Log.Has("Label9(1) = \"Zarle's turn\""));
+    EXPECT_EQ(t.State.Level, 2) << "the mover's socket";
 }
 
 } // namespace

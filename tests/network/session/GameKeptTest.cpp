@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTimer>
 
 #include <algorithm>
 
@@ -41,10 +40,9 @@ struct HostSeatTurn {
         Ann = std::make_unique<MoveAnsweringJoiner>("Ann", Host.Session.ListeningPort());
         EXPECT_TRUE(RunUntil([&] { return Ann->Seated() && Host.State.NetMode == 1; }));
         Bob = std::make_unique<MoveAnsweringJoiner>("Bob", Host.Session.ListeningPort());
-        EXPECT_TRUE(RunUntil([&] { return Bob->Seated() && Host.Exchange.AckCount == 3; }));
-        Host.Session.BeginPlay();
+        EXPECT_TRUE(RunUntil([&] { return Bob->Seated() && !Host.Session.WaitingOnPeers(); }));
+        EXPECT_TRUE(Host.Session.Playing());
         GameState& s = Host.State;
-        Host.Exchange.NetState = NetNone;
         SeatRecord& ann = s.SeatRec1;
         ann.SideCount = 2;
         ann.SideCards[1] = CardOfId(5);
@@ -81,15 +79,17 @@ TEST(GameKeptTest, AProtocolErrorEndsThatPeersConnectionWithTheSaveOffer) {
         };
         t.Script({"PC  4# 1\n"});
         r.Opponents.ComputerTurn();
-        EXPECT_EQ(r.State.NetMode, 0);
+        ASSERT_TRUE(RunUntil([&] { return r.State.NetMode == 0; }));
         const std::string why =
             "The network game has ended: protocol error (a move the rules do not allow: slot 4 to 1).";
         EXPECT_EQ(r.Caption("Label9(1)"), why);
         EXPECT_TRUE(Told(r, why));
         EXPECT_TRUE(Told(r, SaveOffer));
         EXPECT_TRUE(keptAtOffer);
-        ASSERT_TRUE(RunUntil([&] { return !t.Host.Lines.empty(); }));
-        EXPECT_EQ(t.Host.Lines.front(), "GO");
+        ASSERT_TRUE(RunUntil([&] { return t.Host.Lines.size() == 2; }));
+        EXPECT_EQ(t.Host.Lines.front(), "SY  1#$-ZARLE: Pat closed the connection: protocol error (a move the rules "
+                                        "do not allow: slot 4 to 1).");
+        EXPECT_EQ(t.Host.Lines.back(), "GO");
     }
     {
         SCOPED_TRACE("the host refuses a remote's move");
@@ -100,8 +100,9 @@ TEST(GameKeptTest, AProtocolErrorEndsThatPeersConnectionWithTheSaveOffer) {
         h.Box.WhileOpen = [&] {
             if (Told(h, SaveOffer)) keptAtOffer = h.State.CenterCount == before.CenterCount;
         };
-        QTimer::singleShot(0, [&] { t.Ann->Peer.Send("PC  4# 1\n"); }); // a Jack from the hand
+        t.Ann->Peer.Send("PC  4# 1\n"); // a Jack from the hand
         h.Opponents.ComputerTurn();
+        ASSERT_TRUE(RunUntil([&] { return t.Ann->Peer.Closed(); }));
         EXPECT_EQ(
             h.Caption("Label9(1)"),
             "The connection to Ann was closed: protocol error (a move the rules do not allow: slot 4 to 1).");
@@ -176,7 +177,7 @@ TEST(GameKeptTest, ScoresCountTheGameAsItEndedWhateverArrivesMeanwhile) {
     t.Ann->OnLine = [&](const std::string& line) {
         if (line == "PC") t.Ann->Peer.Send("OK\n");
     };
-    QTimer::singleShot(0, [&] { t.Ann->Peer.Send("PC  1# 1\n"); });
+    t.Ann->Peer.Send("PC  1# 1\n");
     t.Host.Opponents.ComputerTurn();
     ASSERT_TRUE(RunUntil([&] { return s.NetMode == 1; }));
     const auto records = ReadNetScores(folder.Path() / "users" / "Hal_3.ran", 3);

@@ -6,25 +6,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace zarle::testing {
 namespace {
 
-// A host and its remotes, each joined in turn and seated.
+// A host and its remotes, each joined in turn and seated; `prepare` readies each side first.
 struct Table {
-    explicit Table(int players) : Host("Hal", players) {
+    explicit Table(int players, const std::function<void(NetSide&)>& prepare = [](NetSide&) {})
+        : Host("Hal", players) {
+        prepare(Host);
         EXPECT_TRUE(Host.Session.BeginHost(0));
-        for (int i = 1; i < players; ++i) Join("R" + std::to_string(i));
+        for (int i = 1; i < players; ++i) {
+            Remotes.push_back(std::make_unique<NetSide>("R" + std::to_string(i)));
+            prepare(*Remotes.back());
+            Join(*Remotes.back());
+        }
     }
-    NetSide& Join(const std::string& name) {
-        Remotes.push_back(std::make_unique<NetSide>(name));
-        NetSide& r = *Remotes.back();
+    void Join(NetSide& r) {
         EXPECT_TRUE(r.Session.BeginJoin("127.0.0.1", Host.Session.ListeningPort()));
-        const int joined = static_cast<int>(Remotes.size());
-        EXPECT_TRUE(RunUntil([&] { return r.Exchange.ReplyFlag || r.State.NetMode == 0; }));
-        // Every remote seated so far has the newest layout.
-        EXPECT_TRUE(RunUntil([&] { return Host.Exchange.AckCount == joined + 1 || r.State.NetMode == 0; }));
-        return r;
+        EXPECT_TRUE(RunUntil([&] { return r.Session.Playing() || r.State.NetMode == 0; }));
+        // Every remote seated so far has answered the newest layout.
+        EXPECT_TRUE(RunUntil([&] { return !Host.Session.WaitingOnPeers() || r.State.NetMode == 0; }));
     }
     NetSide Host;
     std::vector<std::unique_ptr<NetSide>> Remotes;
@@ -158,16 +161,14 @@ TEST(HandshakeTest, WhoeverLeavesIsNotToldTheGameWasEndedOnThem) {
 // The undo log is closed for the network game on every side and open again once it has ended.
 TEST(HandshakeTest, TheUndoLogIsClosedForTheNetworkGameAndReopenedAfter) {
     TempFolder folder;
-    Table t(2);
+    Table t(2, [&](NetSide& side) {
+        side.State.AppPath = (folder.Path() / side.State.PlayerName).string() + "/";
+        std::filesystem::create_directories(side.State.AppPath);
+        side.Game.TempMoves_Open(true);
+        ASSERT_NE(side.Game.UndoLogFile(), nullptr);
+    });
     NetSide& r = *t.Remotes[0];
-    for (NetSide* side : {&t.Host, &r}) {
-        side->State.AppPath = (folder.Path() / side->State.PlayerName).string() + "/";
-        std::filesystem::create_directories(side->State.AppPath);
-        side->Game.TempMoves_Open(true);
-        ASSERT_NE(side->Game.UndoLogFile(), nullptr);
-        side->Session.BeginPlay();
-        EXPECT_EQ(side->Game.UndoLogFile(), nullptr);
-    }
+    for (NetSide* side : {&t.Host, &r}) EXPECT_TRUE(RunUntil([&] { return side->Game.UndoLogFile() == nullptr; }));
     r.Session.Leave();
     EXPECT_NE(r.Game.UndoLogFile(), nullptr);
     ASSERT_TRUE(RunUntil([&] { return t.Host.State.NetMode == 0; }));

@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTimer>
-
 namespace zarle::testing {
 namespace {
 
@@ -105,22 +103,29 @@ TEST(OldPeerTest, ARemoteFollowsTheOldHostsFeatures) {
         // Only a multiplayer host names this side's seat in its hello.
         EXPECT_EQ(r.Exchange.SeatMode, c.TwoPlayerHost ? 0 : 1);
 
-        // A two-player host starts the first game at once, during the set-up: no Deal button.
+        // A two-player host starts the first game at once, during the set-up: no Deal button, and
+        // the remote deals the host's deck as soon as it comes. A two-player host numbers the seats
+        // from its own side.
+        GameState deck;
+        deck.SideSizeM1 = 19;
+        for (int i = 1; i <= 104; ++i) deck.Deck.SetCard(i, CardOfId(i));
+        host.OnLine = [&](const std::string& line) {
+            if (line == "GS") host.Send(DeckMessage(deck, c.Version, 104, true) + "\nTR  1\n");
+        };
         host.Send("GS\n");
         if (c.TwoPlayerHost) {
-            ASSERT_TRUE(RunUntil([&] { return host.Lines.size() == 3; }));
-            EXPECT_EQ(host.Lines.back(), "GS");
-            EXPECT_TRUE(r.Exchange.ReplyFlag);
+            ASSERT_TRUE(RunUntil([&] { return r.State.PTurn != 0 && host.Lines.size() == 5; }));
+            EXPECT_EQ(host.Lines, (Lines{"IP ^ 8. 2. 0", "NM Pat", "GS", "DK", "TR"}));
+            EXPECT_TRUE(r.Session.Playing());
             EXPECT_FALSE(r.Board.Visible["Command2"]);
+            EXPECT_EQ(r.State.PTurn, c.FirstSeat);
         } else {
             ASSERT_TRUE(RunUntil([&] { return r.Board.Visible["Command2"]; }));
             EXPECT_EQ(host.Lines.size(), 2u);
+            host.Send("TR  1\n");
+            ASSERT_TRUE(RunUntil([&] { return r.Exchange.NetState == NetFirstTurn; }));
+            EXPECT_EQ(r.Session.TakeFirstTurnSeat(), c.FirstSeat);
         }
-
-        // A two-player host numbers the seats from its own side.
-        host.Send("TR  1\n");
-        ASSERT_TRUE(RunUntil([&] { return r.Exchange.NetState == NetFirstTurn; }));
-        EXPECT_EQ(r.Exchange.FirstTurnSeat, c.FirstSeat);
 
         // A saved game in the host's form, mirrored here; below "74" it is not called secure.
         GameState game;
@@ -154,21 +159,17 @@ TEST(OldPeerTest, ARemoteDealsAnOldHostsFirstGameAtOnce) {
         const int port = host.Listen();
         ASSERT_TRUE(r.Session.BeginJoin("127.0.0.1", port));
         ASSERT_TRUE(RunUntil([&] { return host.Connected(); }));
-        host.Send(hello + "\nNM Hal\nGS\n");
-        ASSERT_TRUE(RunUntil([&] { return host.Lines.size() == 3; }));
-
         GameState deck; // the host's shuffle, in the form this host's version writes
         deck.SideSizeM1 = 19;
         for (int i = 1; i <= 104; ++i) deck.Deck.SetCard(i, CardOfId(i));
         // The host's seat numbers: 2 is this side's.
         host.OnLine = [&](const std::string& line) {
+            if (line == "GS") host.Send(DeckMessage(deck, r.Exchange.PeerVersion, 104, true) + "\n");
             if (line == "DK") host.Send("TR  2\n");
         };
-        QTimer::singleShot(20,
-                           [&] { host.Send(DeckMessage(deck, r.Exchange.PeerVersion, 104, true) + "\n"); });
-        r.Session.BeginPlay();
+        host.Send(hello + "\nNM Hal\nGS\n");
 
-        ASSERT_TRUE(RunUntil([&] { return host.Lines.size() == 5; }));
+        ASSERT_TRUE(RunUntil([&] { return host.Lines.size() == 5 && r.State.PTurn != 0; }));
         EXPECT_EQ(host.Lines, (Lines{"IP ^ 8. 2. 0", "NM Pat", "GS", "DK", "TR"}));
         EXPECT_EQ(r.State.PTurn, 1);
         EXPECT_EQ(r.State.SideCount, 20);
@@ -198,15 +199,19 @@ TEST(OldPeerTest, AHostSendsAnOldJoinerTheOlderList) {
         SCOPED_TRACE(c.Version + " side " + std::to_string(c.SideSizeM1 + 1));
         NetSide host("Hal", 2);
         ASSERT_TRUE(host.Session.BeginHost(0));
-        ScriptedPeer joiner; // answers as an old joiner: its hello, its name, the new game, the game
+        // Answers as an old joiner: its hello, its name, the first game, which the host deals at once,
+        // and the game sent.
+        ScriptedPeer joiner;
         joiner.OnLine = [&](const std::string& line) {
-            for (const char* tag : {"GS", "RC"})
+            for (const char* tag : {"GS", "RC", "DK", "TR"})
                 if (line.starts_with(tag)) joiner.Send(std::string(tag) + "\n");
             if (line.starts_with("IP")) joiner.Send(c.Hello + "\n");
             if (line.starts_with("NM")) joiner.Send("NM Ann\n");
         };
         joiner.ConnectTo(host.Session.ListeningPort());
-        ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == 1 && host.Exchange.ReplyFlag; }));
+        ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == 1 && host.Session.Playing(); }));
+        // The first game, dealt at once for an old joiner, makes way for the one laid out.
+        host.Game.ClearBoard();
         LayOutTwoPlayerGame(host.State);
         host.State.SideSizeM1 = static_cast<int16_t>(c.SideSizeM1);
         host.State.ForcedMask = 3;

@@ -42,8 +42,7 @@ struct SeatedTable {
             const int joined = static_cast<int>(Joiners.size());
             EXPECT_TRUE(RunUntil([&] { return Joiners.back()->Seated() && Host.State.NetMode == joined; }));
         }
-        EXPECT_TRUE(RunUntil([&] { return Host.Exchange.AckCount == Host.State.NumPlayers; }));
-        Host.Session.BeginPlay();
+        EXPECT_TRUE(RunUntil([&] { return !Host.Session.WaitingOnPeers() && Host.Session.Playing(); }));
     }
     NetSide Host;
     std::vector<std::unique_ptr<DealAnsweringJoiner>> Joiners;
@@ -69,16 +68,18 @@ TEST(PeerTextsTest, TheWireIsSingleByteTextBothWays) {
     EXPECT_EQ(r.Chat.Lines.back(), "SY  2#H\xc3\xa9l: d\xc3\xa9j\xc3\xa0");
 }
 
-// An older peer reads the word at characters 5 to 8.
+// The peek switch's notice is a system chat line, then the peek state; an older peer reads the
+// state's word at characters 5 to 8.
 TEST(PeerTextsTest, ThePeekNoticeCarriesTwoBlanks) {
     SeatedTable t({"Ann"});
-    t.Host.Session.NetBroadcast(PeekLine(true), 0);
-    t.Host.Session.NetBroadcast(PeekLine(false), 0);
+    t.Host.Session.SendPeekNotice("ZARLE: You're being watched.", true);
+    t.Host.Session.SendPeekNotice("ZARLE: Nobody's looking now.", false);
     auto& ann = t.Joiners[0]->Peer;
-    ASSERT_TRUE(RunUntil([&] { return ann.Lines.size() >= 2 && ann.Lines.back().starts_with("PK"); }));
-    const Lines last(ann.Lines.end() - 2, ann.Lines.end());
-    EXPECT_EQ(last, (Lines{"PK  True", "PK  False"}));
-    EXPECT_EQ(last[0].substr(4, 4), "True");
+    ASSERT_TRUE(RunUntil([&] { return ann.Lines.size() >= 4 && ann.Lines.back().starts_with("PK"); }));
+    const Lines last(ann.Lines.end() - 4, ann.Lines.end());
+    EXPECT_EQ(last, (Lines{"SY  1#$-ZARLE: You're being watched.", "PK  True", "SY  2#$-ZARLE: Nobody's looking now.",
+                           "PK  False"}));
+    EXPECT_EQ(last[1].substr(4, 4), "True");
 }
 
 TEST(PeerTextsTest, NamesAreCleanedWhereTheyArrive) {
@@ -122,7 +123,7 @@ TEST(PeerTextsTest, ArrivingNamesAreCutToTheRecordsWidthAndNoneIsEmpty) {
         joiners.push_back(std::make_unique<NetSide>(name));
         ASSERT_TRUE(joiners.back()->Session.BeginJoin("127.0.0.1", port));
         const int joined = static_cast<int>(joiners.size());
-        ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == joined && host.Exchange.AckCount == joined + 1; }))
+        ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == joined && !host.Session.WaitingOnPeers(); }))
             << "joiner " << joined << " was not seated, or a joiner before was knocked out: " << host.State.NetMode
             << " at the table";
     }
@@ -197,7 +198,7 @@ TEST(PeerTextsTest, ArrivingNamesTakeTheirAvatarsAndNewGamesBeep) {
     ASSERT_TRUE(RunUntil([&] { return t.Host.Lines.size() == 3; }));
     EXPECT_EQ(s.SeatRec1.Avatar, "dog.png"); // the host sits next to this seat now
     EXPECT_EQ(s.SeatRec2.Avatar, "owl.png");
-    t.Side.Session.BeginPlay();
+    ASSERT_TRUE(RunUntil([&] { return t.Side.Session.Playing(); }));
     const auto beeps = [&] { return std::ranges::count(t.Side.Log.Lines(), std::string("Beep")); };
     t.Host.Send("GS\n");
     ASSERT_TRUE(RunUntil([&] { return beeps() == 1; }));
@@ -233,7 +234,8 @@ TEST(PeerTextsTest, TheFirstTurnNoticeNamesTheCardThatWon) {
         if (t.Host.Caption("Label9(2)").find("beats") != std::string::npos) s.StopWait = true;
     };
     t.Host.Game.Game_New();
-    ASSERT_TRUE(peeked);
+    // The deal follows once Ann has pressed DEAL.
+    ASSERT_TRUE(RunUntil([&] { return peeked && s.StopWait; }));
     EXPECT_EQ(t.Host.Caption("Label9(2)"), "My  13 beats\r\nyour 1\r\nSo I go FIRST!");
     EXPECT_EQ(s.SeatRec1.SideCards[s.SeatRec1.SideCount].Value, 13);
 }

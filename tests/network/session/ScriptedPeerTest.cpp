@@ -36,7 +36,7 @@ TEST(ScriptedPeerTest, LinesAreDispatchedWholeInOrderAndChatGoesToTheChat) {
     ASSERT_TRUE(RunUntil([&] { return r.Chat.Lines.size() == 2; }));
     EXPECT_EQ(r.Chat.Lines, (Lines{"SY  4#hello", "PK True"}));
     EXPECT_TRUE(r.Exchange.OpponentPeeking);
-    EXPECT_EQ(r.Exchange.LastCmd[0], NetLayoutEarly); // chat lines never reach the dispatcher
+    EXPECT_EQ(r.Exchange.LastCmd[0], NetLayout); // chat lines never reach the dispatcher
 
     // Lines no peer writes are dropped without a box, and the game goes on.
     const size_t boxes = r.Boxes().size();
@@ -58,39 +58,43 @@ TEST(ScriptedPeerTest, EachRemoteAcknowledgesOncePerRoundAndEachHelloCountsOnce)
     NetSide host("Hal", 3);
     ASSERT_TRUE(host.Session.BeginHost(0));
     ScriptedJoiner ann("Ann", host.Session.ListeningPort(), true);
-    ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == 1 && host.Exchange.ReplyFlag; }));
+    ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == 1 && host.Session.Playing(); }));
     Settle();
     EXPECT_EQ(host.State.NetMode, 1); // the second hello of the same socket is not a second joiner
     ScriptedJoiner bob("Bob", host.Session.ListeningPort());
-    ASSERT_TRUE(RunUntil([&] { return host.State.NetMode == 2 && host.Exchange.AckCount == 3; }));
+    ASSERT_TRUE(RunUntil([&] { return bob.Seated() && !host.Session.WaitingOnPeers(); }));
+    ASSERT_TRUE(RunUntil([&] { return ann.Peer.Lines.back().starts_with("LO  3  1|Ann|B"); }));
+    EXPECT_EQ(host.State.NetMode, 2);
     EXPECT_EQ(ann.Peer.Lines.back(), "LO  3  1|Ann|Bob|");
     EXPECT_EQ(bob.Peer.Lines.back(), "LO  3  2|Ann|Bob|");
 
-    // A round of answers begins as the engine begins one: the line to every remote, the count at 1.
+    // A round of answers as the engine waits for one: the line to every remote, each one's answer
+    // awaited.
+    bool answered = false;
     const auto newRound = [&] {
-        host.Session.NetBroadcast("DK", 0);
-        host.Exchange.AckCount = 1;
+        answered = false;
+        host.Session.AwaitPeersThen({"DK", NetDeck}, [&] { answered = true; });
     };
     newRound();
     ann.Peer.Send("DK\nDK\n"); // twice in a row from one remote: once
     Settle();
-    EXPECT_EQ(host.Exchange.AckCount, 2);
-    bob.Peer.Send("DK\n"); // then from the other: twice
-    ASSERT_TRUE(RunUntil([&] { return host.Exchange.AckCount == 3; }));
+    EXPECT_FALSE(answered);
+    bob.Peer.Send("DK\n"); // then from the other
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
 
     newRound();
     ann.Peer.Send("DK\n");
-    ASSERT_TRUE(RunUntil([&] { return host.Exchange.AckCount == 2; }));
+    Settle();
     bob.Peer.Send("XX\n"); // another socket's line in between
     Settle();
     bob.Peer.Send("LO\n"); // a late answer to the layout never stands in for this round's
     Settle();
-    EXPECT_EQ(host.Exchange.AckCount, 2);
+    EXPECT_FALSE(answered);
     ann.Peer.Send("DK\n"); // answering twice never stands in for Bob
     Settle();
-    EXPECT_EQ(host.Exchange.AckCount, 2);
+    EXPECT_FALSE(answered);
     bob.Peer.Send("DK\n");
-    ASSERT_TRUE(RunUntil([&] { return host.Exchange.AckCount == 3; }));
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
 }
 
 // A joiner of an older version answers the host's hello with the three-character one.
@@ -126,7 +130,7 @@ TEST(ScriptedPeerTest, AnOldJoinerFirstMakesATwoPlayerHouseRulesTableAndLaterIsT
     NetSide second("Hal", 3);
     ASSERT_TRUE(second.Session.BeginHost(0));
     ScriptedJoiner ann("Ann", second.Session.ListeningPort());
-    ASSERT_TRUE(RunUntil([&] { return second.State.NetMode == 1 && second.Exchange.ReplyFlag; }));
+    ASSERT_TRUE(RunUntil([&] { return second.State.NetMode == 1 && second.Session.Playing(); }));
     OldJoiner old(second.Session.ListeningPort());
     ASSERT_TRUE(RunUntil([&] { return old.Peer.Closed(); }));
     EXPECT_EQ(old.Peer.Lines.back(), "GO");
@@ -200,9 +204,13 @@ TEST(ScriptedPeerTest, TheWinningLastSideCardIsFollowedByOkNotWt) {
             t.Side.Opponents.ComputerTurn();
             ASSERT_TRUE(RunUntil([&] { return t.Host.Lines.size() == answers; }));
             EXPECT_EQ(t.Host.Lines[1], after);
-            EXPECT_EQ(t.Side.State.PTurn == 0, sideCards == 1); // the game is over
-            // and the host's new game cleared the board for the Deal button.
-            EXPECT_EQ(t.Side.State.CenterCount[1], sideCards == 1 ? 0 : 1);
+            // The game is over, and the host's new game cleared the board for the Deal button; or the
+            // turn came to this side.
+            const GameState& s = t.Side.State;
+            EXPECT_TRUE(RunUntil([&] {
+                return sideCards == 1 ? s.PTurn == 0 && t.Side.Board.Visible["Command2"] : s.PTurn == 1;
+            }));
+            EXPECT_EQ(s.CenterCount[1], sideCards == 1 ? 0 : 1);
         }
     }
 }
@@ -242,9 +250,8 @@ TEST(ScriptedPeerTest, AStalemateDecisionThatComesEarlyIsKept) {
     // A lost decision would leave this side waiting: closing the program ends the wait.
     QTimer::singleShot(3000, &timers, [&] { s.StopWait = true; });
     t.Side.Opponents.ComputerTurn();
+    ASSERT_TRUE(RunUntil([&] { return t.Host.Lines.size() == 3 && s.PTurn == 1; }));
     EXPECT_FALSE(s.StopWait);
-
-    ASSERT_TRUE(RunUntil([&] { return t.Host.Lines.size() == 3; }));
     EXPECT_EQ(t.Host.Lines, (Lines{"PC", "OK", "DK"}));
     EXPECT_EQ(s.NetMode, 1);
     EXPECT_EQ(s.PTurn, 1);
@@ -259,11 +266,11 @@ TEST(ScriptedPeerTest, AStalemateDecisionThatComesEarlyIsKept) {
 }
 
 // The program closing while a remote seat's move is awaited: the goodbye lines go out and the
-// wait ends.
+// turn ends.
 TEST(ScriptedPeerTest, ClosingTheProgramSaysGoodbyeAndEndsTheWait) {
     RemoteSeatTurn t;
-    QTimer::singleShot(20, [&] { t.Side.Session.ShutDown(); });
     t.Side.Opponents.ComputerTurn();
+    t.Side.Session.ShutDown();
     EXPECT_TRUE(t.Side.State.StopWait);
     EXPECT_EQ(t.Side.State.NetMode, 0);
     ASSERT_TRUE(RunUntil([&] { return t.Host.Lines.size() == 2; }));

@@ -21,10 +21,9 @@ RemoteAtScriptedHost::RemoteAtScriptedHost() : Side("Pat") {
 RemoteSeatTurn::RemoteSeatTurn() {
     Host.Send("IP ^ 8. 2. 0^ 1\nNM Hal\nLO  2  1\n");
     EXPECT_TRUE(RunUntil([&] { return Host.Lines.size() == 3; }));
-    Side.Session.BeginPlay();
+    EXPECT_TRUE(RunUntil([&] { return Side.Session.Playing(); }));
     Host.Lines.clear();
     GameState& s = Side.State;
-    Side.Exchange.NetState = NetNone;
     SeatRecord& seat = s.SeatRec1;
     seat.SideCount = 2;
     seat.SideCards[1] = CardOfId(5);

@@ -19,7 +19,7 @@ namespace {
 void ExpectUntouched(NetSide& host) {
     EXPECT_EQ(host.State.NetMode, 99);
     EXPECT_EQ(host.State.IsHost, 1);
-    EXPECT_FALSE(host.Exchange.ReplyFlag);
+    EXPECT_FALSE(host.Session.Playing());
     EXPECT_TRUE(host.Boxes().empty());
     EXPECT_EQ(host.Caption("Label9(1)"), "");
     EXPECT_EQ(host.Chat.Ended, 0) << "the chat window stays open";
@@ -35,7 +35,6 @@ void ExpectSeatsNextJoiner(NetSide& host, int joinedBefore) {
 
 TEST(TableHoldsTest, ALineOutOfOrderIsRefusedOnItsOwnSocketOnly) {
     NetSide host("Hal", 3);
-    host.Exchange.ReplyFlag = false;
     ASSERT_TRUE(host.Session.BeginHost(0));
     ScriptedPeer eve;
     eve.OnLine = [&](const std::string& line) {
@@ -93,34 +92,41 @@ TEST(TableHoldsTest, ASilentConnectionIsDroppedAfterTheHandshakeTimeLimit) {
 }
 
 // A connection that has not finished its hello holds no seat: a player who joins meanwhile is
-// seated at once, and the connection is then turned away because the table is full.
+// seated at once. The connection is turned away, because the table is full, once it answers the
+// hello; one that never does is dropped at the handshake limit without a word to the host.
 TEST(TableHoldsTest, AnUnfinishedConnectionHoldsNoSeat) {
-    for (const std::string said : {"", "IP ^ 8. 2"}) {
-        SCOPED_TRACE(said.empty() ? "silent" : "half a hello");
+    struct Case {
+        const char* Name;
+        std::string Said;     // its answer to the host's hello, as it comes
+        bool FinishesLate;    // the rest of the hello follows once Bea sits
+    };
+    for (const Case& c : {Case{"silent", "", false}, Case{"half a hello", "IP ^ 8. 2", false},
+                          Case{"a hello finished late", "IP ^ 8. 2", true}}) {
+        SCOPED_TRACE(c.Name);
         NetSide host("Hal", 2);
+        host.Session.SetLimits(SessionLimits{.HandshakeMs = 1500});
         ASSERT_TRUE(host.Session.BeginHost(0));
         ScriptedPeer eve;
         eve.OnLine = [&](const std::string& line) {
-            if (line.starts_with("IP") && !said.empty()) eve.Send(said);
+            if (line.starts_with("IP") && !c.Said.empty()) eve.Send(c.Said);
         };
         eve.ConnectTo(host.Session.ListeningPort());
         ASSERT_TRUE(RunUntil([&] { return !eve.Lines.empty(); }));
 
         ScriptedJoiner bea("Bea", host.Session.ListeningPort());
-        ASSERT_TRUE(RunUntil([&] { return bea.Seated(); }, 2000)) << "well within the handshake limit";
+        ASSERT_TRUE(RunUntil([&] { return bea.Seated(); }, 1000)) << "well within the handshake limit";
         EXPECT_FALSE(bea.Refused());
         EXPECT_EQ(host.State.NetMode, 1);
         EXPECT_EQ(host.State.SeatRec1.Name, "Bea");
-        ASSERT_TRUE(RunUntil([&] { return eve.Closed(); }));
-        const auto& log = host.Log.Lines();
-        const auto joined = std::ranges::find(log, std::string("Label9(2) = \"Bea has joined the game.\""));
-        const auto box =
-            std::ranges::find_if(log, [](const std::string& l) { return l.starts_with("MsgBox"); });
-        EXPECT_LT(joined, box) << "nobody was turned away before Bea sat down";
-        EXPECT_TRUE(std::ranges::any_of(eve.Lines, [](const std::string& line) {
-            return line.find("Sorry I'm busy!") != std::string::npos;
-        }));
-        EXPECT_TRUE(Told(host, "Your game is setup for 2 players."));
+        if (c.FinishesLate) eve.Send(". 0\n");
+        ASSERT_TRUE(RunUntil([&] { return eve.Closed(); }, 3000));
+        EXPECT_EQ(std::ranges::any_of(eve.Lines,
+                                      [](const std::string& line) {
+                                          return line.find("Sorry I'm busy!") != std::string::npos;
+                                      }),
+                  c.FinishesLate);
+        EXPECT_EQ(Told(host, "Your game is setup for 2 players."), c.FinishesLate)
+            << "only a connection that said hello is told of in a box";
         EXPECT_FALSE(bea.Peer.Closed());
         EXPECT_EQ(host.State.NetMode, 1);
     }
@@ -155,11 +161,10 @@ int FreePort() {
     return probe.serverPort();
 }
 
-// The host's start waits for its first joiner, Ann, to take the layout. Meanwhile two connections
-// say nothing and a third is turned away: its box stays open, and the joiner's lines are held,
-// while Bea connects and answers at once. The handshake limit counts only while the host could
-// read Bea's lines: she is seated once the box is answered.
-TEST(TableHoldsTest, TheHandshakeLimitCountsOnlyWhileTheHostCouldReadTheJoinersLines) {
+// Ann has joined but not yet taken the layout. Meanwhile two connections say nothing and a third,
+// Cy, is turned away: its box stays open longer than the handshake limit while Bea connects and
+// answers at once. Her lines are read while the box is open: she is seated meanwhile.
+TEST(TableHoldsTest, ABoxAboutAnotherConnectionCostsAJoinerNoneOfItsHandshakeTime) {
     constexpr int Limit = 300;
     NetSide host("Hal", 3);
     host.Session.SetLimits(SessionLimits{.HandshakeMs = Limit});
@@ -170,9 +175,9 @@ TEST(TableHoldsTest, TheHandshakeLimitCountsOnlyWhileTheHostCouldReadTheJoinersL
         if (line.starts_with("NM")) ann.Send("NM Ann\n");
     };
     std::array<ScriptedPeer, 2> silent;
-    ScriptedPeer cy;
+    std::unique_ptr<ScriptedJoiner> cy;
     std::unique_ptr<ScriptedJoiner> bea;
-    bool boxOpened = false, boxAnswered = false;
+    bool boxOpened = false, boxAnswered = false, seatedWhileOpen = false;
     host.Box.WhileOpen = [&] {
         if (boxOpened) return;
         boxOpened = true;
@@ -180,6 +185,7 @@ TEST(TableHoldsTest, TheHandshakeLimitCountsOnlyWhileTheHostCouldReadTheJoinersL
         ASSERT_TRUE(RunUntil([&] { return host.Session.PlayerCount() < 3; }));
         bea = std::make_unique<ScriptedJoiner>("Bea", port);
         RunUntil([] { return false; }, 4 * Limit);
+        seatedWhileOpen = bea->Seated();
         boxAnswered = true;
     };
     int step = 0;
@@ -193,7 +199,7 @@ TEST(TableHoldsTest, TheHandshakeLimitCountsOnlyWhileTheHostCouldReadTheJoinersL
             for (ScriptedPeer& p : silent) p.ConnectTo(port);
             ++step;
         } else if (step == 2 && greeted(silent[0]) && greeted(silent[1])) {
-            cy.ConnectTo(port);
+            cy = std::make_unique<ScriptedJoiner>("Cy", port);
             ++step;
         } else if (step == 3 && boxAnswered) {
             ann.Send("LO\n");
@@ -201,10 +207,12 @@ TEST(TableHoldsTest, TheHandshakeLimitCountsOnlyWhileTheHostCouldReadTheJoinersL
         }
     });
     steps.start(10);
-    ASSERT_TRUE(host.Session.StartHost(port));
+    ASSERT_TRUE(host.Session.BeginHost(port));
+    ASSERT_TRUE(RunUntil([&] { return step == 4; }, 10000));
     ASSERT_TRUE(boxOpened);
     EXPECT_TRUE(Told(host, "Too many players are connecting at the same time."));
     ASSERT_NE(bea, nullptr);
+    EXPECT_TRUE(seatedWhileOpen);
     ASSERT_TRUE(RunUntil([&] { return bea->Seated() || bea->Peer.Closed(); }));
     EXPECT_TRUE(bea->Seated());
     EXPECT_FALSE(bea->Peer.Closed());
@@ -219,7 +227,7 @@ TEST(TableHoldsTest, WhileTheLastRemotesQuitIsShownJoinersAreTurnedAway) {
     ASSERT_TRUE(host.Session.BeginHost(0));
     const int port = host.Session.ListeningPort();
     ScriptedJoiner ann("Ann", port);
-    ASSERT_TRUE(RunUntil([&] { return ann.Seated() && host.Exchange.AckCount == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return ann.Seated() && !host.Session.WaitingOnPeers(); }));
     ScriptedPeer eve; // in its handshake
     eve.ConnectTo(port);
     ASSERT_TRUE(RunUntil([&] { return !eve.Lines.empty(); }));
@@ -253,7 +261,7 @@ TEST(TableHoldsTest, AConnectionFloodIsLoggedWithAtMostOneBoxOpen) {
     NetSide host("Hal", 2);
     ASSERT_TRUE(host.Session.BeginHost(0));
     ScriptedJoiner ann("Ann", host.Session.ListeningPort());
-    ASSERT_TRUE(RunUntil([&] { return ann.Seated() && host.Exchange.AckCount == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return ann.Seated() && !host.Session.WaitingOnPeers(); }));
     // A box lets events through while it is open, as a modal one does.
     int deepest = 0;
     host.Box.WhileOpen = [&] {
@@ -261,13 +269,11 @@ TEST(TableHoldsTest, AConnectionFloodIsLoggedWithAtMostOneBoxOpen) {
         RunUntil([] { return false; }, 30);
     };
     constexpr int Knocks = 100;
-    std::vector<std::unique_ptr<ScriptedPeer>> flood;
-    for (int i = 0; i < Knocks; ++i) {
-        flood.push_back(std::make_unique<ScriptedPeer>());
-        flood.back()->ConnectTo(host.Session.ListeningPort());
-    }
+    std::vector<std::unique_ptr<ScriptedJoiner>> flood;
+    for (int i = 0; i < Knocks; ++i)
+        flood.push_back(std::make_unique<ScriptedJoiner>("Eve" + std::to_string(i), host.Session.ListeningPort()));
     ASSERT_TRUE(RunUntil(
-        [&] { return std::ranges::all_of(flood, [](const auto& p) { return p->Closed(); }); }, 20000));
+        [&] { return std::ranges::all_of(flood, [](const auto& j) { return j->Peer.Closed(); }); }, 20000));
     EXPECT_EQ(deepest, 1);
     const auto refusals = std::ranges::count_if(host.Chat.System, [](const std::string& line) {
         return line.starts_with("Connection Request Denied: A new opponent tried to join this game.");
@@ -294,21 +300,18 @@ struct TickCounter {
 
 constexpr long FloodLines = 300;
 
-// The lines of one arrival are handed on a few at a time, with the event loop running between,
-// also while this side waits for an answer and takes them one by one.
+// The lines of one arrival are handed on a few at a time, with the event loop running between, on
+// the host and on a remote, whatever the session is doing.
 TEST(TableHoldsTest, AFloodOfLinesLetsTheEventLoopRunBetweenThem) {
     {
         NetSide host("Hal", 2);
-        host.Session.SetLimits(SessionLimits{.SliceMs = 0});
+        host.Session.SetLimits(SessionLimits{.SliceMs = 0, .ChatBurst = 2 * FloodLines});
         ASSERT_TRUE(host.Session.BeginHost(0));
         ScriptedJoiner ann("Ann", host.Session.ListeningPort());
-        ASSERT_TRUE(RunUntil([&] { return ann.Seated() && host.Exchange.AckCount == 2; }));
-        const auto before = std::ranges::count(host.Log.Lines(), std::string("Label9(0) = \"\""));
-        const auto handled = [&] {
-            return std::ranges::count(host.Log.Lines(), std::string("Label9(0) = \"\"")) - before;
-        };
+        ASSERT_TRUE(RunUntil([&] { return ann.Seated() && !host.Session.WaitingOnPeers(); }));
+        const auto handled = [&] { return static_cast<long>(host.Chat.Lines.size()); };
         std::string flood;
-        for (long i = 0; i < FloodLines; ++i) flood += "GS\nXX\n"; // a line no peer writes: no "GS" repeats
+        for (long i = 0; i < FloodLines; ++i) flood += "SY " + std::to_string(i) + "#Ann: hello\n";
         TickCounter ticks(handled, FloodLines);
         ann.Peer.Send(flood);
         ASSERT_TRUE(RunUntil([&] { return handled() == FloodLines; }));
@@ -333,9 +336,10 @@ TEST(TableHoldsTest, AFloodOfLinesLetsTheEventLoopRunBetweenThem) {
             }
             if (handled() == FloodLines) host.Send("LO  2  1\n"); // the table: the wait ends
         };
-        ASSERT_TRUE(remote.Session.Join("127.0.0.1", port));
+        ASSERT_TRUE(remote.Session.BeginJoin("127.0.0.1", port));
+        ASSERT_TRUE(RunUntil([&] { return remote.Session.Playing(); }));
         EXPECT_EQ(handled(), FloodLines);
-        EXPECT_GT(ticks.Between, 0) << "taken by the wait for the table";
+        EXPECT_GT(ticks.Between, 0) << "handed on by the pump";
     }
 }
 
@@ -343,12 +347,12 @@ TEST(TableHoldsTest, AChatFloodIsCutWithOneNotice) {
     NetSide host("Hal", 2);
     ASSERT_TRUE(host.Session.BeginHost(0));
     ScriptedJoiner ann("Ann", host.Session.ListeningPort());
-    ASSERT_TRUE(RunUntil([&] { return ann.Seated() && host.Exchange.AckCount == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return ann.Seated() && !host.Session.WaitingOnPeers(); }));
     std::string flood;
     for (int i = 0; i < 100000; ++i) flood += "SY " + std::to_string(i % 30000) + "#Ann: hello everybody\n";
     ann.Peer.Send(flood + "GS\n");
     ASSERT_TRUE(RunUntil(
-        [&] { return host.Caption("Label9(0)") == "" && host.Exchange.LastCmd[1] == NetNewGame; }, 20000));
+        [&] { return host.Exchange.LastCmd[1] == NetNewGame; }, 20000));
     EXPECT_GT(host.Chat.Lines.size(), 0u);
     EXPECT_LT(host.Chat.Lines.size(), 200u);
     const auto notices = std::ranges::count_if(host.Chat.System, [](const std::string& line) {

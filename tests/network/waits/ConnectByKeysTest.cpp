@@ -106,7 +106,8 @@ TEST_F(ConnectByKeysTest, ANamePastedWithControlCharactersNeverGoesOnTheWire) {
     });
     answer.start();
     XKeys({"F11"});
-    ASSERT_TRUE(testing::RunUntil([&] { return Game->NetMode == 1; }, 20000)) << LinesFrom(host);
+    ASSERT_TRUE(testing::RunUntil([&] { return Window->Internet().Session().Playing(); }, 20000))
+        << LinesFrom(host);
 
     ASSERT_GE(host.Lines.size(), 2u);
     EXPECT_EQ(host.Lines[1], "NM Bob");

@@ -6,7 +6,6 @@
 #include "tests/network/waits/NetTable.h"
 #include "tests/support/xscreen/PlayerSteps.h"
 
-#include "platform/controls/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +80,7 @@ TEST_P(DealMoveTest, AMoveOutOfPlaceRightAfterTheDealEndsThatConnectionWithTheSa
     ASSERT_TRUE(testing::RunUntil([&] { return joiner.Closed(); }, 20000)) << LinesFrom(joiner);
     testing::Settle();
     const std::string why = "The connection to Ann was closed: protocol error (" + std::string(early.Why) + ").";
-    EXPECT_EQ(static_cast<Label&>(Picture(Ctl::Label9, StatusLine)).Caption().toStdString(), why);
+    EXPECT_EQ(Caption(StatusLine), why);
     EXPECT_EQ(joiner.Lines.back(), "GO");
     std::string boxes;
     for (const BoxShown& b : Box.Shown) boxes += b.Title + ": " + b.Text + "|";

@@ -60,9 +60,9 @@ TEST_F(HeldInputTest, ADoubleClickDuringTheOwnFlightPlaysItsCardAfterTheMove) {
 
 // The program hosts a scripted joiner and deals with F2; the player saves the game in slot 1, then
 // chooses Internet, Send Saved Internet Game, takes slot 1 with Enter and presses F2 at once, while
-// the joiner, over a slow link, is still taking the layout. The game reaches the joiner whole and
-// resumed before the new game begins.
-TEST_F(HeldInputTest, F2WhileTheGameIsSentDealsOnlyAfterTheTransfer) {
+// the joiner, over a slow link, is still taking the layout. The game reaches the joiner whole; then,
+// while Ann is yet to press DEAL to take it up, the new game begins, and Ann stays at the table.
+TEST_F(HeldInputTest, F2WhileTheGameIsSentWaitsForItsExchange) {
     StartOnRealWaits();
     testing::ScriptedPeer joiner;
     bool transferring = false;
@@ -70,7 +70,9 @@ TEST_F(HeldInputTest, F2WhileTheGameIsSentDealsOnlyAfterTheTransfer) {
         const std::string tag = line.substr(0, 2);
         if (tag == "IP") joiner.Send("IP ^ 8. 2. 0\n");
         if (tag == "NM") joiner.Send("NM Ann\n");
-        if (tag == "GS" || tag == "DK" || tag == "TR" || tag == "RC") joiner.Send(tag + "\n");
+        if (tag == "GS" || tag == "DK" || tag == "TR") joiner.Send(tag + "\n");
+        // Her player presses DEAL for the game sent a moment later.
+        if (tag == "RC") Later(1000, [&] { joiner.Send("RC\n"); });
         // Ann moves first: she discards, and ends her turn once the host has taken it.
         if (line == "TR  1") Later(100, [&] { joiner.Send("PC  2# 7\n"); });
         if (line == "PC") joiner.Send("OK\n");
@@ -127,7 +129,9 @@ TEST_F(HeldInputTest, F2WhileTheGameIsSentDealsOnlyAfterTheTransfer) {
     std::string tags;
     for (size_t i = before; i < joiner.Lines.size(); ++i)
         if (!joiner.Lines[i].starts_with("SY")) tags += joiner.Lines[i].substr(0, 2) + " ";
-    EXPECT_TRUE(tags.starts_with("LO RC RS GS DK TR")) << tags;
+    EXPECT_TRUE(tags.starts_with("LO RC GS DK TR")) << tags;
+    EXPECT_EQ(tags.find("GO"), std::string::npos) << tags;
+    EXPECT_EQ(Game->NetMode, 1);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The host's board while it waits for its players, as the player sets the table by the menus and
 // the opponents setup: switched from two players to four it shows the new table's piles and no
 // card of the old one, at both display sizes; a player who joins is named in the status bar's
-// opponent panel.
+// opponent panel. A table made larger while a player sits at it waits for nobody in the new seat:
+// the next joiner takes it and the game begins.
 
 #include "tests/network/waits/NetTable.h"
 #include "tests/support/xscreen/PlayerSteps.h"
@@ -14,7 +15,10 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QTest>
+#include <QElapsedTimer>
 #include <QTimer>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +89,44 @@ TEST_P(HostTableTest, FourPlayersShowNoCardOfTheTwoPlayerTableAndAJoinerIsNamed)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDisplaySizes, HostTableTest, ::testing::Values(false, true), NameOf);
+
+class LargerTableTest : public NetTableTest {};
+
+// Ann sits at the host's table of two; the host's player makes it a table of three with F10.
+TEST_F(LargerTableTest, TheNewSeatIsAwaitedByNobodyUntilAJoinerTakesIt) {
+    StartOnRealWaits(ShortLimitMs);
+    testing::ScriptedPeer ann;
+    HostAnn(ann);
+    if (HasFatalFailure()) return;
+    testing::Settle();
+    // Ann answers the new table at once: a moment after the setup has closed nothing is awaited.
+    std::optional<bool> waiting;
+    QElapsedTimer sinceSet;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (Game->NumPlayers != 3 || QApplication::activeModalWidget()) return;
+        if (!sinceSet.isValid()) sinceSet.start();
+        if (sinceSet.elapsed() < AnswerMs) return;
+        watch.stop();
+        waiting = Window->Internet().Session().WaitingOnPeers();
+    });
+    watch.start(20);
+    SetTableByKey(3);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(testing::RunUntil([&] { return waiting.has_value(); }));
+    EXPECT_FALSE(*waiting) << "the host still waits after Ann answered the table: " << LinesFrom(ann);
+    // Past the limit nobody has been dropped for the seat nobody holds.
+    testing::RunUntil([] { return false; }, ShortLimitMs + 500);
+    EXPECT_EQ(Game->NetMode, 1) << LinesFrom(ann);
+
+    Box.Answers = {AnswerYes}; // Bob may join
+    testing::ScriptedJoiner bob("Bob", HostPort());
+    ASSERT_TRUE(testing::RunUntil([&] { return bob.Seated(); }, 10000)) << LinesFrom(bob.Peer);
+    testing::Settle();
+    XKeys({"F2"});
+    EXPECT_TRUE(testing::RunUntil([&] { return bob.Peer.Lines.back() == "GS"; })) << LinesFrom(bob.Peer);
+    EXPECT_EQ(Game->NetMode, 2);
+}
 
 } // namespace
 } // namespace zarle::test

@@ -8,12 +8,14 @@
 #include "engine/DeckMessage.h"
 #include "network/windows/frmMultiNET.h"
 #include "network/windows/frmPlayers.h"
+#include "platform/controls/Label.h"
 
 #include <QApplication>
 #include <QRadioButton>
 #include <QTcpServer>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace zarle::test {
@@ -27,7 +29,7 @@ void NetTableTest::SetUp() {
     ProgramFolderTest::SetUp();
 }
 
-void NetTableTest::StartOnRealWaits() {
+void NetTableTest::StartOnRealWaits(int exchangeMs) {
     Window.reset();
     Game = std::make_unique<GameState>();
     Profile = std::make_unique<ProfileState>();
@@ -35,6 +37,7 @@ void NetTableTest::StartOnRealWaits() {
     Window = std::make_unique<GameWindow>(*Game, *Profile, GameWindowServices{&Sound, nullptr, OwnBoxes ? nullptr : &Box});
     AnswerWelcomeWith("Pat");
     ASSERT_EQ(Window->Start({"", InstanceName()}), StartOutcome::Running);
+    if (exchangeMs > 0) Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = exchangeMs});
     FramedAndSettled(Window->Window());
     // The tip of the day comes up over the board; the player closes it.
     XCloseShownWindow("frmTip");
@@ -77,6 +80,15 @@ void NetTableTest::Connect(bool host, int port) {
 
 void NetTableTest::Join(int port) {
     Connect(false, port);
+    // Seated: the host's table has come.
+    ASSERT_TRUE(testing::RunUntil([&] { return Window->Internet().Session().Playing() || Game->NetMode == 0; }, 10000));
+}
+
+void NetTableTest::JoinSeated(testing::ScriptedPeer& host) {
+    const int port = host.Listen();
+    SeatsTheProgram(host);
+    Join(port);
+    ASSERT_EQ(Game->NetMode, 1) << LinesFrom(host);
 }
 
 void NetTableTest::Host() {
@@ -98,12 +110,17 @@ void NetTableTest::HostFor(testing::ScriptedPeer& joiner) {
     });
     joinWhenListening.start(20);
     Host();
-    ASSERT_TRUE(testing::RunUntil([&] { return Game->NetMode == 1; })) << LinesFrom(joiner);
+    // The joiner has taken the table.
+    ASSERT_TRUE(testing::RunUntil([&] {
+        return Game->NetMode == 1 && Window->Internet().Session().Playing() &&
+               !Window->Internet().Session().WaitingOnPeers();
+    })) << LinesFrom(joiner);
 }
 
 void NetTableTest::JoinAndDealAcesAndTwos(testing::ScriptedPeer& host,
                                           std::function<void(const std::string&)> more,
-                                          const std::string& layout, const std::string& firstTurn) {
+                                          const std::string& layout, const std::string& firstTurn,
+                                          bool programFirst) {
     const int port = host.Listen();
     SeatsTheProgram(host, layout, [this, &host, firstTurn, more = std::move(more)](const std::string& line) {
         if (line == "GS") host.Send(AcesAndTwosDeck(*Game) + "\n");
@@ -117,7 +134,13 @@ void NetTableTest::JoinAndDealAcesAndTwos(testing::ScriptedPeer& host,
     host.Send("GS\n");
     ASSERT_TRUE(testing::RunUntil([&] { return Picture(Ctl::Command2, 0).isVisible(); }));
     XClick(Picture(Ctl::Command2, 0));
-    ASSERT_TRUE(testing::RunUntil([&] { return Game->PTurn == 1 && Game->HandCount == 5; }, 20000))
+    const auto handDealt = [&] {
+        return std::all_of(Game->PlayerCards.begin() + 2, Game->PlayerCards.begin() + 7,
+                           [](CardRec c) { return c.Value != 0; });
+    };
+    ASSERT_TRUE(testing::RunUntil(
+        [&] { return programFirst ? Game->PTurn == 1 && Game->HandCount == 5 : Game->PTurn >= 2 && handDealt(); },
+        20000))
         << LinesFrom(host);
     testing::Settle();
 }
@@ -129,6 +152,36 @@ void NetTableTest::DealUntil(const std::function<bool()>& dealt) {
         ASSERT_TRUE(testing::RunUntil([&] { return dealt() || (Game->PTurn == 1 && Game->HandCount == 5); }, 20000));
     }
     ASSERT_TRUE(dealt()) << "the deal the case needs never came";
+}
+
+void NetTableTest::HostAnn(testing::ScriptedPeer& ann, std::function<void(const std::string&)> more) {
+    ann.OnLine = [this, &ann, more = std::move(more)](const std::string& line) {
+        const std::string tag = line.substr(0, 2);
+        if (tag == "IP") ann.Send("IP ^ 8. 2. 0\n");
+        if (tag == "NM") ann.Send("NM Ann\n");
+        if (tag == "LO" || tag == "DK" || tag == "TR") ann.Send(tag + "\n");
+        if (tag == "GS" && AnnDeals) ann.Send(AnnOnNewGame + "GS\n");
+        if (tag == "TR") AnnFirst = line == "TR  1";
+        more(line);
+    };
+    HostFor(ann);
+}
+
+void NetTableTest::DealUntilAnnMoves() {
+    DealUntil([&] { return AnnFirst && Game->PTurn == 2; });
+    testing::Settle();
+}
+
+void NetTableTest::HostAnnOnTurn(testing::ScriptedPeer& ann) {
+    HostAnn(ann);
+    if (!::testing::Test::HasFatalFailure()) DealUntilAnnMoves();
+}
+
+void NetTableTest::OtherSeatOnTurn(testing::ScriptedPeer& peer, bool hosting) {
+    if (hosting)
+        HostAnnOnTurn(peer);
+    else
+        JoinAndDealAcesAndTwos(peer, [](const std::string&) {}, "LO  2  1", "TR  2", false);
 }
 
 void NetTableTest::DiscardByKeypad() {
@@ -145,10 +198,24 @@ QWidget& NetTableTest::Picture(Ctl family, int index) {
     return w ? *w : Window->Window();
 }
 
+std::string NetTableTest::Caption(int line) {
+    return static_cast<Label&>(Picture(Ctl::Label9, line)).Caption().toStdString();
+}
+
 std::string NetTableTest::LinesFrom(const testing::ScriptedPeer& peer, size_t from) {
     std::string all;
     for (size_t i = from; i < peer.Lines.size(); ++i) all += peer.Lines[i].substr(0, 40) + "|";
     return all;
+}
+
+::testing::AssertionResult NetTableTest::Answered(testing::ScriptedPeer& peer, const std::string& lines,
+                                                  const std::string& answer) {
+    const size_t before = peer.Lines.size();
+    peer.Send(lines + "\n");
+    if (testing::RunUntil([&] { return peer.Lines.size() > before && peer.Lines.back() == answer; }, AnswerMs))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << lines << " got no " << answer << " in " << AnswerMs << " ms; the peer got "
+                                         << LinesFrom(peer, before);
 }
 
 std::string AcesAndTwosDeck(const GameState& remote) {

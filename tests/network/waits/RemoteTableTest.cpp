@@ -15,10 +15,8 @@ class RemoteTableTest : public NetTableTest {};
 TEST_F(RemoteTableTest, AHostSwitchingToFourPlayersShowsEverySeatsHoldPiles) {
     StartOnRealWaits();
     testing::ScriptedPeer host;
-    const int port = host.Listen();
-    SeatsTheProgram(host);
-    Join(port);
-    ASSERT_EQ(Game->NetMode, 1) << LinesFrom(host);
+    JoinSeated(host);
+    if (HasFatalFailure()) return;
 
     const size_t before = host.Lines.size();
     host.Send("LO  4  1|Pat|Bea|Cy|\n");

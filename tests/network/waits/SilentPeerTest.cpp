@@ -7,9 +7,9 @@
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "base/records/RecordFile.h"
+#include "opponents/dialogs/OpponentChoiceForm.h"
 #include "persistence/dialogs/frmSave.h"
 #include "persistence/games/SavedGameCopy.h"
-#include "platform/controls/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,9 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace zarle::test {
 namespace {
@@ -52,6 +54,8 @@ class SilentHostTest : public NetTableTest {
 
     std::optional<GameState> AtSave;
 
+    std::string Prompt() { return Caption(PromptLine); }
+
   private:
     QTimer saveAnswer_;
 };
@@ -59,18 +63,28 @@ class SilentHostTest : public NetTableTest {
 // The program joins a scripted host and has the first turn with an Ace in hand; the player
 // double-clicks it and the host never answers the move.
 TEST_F(SilentHostTest, AMoveNeverAnsweredEndsTheGameWithTheSaveOffer) {
-    StartOnRealWaits();
-    Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = SilenceLimitMs});
+    StartOnRealWaits(SilenceLimitMs);
     testing::ScriptedPeer host;
     JoinAndDealAcesAndTwos(host, [](const std::string&) {});
     if (HasFatalFailure()) return;
 
     Box.Answers = {AnswerOk, AnswerYes};
     SaveWhenAsked();
+    // Before the limit the message line says whom the game waits for; the move's wait runs the
+    // events meanwhile.
+    std::vector<std::string> prompts;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (prompts.empty() || prompts.back() != Prompt()) prompts.push_back(Prompt());
+    });
+    watch.start(20);
     XDoubleClick(Picture(Ctl::Picture7, 2), QPoint(-1, -1), 0);
     ASSERT_TRUE(testing::RunUntil([&] { return Game->NetMode == 0; }, SilenceLimitMs + 10000))
         << "the remote still waits on its host; the host got " << LinesFrom(host);
     testing::Settle();
+    watch.stop();
+    EXPECT_NE(std::ranges::find(prompts, "WAITING for Hal"), prompts.end());
+    EXPECT_EQ(Prompt(), "") << "the wait's mark stays on the board";
 
     std::string boxes;
     for (const BoxShown& b : Box.Shown) boxes += b.Title + ": " + b.Text + "|";
@@ -90,8 +104,7 @@ TEST_F(SilentHostTest, AMoveNeverAnsweredEndsTheGameWithTheSaveOffer) {
 // host and has the first turn; the player double-clicks the Ace, whose answer comes half as late
 // again as the limit. The program plays on.
 TEST_F(SilentHostTest, AtATableOfThreeTheHostsOwnWaitOnAnotherIsWaitedOut) {
-    StartOnRealWaits();
-    Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = SilenceLimitMs});
+    StartOnRealWaits(SilenceLimitMs);
     testing::ScriptedPeer host;
     JoinAndDealAcesAndTwos(
         host,
@@ -117,13 +130,10 @@ TEST_F(SilentHostTest, AtATableOfThreeTheHostsOwnWaitOnAnotherIsWaitedOut) {
 // The program joins a scripted host that starts a game; the player presses DEAL and the deck never
 // comes. Nothing was dealt: the message alone says why the network game ended.
 TEST_F(SilentHostTest, ADealNeverAnsweredEndsTheNetworkGameWithTheReason) {
-    StartOnRealWaits();
-    Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = SilenceLimitMs});
+    StartOnRealWaits(SilenceLimitMs);
     testing::ScriptedPeer host;
-    const int port = host.Listen();
-    SeatsTheProgram(host);
-    Join(port);
-    ASSERT_EQ(Game->NetMode, 1) << LinesFrom(host);
+    JoinSeated(host);
+    if (HasFatalFailure()) return;
     host.Send("GS\n");
     ASSERT_TRUE(testing::RunUntil([&] { return Picture(Ctl::Command2, 0).isVisible(); }));
 
@@ -137,13 +147,43 @@ TEST_F(SilentHostTest, ADealNeverAnsweredEndsTheNetworkGameWithTheReason) {
     EXPECT_TRUE(testing::RunUntil([&] { return host.Lines.back() == "GO"; })) << LinesFrom(host);
 }
 
+// The program joins a scripted host that goes first and discards; it never sends the end of its
+// turn after the discard's answer.
+TEST_F(SilentHostTest, ATurnsEndNeverSentEndsTheNetworkGame) {
+    StartOnRealWaits(SilenceLimitMs);
+    testing::ScriptedPeer host;
+    JoinAndDealAcesAndTwos(host, [](const std::string&) {}, "LO  2  1", "TR  2", false);
+    if (HasFatalFailure()) return;
+    const size_t before = host.Lines.size();
+    host.Send("PC  4# 7\n");
+    ASSERT_TRUE(testing::RunUntil([&] { return Game->NetMode == 0; }, SilenceLimitMs + 10000))
+        << "the remote still waits on its host; the host got " << LinesFrom(host, before);
+    testing::Settle();
+    EXPECT_EQ(LinesFrom(host, before), "PC|SY  1#$-ZARLE: Pat closed the connection|GO|");
+    ASSERT_FALSE(Box.Shown.empty());
+    EXPECT_EQ(Box.Shown.front().Text, "The network game has ended: Hal has not answered for 2 seconds.");
+}
+
+// The host tells why it ends the connection before its goodbye: the program says that, not that
+// the dealer ended the game.
+TEST_F(SilentHostTest, AGoodbyeWithItsReasonIsToldWithThatReason) {
+    StartOnRealWaits();
+    testing::ScriptedPeer host;
+    JoinSeated(host);
+    if (HasFatalFailure()) return;
+    host.Send("SY  3#$-ZARLE: Hal closed the connection: Pat has not answered for 60 seconds.\nGO\n");
+    ASSERT_TRUE(testing::RunUntil([&] { return Game->NetMode == 0; }));
+    testing::Settle();
+    ASSERT_FALSE(Box.Shown.empty());
+    EXPECT_EQ(Box.Shown.back().Text, "Hal closed the connection: Pat has not answered for 60 seconds.");
+}
+
 class SilentJoinerTest : public NetTableTest {};
 
 // The program hosts a scripted joiner; once the turn is the host's, the player discards by the
 // keypad, and the joiner never answers the move.
 TEST_F(SilentJoinerTest, AMoveNeverAnsweredEndsThatConnectionWithTheSaveOffer) {
-    StartOnRealWaits();
-    Window->Internet().Session().SetLimits(SessionLimits{.ExchangeMs = SilenceLimitMs});
+    StartOnRealWaits(SilenceLimitMs);
     testing::ScriptedPeer joiner;
     bool dealt = false;
     joiner.OnLine = [&](const std::string& line) {
@@ -172,13 +212,58 @@ TEST_F(SilentJoinerTest, AMoveNeverAnsweredEndsThatConnectionWithTheSaveOffer) {
     // An idle board wakes the host's wait for nothing else: the limit alone ends it.
     EXPECT_LT(sinceTheMove.elapsed(), SilenceLimitMs + 5000);
     testing::Settle();
-    EXPECT_EQ(static_cast<Label&>(Picture(Ctl::Label9, StatusLine)).Caption().toStdString(),
+    EXPECT_EQ(Caption(StatusLine),
               "The connection to Ann was closed: Ann has not answered for 2 seconds.");
     EXPECT_EQ(joiner.Lines.back(), "GO");
+    ASSERT_GE(joiner.Lines.size(), 2u);
+    EXPECT_TRUE(joiner.Lines[joiner.Lines.size() - 2].ends_with(
+        "#$-ZARLE: Pat closed the connection: Ann has not answered for 2 seconds."))
+        << "Ann is not told why: " << LinesFrom(joiner);
     std::string boxes;
     for (const BoxShown& b : Box.Shown) boxes += b.Title + ": " + b.Text + "|";
     EXPECT_EQ(boxes, "Save Game: This game has ended. Would you like to save this game?|");
     EXPECT_EQ(Game->NetMode, 0);
+}
+
+// The program hosts Ann, who goes first and discards; she never sends the end of her turn.
+TEST_F(SilentJoinerTest, ATurnsEndNeverSentEndsThatConnection) {
+    StartOnRealWaits(SilenceLimitMs);
+    testing::ScriptedPeer joiner;
+    HostAnnOnTurn(joiner);
+    if (HasFatalFailure()) return;
+    Box.Answers = {AnswerNo};
+    const size_t before = joiner.Lines.size();
+    joiner.Send("PC  2# 7\n");
+    ASSERT_TRUE(testing::RunUntil([&] { return joiner.Closed(); }, SilenceLimitMs + 10000))
+        << "the host still waits on Ann; she got " << LinesFrom(joiner, before);
+    testing::Settle();
+    EXPECT_EQ(Caption(StatusLine),
+              "The connection to Ann was closed: Ann has not answered for 2 seconds.");
+    EXPECT_EQ(Game->NetMode, 0);
+}
+
+// The program hosts Ann and no game is on; the player sets a table of three by the internet players
+// setup, and Ann never answers the new layout.
+TEST_F(SilentJoinerTest, ATableChangeNeverAnsweredEndsThatConnection) {
+    StartOnRealWaits(SilenceLimitMs);
+    testing::ScriptedPeer joiner;
+    HostAnn(joiner);
+    if (HasFatalFailure()) return;
+    testing::Settle();
+    // Seated, Ann answers nothing more.
+    joiner.OnLine = nullptr;
+    const size_t before = joiner.Lines.size();
+    const ModalWatch<OpponentChoiceForm> setup([](OpponentChoiceForm& setup) {
+        XClick(*setup.Option1[1]);
+        XClick(*setup.cmdDone);
+    });
+    XKeys({"F10"});
+    EXPECT_TRUE(setup.Ran()) << "no internet players setup";
+    ASSERT_TRUE(testing::RunUntil([&] { return joiner.Closed(); }, SilenceLimitMs + 10000))
+        << "the host still waits on Ann; she got " << LinesFrom(joiner, before);
+    testing::Settle();
+    EXPECT_EQ(Caption(StatusLine),
+              "The connection to Ann was closed: Ann has not answered for 2 seconds.");
 }
 
 } // namespace

@@ -26,6 +26,7 @@ class FakeLink : public ChatLink {
     std::map<int, std::string> Versions{{1, "82"}};
     bool Host = false;
     int Remotes = 1;
+    bool NotSeated = false;
 
     void SendTo(int index, std::string_view line) override { Lines.push_back({index, std::string(line)}); }
     void SendToAll(std::string_view line, int except) override {
@@ -38,6 +39,7 @@ class FakeLink : public ChatLink {
     std::string SeatName(int seat) const override { return seat == 1 ? "Alice" : "Bob"; }
     bool Hosting() const override { return Host; }
     int RemoteCount() const override { return Remotes; }
+    bool Joining() const override { return NotSeated; }
 };
 
 class FakeChatBoard : public ChatBoardPort {

@@ -110,24 +110,31 @@ TEST_F(ChatReceiveTest, TheHostRelaysUnderItsOwnCounterOnlyWithTwoOrMoreRemotes)
               (std::vector<FakeLink::Sent>{{-1, "SY  5#Bob: hi"}, {-2, "SY  6#Carol: WAV ding.wav"}}));
 }
 
+// The busy line comes before the host's hello (an older host), or after it while this side is not
+// seated yet; once seated it is only a chat line.
 TEST_F(ChatReceiveTest, ABusyHostRefusesTheJoin) {
-    link.Versions[1] = "";
-    net.NetState = NetNewGame;
-    Receive("SY  1#$-ZARLE: So you want to play with us? Sorry I'm busy!");
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{
-                               "MsgBox \"You cannot join this game. The host is playing someone else.\" 16 "
-                               "\"Impossible\" -> 1",
-                               "NetCleanUp"}))
-        << log.Dump();
-    EXPECT_EQ(net.NetState, NetNone);
-    EXPECT_EQ(receiver.ChatSeqIn(), 0);
+    struct Case {
+        const char* Name;
+        std::string Version;
+        bool NotSeated, Refused;
+    };
+    for (const Case& c : {Case{"before the hello", "", false, true}, Case{"after the hello", "82", true, true},
+                          Case{"seated", "82", false, false}}) {
+        SCOPED_TRACE(c.Name);
+        log.Clear();
+        link.Versions[1] = c.Version;
+        link.NotSeated = c.NotSeated;
+        Receive("SY  1#$-ZARLE: So you want to play with us? Sorry I'm busy!");
+        EXPECT_EQ(log.Has("NetCleanUp"), c.Refused) << log.Dump();
+        EXPECT_EQ(log.Has("MsgBox \"You cannot join this game. The host is playing someone else.\" 16 "
+                          "\"Impossible\" -> 1"),
+                  c.Refused);
+    }
 }
 
 TEST_F(ChatReceiveTest, PeekNotices) {
     Receive("PK  True");
-    EXPECT_TRUE(net.OpponentPeeking);
     Receive("PK False");
-    EXPECT_FALSE(net.OpponentPeeking);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Sound 105", "LabelPeek \"Opponent is PEEKING!\"",
                                                      "LabelPeek \"Opponent is not peeking now.\""}));
 }

@@ -33,7 +33,7 @@ class ConnectDialogTest : public ::testing::Test {
     }
     std::unique_ptr<frmPlayers> Open() {
         auto w = std::make_unique<frmPlayers>(
-            ConnectDialogPorts{s, exchange, choices, box, manual, chatLog, [this] { log.Add("ClearBoard"); },
+            ConnectDialogPorts{s, choices, box, manual, chatLog, [this] { log.Add("ClearBoard"); },
                                [this] { log.Add("ShowPlayerName"); }, [this] { log.Add("RestoreLocal"); }});
         w->show();
         return w;
@@ -51,7 +51,6 @@ class ConnectDialogTest : public ::testing::Test {
     }
 
     GameState s;
-    SessionState exchange;
     InternetChoices choices;
     testing::Transcript log;
     testing::FakeMessageBox box{log};

@@ -54,7 +54,7 @@ TEST_F(WindowPicturesTest, AtBothScreenSizes) {
         board.resize(1024, 768);
         frmChat chat(services, choices, &board);
         Look(chat, "frmChat");
-        frmPlayers connect({s, net, choices, box, manual, chatLog, {}, {}, {}});
+        frmPlayers connect({s, choices, box, manual, chatLog, {}, {}, {}});
         Look(connect, "frmPlayers");
         frmSounds sounds(s, choices, box);
         Look(sounds, "frmSounds");

@@ -34,15 +34,41 @@ void FakeNetwork::NetBroadcast(std::string_view msg, int exceptIndex) {
     t_.Add("NetBroadcast " + Quoted(shown) + " " + std::to_string(exceptIndex));
 }
 
-void FakeNetwork::NetWaitReply(int) {
-    if (PeerEvents.empty()) {
-        t_.Add("Connection lost");
-        NetState = NetGoodbye;
-        return;
+WaitEnd FakeNetwork::AwaitPeers(const PeerWait& wait) {
+    if (!wait.Send.empty()) {
+        if (s_.IsHost != 0)
+            NetBroadcast(wait.Send, 0);
+        else
+            NetSend(wait.Send, 1);
     }
-    auto event = std::move(PeerEvents.front());
-    PeerEvents.pop_front();
-    event(*this);
+    return Await(wait.Answer);
+}
+
+void FakeNetwork::AwaitPeersThen(const PeerWait& wait, std::function<void()> then) {
+    if (AwaitPeers(wait) == WaitEnd::Done) then();
+}
+
+WaitEnd FakeNetwork::Await(int answer) {
+    // A host counts its own answer; a remote's line may have come before this side waited for it.
+    AckCount = 1;
+    if (NetState != answer) NetState = NetNone;
+    for (;;) {
+        const bool remote = s_.IsHost == 0;
+        if (NetState == answer && (remote || AckCount == s_.NumPlayers)) return WaitEnd::Done;
+        if (s_.NetMode == 0 || s_.StopWait) return WaitEnd::Aborted;
+        if (NetState == NetGoodbye) return WaitEnd::Aborted;
+        if (NetState == NetEndGame) return WaitEnd::PeerLeft;
+        if (remote && (NetState == NetNewGame || NetState == NetLayout || NetState == NetGameState))
+            return WaitEnd::NewGame;
+        if (PeerEvents.empty()) {
+            t_.Add("Connection lost");
+            NetState = NetGoodbye;
+            return WaitEnd::Aborted;
+        }
+        auto event = std::move(PeerEvents.front());
+        PeerEvents.pop_front();
+        event(*this);
+    }
 }
 
 void FakeNetwork::ConnectionLost() {

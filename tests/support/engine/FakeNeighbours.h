@@ -41,32 +41,37 @@ class FakePersistence : public PersistencePort {
     Transcript& t_;
 };
 
-// A network whose peers are simulated: every pass of waiting for a reply runs the next scripted
-// peer event; a wait with nothing left to happen finds the connection lost. It keeps the exchange
-// as the session does, under the session's names.
+// A network whose peers are simulated: a wait runs the scripted peer events one after the other
+// until one brings what it awaits; a wait with nothing left to happen finds the connection lost.
+// It keeps the last code that arrived and the answers counted under the session's names; a wait
+// that does not hold its caller runs its continuation at once.
 class FakeNetwork : public NetworkPort {
   public:
     FakeNetwork(Transcript& transcript, GameState& state) : t_(transcript), s_(state) {}
 
     void NetSend(std::string_view msg, int index) override;
     void NetBroadcast(std::string_view msg, int exceptIndex) override;
-    void NetWaitReply(int index) override;
-    void Move_Transmit() override { t_.Add("Move_Transmit"); }
+    WaitEnd AwaitPeers(const PeerWait& wait) override;
+    void AwaitPeersThen(const PeerWait& wait, std::function<void()> then) override;
+    bool Move_Transmit() override {
+        t_.Add("Move_Transmit");
+        return true;
+    }
     void Move_Transmit_Done() override { t_.Add("Move_Transmit_Done"); }
     void Scores_Net(std::string_view winnerName) override { t_.Add("Scores_Net " + Quoted(winnerName)); }
     void EnableChatSend(bool enable) override { t_.Add(enable ? "ChatSend on" : "ChatSend off"); }
     void ConnectionLost() override;
-    void SendNewTable() override { t_.Add("SendNewTable"); }
+    WaitEnd SendNewTable() override {
+        t_.Add("SendNewTable");
+        return Await(NetLayout);
+    }
     void SendRecover() override { t_.Add("SendRecover"); }
-    int LastCode() const override { return NetState; }
-    void TakeAsGoodbye() override { NetState = NetGoodbye; }
-    void ForgetLastCode() override { NetState = NetNone; }
-    void AwaitHostsDecision() override { NetState = NetStep; }
-    int AnswersCounted() const override { return AckCount; }
-    void BeginAnswers() override { AckCount = 1; }
+    // The host's request as the last code that arrived.
+    NetCode DealAsked() const override {
+        return NetState == NetNewGame || NetState == NetGameState ? static_cast<NetCode>(NetState) : NetNone;
+    }
     std::string TakeArrivedStock() override { return std::exchange(RecoverText, {}); }
     int TakeFirstTurnSeat() override { return std::exchange(FirstTurnSeat, 0); }
-    void EndOpponentWait() override { ReplyFlag = true; }
     bool WholeGamePending() const override { return NetRestore == 1; }
     void SetWholeGamePending(bool pending) override { NetRestore = pending ? 1 : 0; }
     void WholeGameTakenUp() override { NetRestore = 0; }
@@ -85,12 +90,14 @@ class FakeNetwork : public NetworkPort {
     int AckCount = 0;
     std::string RecoverText;
     int FirstTurnSeat = 0;
-    bool ReplyFlag = false;
     int NetRestore = 0;
     std::string Version{OwnVersionCode}; // what PeerVersion() answers
     int Seat = 0;                        // what SeatMode() answers
 
   private:
+    // Runs peer events until `answer` has come from every peer, or the wait broke off.
+    WaitEnd Await(int answer);
+
     Transcript& t_;
     GameState& s_;
 };

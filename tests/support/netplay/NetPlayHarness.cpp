@@ -136,7 +136,8 @@ class PlaySide : public SessionNetwork, public SessionGamePort {
     std::string Tail() const {
         const auto& lines = log_.Lines();
         std::string out;
-        for (size_t i = lines.size() > 25 ? lines.size() - 25 : 0; i < lines.size(); ++i)
+        const size_t keep = std::getenv("NETPLAY_TAIL") ? std::stoul(std::getenv("NETPLAY_TAIL")) : 25;
+        for (size_t i = lines.size() > keep ? lines.size() - keep : 0; i < lines.size(); ++i)
             out += "\n  " + lines[i];
         return out;
     }
@@ -168,13 +169,19 @@ class PlaySide : public SessionNetwork, public SessionGamePort {
         if (msg.starts_with("DK") && msg.size() < 5 * static_cast<size_t>(state_.DeckSize)) ++Reshuffles;
         session_.NetBroadcast(msg, exceptIndex);
     }
-    void NetWaitReply(int index) override {
-        if (state_.StaleState == 1) ++Stalemates, state_.StaleState = 3;
-        session_.NetWaitReply(index);
+    WaitEnd AwaitPeers(const PeerWait& wait) override {
+        if (wait.Send.starts_with("DK") && wait.Send.size() < 5 * static_cast<size_t>(state_.DeckSize))
+            ++Reshuffles;
+        return session_.AwaitPeers(wait);
     }
-    void Move_Transmit() override {
+    void AwaitPeersThen(const PeerWait& wait, std::function<void()> then) override {
+        // A remote's wait for the host's decision on a stalemate.
+        if (state_.StaleState == 1 && wait.Answer == NetTurnOver && wait.Send.empty()) ++Stalemates;
+        session_.AwaitPeersThen(wait, std::move(then));
+    }
+    bool Move_Transmit() override {
         Record(true, 0);
-        session_.Move_Transmit();
+        return session_.Move_Transmit();
     }
     void Move_Transmit_Done() override {
         Record(true, 0);
@@ -191,6 +198,8 @@ class PlaySide : public SessionNetwork, public SessionGamePort {
     void OpenUndoLog(bool) override {}
     void RestoreLocalOpponents() override {}
     void Beep() override {}
+    void BeginSeatTurn() override { game_.BeginSeatTurn(); }
+    void TurnComesToPlayer() override { game_.TurnComesToPlayer(); }
     void Deal_Players(Pics pics, SlotRow& cards) override { game_.Deal_Players(pics, cards); }
     void Hand_Sort(SlotRow& cards, Pics pics, int from, int to) override {
         game_.Hand_Sort(cards, pics, from, to);
@@ -214,7 +223,7 @@ class PlaySide : public SessionNetwork, public SessionGamePort {
         const bool mine = state_.PTurn == 1;
         if (mine && !turnWasMine_)
             waiter_.Player.Input([this] {
-                if (state_.PTurn == 1 && !state_.GameBusy) PlayOneCard();
+                if (state_.PTurn == 1 && !state_.GameBusy && state_.StaleState == 0) PlayOneCard();
             });
         turnWasMine_ = mine;
     }
@@ -267,14 +276,13 @@ void HostLoop(PlaySide& side, Shared& shared, const NetPlayOptions& o, NetPlayRe
     if (!side.Session().BeginHost(0)) return shared.Fail("the host cannot listen");
     shared.Port = side.Session().ListeningPort();
     const auto seated = [&] {
-        return s.NetMode == o.Players - 1 && side.Exchange().AckCount == o.Players &&
+        return s.NetMode == o.Players - 1 && side.Session().Playing() && !side.Session().WaitingOnPeers() &&
                shared.Joined == o.Players - 1;
     };
     while (!seated()) {
         if (shared.Stop) return;
         RunEvents();
     }
-    side.Session().BeginPlay();
     int started = 0;
     // A run-out position can still meet a completed center, whose cards the refill reshuffles:
     // then the cards run out again a few moves later, until a stalemate has come.
@@ -287,7 +295,9 @@ void HostLoop(PlaySide& side, Shared& shared, const NetPlayOptions& o, NetPlayRe
     while (!shared.Stop) {
         side.HandOnHeldInput();
         if (s.NetMode == 0 || s.StopWait) return shared.Fail("the host lost its table" + side.Tail());
-        if (s.PTurn == 0 && !s.GameBusy) {
+        // A new game waits for the remotes' DEAL, a game sent for theirs too.
+        const bool waiting = side.Session().WaitingOnPeers();
+        if (s.PTurn == 0 && !s.GameBusy && !waiting) {
             if (s.StaleState == 1 || s.StaleState == 3) s.StaleState = 0;
             if (started > 0) ++report.GamesFinished;
             if (started == o.Games) break;
@@ -295,7 +305,7 @@ void HostLoop(PlaySide& side, Shared& shared, const NetPlayOptions& o, NetPlayRe
             side.Game().Game_New();
             continue;
         }
-        if (s.PTurn == 1) {
+        if (s.PTurn == 1 && !waiting) {
             if (transferDue()) {
                 lastTransferAt = static_cast<int>(side.Snapshots.size());
                 ++report.Transfers;
@@ -317,11 +327,10 @@ void RemoteLoop(PlaySide& side, Shared& shared) {
         QThread::msleep(1);
     }
     if (!side.Session().BeginJoin("127.0.0.1", shared.Port)) return shared.Fail("a remote cannot connect");
-    while (!side.Exchange().ReplyFlag) {
+    while (!side.Session().Playing()) {
         if (shared.Stop || s.NetMode == 0) return shared.Fail("a remote was not seated");
         RunEvents();
     }
-    side.Session().BeginPlay();
     ++shared.Joined;
     while (s.NetMode != 0 && !s.StopWait) {
         side.HandOnHeldInput();
@@ -330,7 +339,8 @@ void RemoteLoop(PlaySide& side, Shared& shared) {
             side.Game().Command2_Click();
             continue;
         }
-        if (s.PTurn == 1 && !s.GameBusy && side.HumanTurn()) continue;
+        // While the host decides a stalemate the player's cards are held back.
+        if (s.PTurn == 1 && !s.GameBusy && s.StaleState == 0 && side.HumanTurn()) continue;
         RunEvents();
     }
 }
@@ -393,7 +403,7 @@ NetPlayReport PlayNetGames(const NetPlayOptions& o) {
             const GameState& g = side->State();
             const SessionState& x = side->Exchange();
             report.Problem += "\n" + g.PlayerName + " PTurn " + std::to_string(g.PTurn) + " NetState " +
-                              std::to_string(x.NetState) + " AckCount " + std::to_string(x.AckCount) +
+                              std::to_string(x.NetState) + (side->Session().WaitingOnPeers() ? " waiting" : "") +
                               " transcript:" + side->Tail();
             for (size_t k = mine.size() > 3 ? mine.size() - 3 : 0; k < mine.size(); ++k)
                 report.Problem +=
