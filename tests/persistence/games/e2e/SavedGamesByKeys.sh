@@ -148,9 +148,10 @@ within 5 eval '[ "$(slot_name 1)" = "3P_over" ]' || fail "Yes did not save into 
 within 5 has_focus "$board_solo" || fail "the board has not the keys back after the save"
 
 note "another copy of the game on the same folder, for another player, adds him while this one runs"
-# A lock of its own: the copies of one folder are told apart by the user's temporary folder.
+# A lock of its own: the copies of one folder are told apart by the user's temporary folder; its
+# settings are its own too, not those of whoever runs the test.
 mkdir -p "$work/other-tmp"
-(cd "$work/solo" && exec env -u XDG_RUNTIME_DIR TMPDIR="$work/other-tmp" ./zarlenet >"$work/other.log" 2>&1) &
+(cd "$work/solo" && exec env -u XDG_RUNTIME_DIR TMPDIR="$work/other-tmp" XDG_CONFIG_HOME="$work/other-settings" ./zarlenet >"$work/other.log" 2>&1) &
 other=$!
 pids+=("$other")
 otherBoard=$(window "$other" ZarleNET)
