@@ -75,7 +75,8 @@ bool Engine::SendDeck() {
 }
 
 bool Engine::ReceiveDeck() {
-    if (!PeersAnswered({"", NetDeck, RemotesDealing()})) return false;
+    // The deal begins once the host's deck has come (AnswerHostsDeal): this takes it up.
+    if (!PeersAnswered({"", NetDeck})) return false;
     const auto deck =
         ParseDeckMessage(p_.Net.TakeArrivedStock(), p_.Net.PeerVersion(), s_.DeckSize, true, s_.DeckSize);
     if (!deck) {
