@@ -85,7 +85,8 @@ class NetworkPort {
     virtual void NetSend(std::string_view msg, int index) = 0;
     virtual void NetBroadcast(std::string_view msg, int exceptIndex) = 0;
     // Sends the wait's line and waits here, the events running, until the answers have come or the
-    // wait broke off.
+    // wait broke off. For a peer's program: a person's decision is awaited with AwaitPeersThen, so
+    // that a window the player opens meanwhile holds nothing back.
     virtual WaitEnd AwaitPeers(const PeerWait& wait) = 0;
     // The same without holding the caller: `then` runs from the event loop once every answer has
     // come, and not at all when the wait broke off first.
