@@ -3,8 +3,9 @@
 
 #include "opponents/ComputerPlayer.h"
 
-#include "engine/SeatPictures.h"
 #include "base/text/VbText.h"
+#include "engine/Rules.h"
+#include "engine/SeatPictures.h"
 
 #include <algorithm>
 
@@ -29,9 +30,7 @@ bool ComputerPlayer::Comp_Play() {
         if (slot < 2 || slot > SlotCount) return false;
         const CardRec card = s_.WorkSlots[slot];
         const bool wild = card.Value == WildValue;
-        const bool fits = wild ? !(s_.CenterCount[c] == 0 && s_.NoWildAce)
-                               : card.Value != 0 && card.Value == s_.CenterCount[c] + 1;
-        if (!fits) return false;
+        if (!FitsCenter(s_, card.Value, c)) return false;
         s_.MoveCard = card;
         if (wild) s_.WildPlaying = WildValue;
         plan_.DropPile = static_cast<int16_t>(slot);

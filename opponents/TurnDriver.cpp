@@ -196,7 +196,7 @@ void ComputerPlayer::TrySideCard() {
     if (side != WildValue) {
         plan_.SidePlay = SideNotNow;
         for (int c = 1; c <= s_.NumCenters; ++c) {
-            if (s_.CenterCount[c] + 1 == side) {
+            if (FitsCenter(s_, side, c)) {
                 s_.CenterIdx = static_cast<int16_t>(c);
                 plan_.SidePlay = SidePlayNow;
                 return;
@@ -253,14 +253,9 @@ bool ComputerPlayer::PlaySideCard() {
         s_.CenterIdx = plan_.BestCenter = CenterBestToPlay(s_, side, true);
         plan_.SidePlay = SidePlayNow;
     }
-    if (wild && s_.NoWildAce && s_.CenterCount[s_.CenterIdx] == 0) {
-        s_.CenterIdx = plan_.BestCenter;
-        if (s_.CenterCount[s_.CenterIdx] == 0) {
-            plan_.SidePlay = SideNotNow;
-            return false;
-        }
-    }
-    if (!wild && s_.CenterCount[s_.CenterIdx] + 1 != side) {
+    // A wild that may not start a center is tried on the best center for it instead.
+    if (FitOnCenter(s_, side, s_.CenterIdx) == CenterFit::WildAsAce) s_.CenterIdx = plan_.BestCenter;
+    if (!FitsCenter(s_, side, s_.CenterIdx)) {
         plan_.SidePlay = SideNotNow;
         return false;
     }

@@ -1,5 +1,7 @@
 #include "network/protocol/MoveCheck.h"
 
+#include "engine/Rules.h"
+
 namespace zarle {
 
 namespace {
@@ -8,13 +10,6 @@ constexpr int HandFirst = 2, HandLast = 6, HoldFirst = 7, HandMoveBase = 10;
 
 bool InHand(int slot) {
     return slot >= HandFirst && slot <= HandLast;
-}
-
-bool FitsCenter(const GameState& s, int value, int center) {
-    const int count = s.CenterCount[center];
-    if (count >= CenterFull) return false;
-    if (value == WildValue) return !(count == 0 && s.NoWildAce);
-    return value == count + 1;
 }
 
 } // namespace
