@@ -1,5 +1,6 @@
 #include "network/protocol/MoveCheck.h"
 
+#include "engine/HoldPiles.h"
 #include "engine/Rules.h"
 
 namespace zarle {
@@ -23,7 +24,7 @@ std::optional<RemoteMove> CheckRemoteMove(const GameState& s, int from, int to) 
     }
     if (to >= HoldFirst && to <= SlotCount) {
         // Every side keeps hold piles to the same depth, so no side refuses what another took.
-        if (!InHand(from) || s.WorkHoldInfo[to - 6][1] >= HoldDepth) return std::nullopt;
+        if (!InHand(from) || HoldPileFull(s.WorkHoldInfo, to - 6)) return std::nullopt;
         return RemoteMove{MoveKind::Discard, from, to};
     }
     if (InHand(from) && InHand(to - HandMoveBase))
