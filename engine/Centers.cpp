@@ -2,6 +2,7 @@
 // center onto the used pile.
 
 #include "engine/Engine.h"
+#include "engine/Rules.h"
 
 #include "base/text/VbText.h"
 
@@ -14,18 +15,17 @@ void Engine::Legal() {
         s_.PTurn = 99;
         return;
     }
-    const int value = s_.PlayerCards[s_.SrcSlot].Value;
-    const int count = s_.CenterCount[s_.CenterIdx];
-    if (value == WildValue) {
-        if (count == 0 && s_.NoWildAce) {
-            p_.Box.MsgBox("Wild card can not be used as an Ace.", MbInformation, "Rules Enforced");
-            s_.PTurn = 99;
-        }
+    switch (FitOnCenter(s_, s_.PlayerCards[s_.SrcSlot].Value, s_.CenterIdx)) {
+    case CenterFit::Fits: return;
+    case CenterFit::WildAsAce:
+        p_.Box.MsgBox("Wild card can not be used as an Ace.", MbInformation, "Rules Enforced");
+        s_.PTurn = 99;
+        return;
+    case CenterFit::OutOfSequence:
+        if (s_.PTurn != 0) CheatError();
+        s_.PTurn = 99;
         return;
     }
-    if (value == count + 1) return;
-    if (s_.PTurn != 0) CheatError();
-    s_.PTurn = 99;
 }
 
 void Engine::Add_Center() {

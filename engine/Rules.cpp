@@ -31,6 +31,18 @@ int WildCenter(const GameState& s) {
 
 } // namespace
 
+CenterFit FitOnCenter(const GameState& s, int value, int center) {
+    if (center < 1 || center > s.NumCenters || center > MaxCenters) return CenterFit::OutOfSequence;
+    const int count = s.CenterCount[center];
+    if (count >= CenterFull) return CenterFit::OutOfSequence;
+    if (value == WildValue) return count == 0 && s.NoWildAce ? CenterFit::WildAsAce : CenterFit::Fits;
+    return value >= 1 && value == count + 1 ? CenterFit::Fits : CenterFit::OutOfSequence;
+}
+
+bool FitsCenter(const GameState& s, int value, int center) {
+    return FitOnCenter(s, value, center) == CenterFit::Fits;
+}
+
 int16_t CenterBestToPlay(const GameState& s, int value, bool placeWild) {
     if (value == WildValue) return static_cast<int16_t>(placeWild ? WildCenter(s) : 1);
     // k cards still have to go onto center c before the value fits; a center restarts after Queen.
@@ -49,7 +61,7 @@ bool PlayerMissedMove(const GameState& s) {
     const int side = s.PlayerCards[1].Value;
     if (side == WildValue) return false;
     for (int c = 1; c <= s.NumCenters; ++c) {
-        if (side == s.CenterCount[c] + 1) return true;
+        if (FitsCenter(s, side, c)) return true;
     }
     return false;
 }

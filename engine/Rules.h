@@ -7,6 +7,13 @@
 
 namespace zarle {
 
+// Whether a card of this value may go onto center 1..NumCenters now: the value that follows the
+// center's count, or a wild, which stands for that value, but not for an Ace when NoWildAce is set.
+// A completed center takes nothing until it is cleared.
+enum class CenterFit { Fits, WildAsAce, OutOfSequence };
+CenterFit FitOnCenter(const GameState& s, int value, int center);
+bool FitsCenter(const GameState& s, int value, int center);
+
 // The center on which a card of this value fits soonest (1 when none; a wild with placeWild is
 // kept off PlanCenter).
 int16_t CenterBestToPlay(const GameState& s, int value, bool placeWild);

@@ -20,8 +20,12 @@ inline constexpr int CommentLines = 36; // comment lines 0..35
 using SidePile = std::array<CardRec, SideCapacity + 1>;
 using SlotRow = std::array<CardRec, SlotCount + 1>;
 using HoldTable = std::array<std::array<CardRec, HoldDepth + 1>, HoldPiles + 1>;
-// Per hold pile 1..4: column 1 the depth including the top, column 2 the run mark.
+// A seat's hold piles, per pile 1..4: the columns below.
 using HoldInfoTable = std::array<std::array<int16_t, 4>, HoldPiles + 1>;
+inline constexpr int HoldWorkDepth = 0; // the computer's depth while it plans
+inline constexpr int HoldDepthCol = 1;  // cards in the pile, the top included
+inline constexpr int HoldRun = 2;       // the run mark (engine/HoldPiles.h)
+inline constexpr int HoldTwin = 3;      // among piles with equal tops, the one to take from first
 using SeatStatsTable = std::array<std::array<int16_t, 6>, 2>;
 
 struct SeatRecord {

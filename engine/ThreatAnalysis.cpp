@@ -106,7 +106,7 @@ class HumanThreat {
     }
 
     bool OwnHoldEmpty(int pile) const { return s_.WorkSlots[pile + 6].Value == 0; }
-    bool OwnHoldMarked(int pile) const { return s_.WorkHoldInfo[pile][2] == 1; }
+    bool OwnHoldMarked(int pile) const { return s_.WorkHoldInfo[pile][HoldRun] == 1; }
 
     int PileCount() const {
         if (s_.Level == 1) {

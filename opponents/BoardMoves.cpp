@@ -3,8 +3,10 @@
 
 #include "opponents/ComputerPlayer.h"
 
-#include "engine/SeatPictures.h"
 #include "base/text/VbText.h"
+#include "engine/HoldPiles.h"
+#include "engine/Rules.h"
+#include "engine/SeatPictures.h"
 
 #include <algorithm>
 
@@ -29,9 +31,7 @@ bool ComputerPlayer::Comp_Play() {
         if (slot < 2 || slot > SlotCount) return false;
         const CardRec card = s_.WorkSlots[slot];
         const bool wild = card.Value == WildValue;
-        const bool fits = wild ? !(s_.CenterCount[c] == 0 && s_.NoWildAce)
-                               : card.Value != 0 && card.Value == s_.CenterCount[c] + 1;
-        if (!fits) return false;
+        if (!FitsCenter(s_, card.Value, c)) return false;
         s_.MoveCard = card;
         if (wild) s_.WildPlaying = WildValue;
         plan_.DropPile = static_cast<int16_t>(slot);
@@ -44,7 +44,7 @@ bool ComputerPlayer::Comp_Play() {
         }
 
         if (slot >= 7) {
-            TakeFromHoldPile(slot - 6);
+            plan_.HoldTopNext = TakeFromHoldPile(s_.WorkHoldCards, s_.WorkHoldInfo, slot - 6);
             Comp_Flip(slot, c, pics);
         } else {
             Comp_Flip(slot, c, pics);
@@ -79,33 +79,6 @@ bool ComputerPlayer::Comp_Play() {
 bool ComputerPlayer::HandEmpty() const {
     return std::none_of(s_.WorkSlots.begin() + 2, s_.WorkSlots.begin() + 7,
                         [](CardRec c) { return c.Value != 0; });
-}
-
-void ComputerPlayer::TakeFromHoldPile(int pile) {
-    auto& cards = s_.WorkHoldCards[pile];
-    int16_t& depth = s_.WorkHoldInfo[pile][HoldDepthCol];
-    int16_t& mark = s_.WorkHoldInfo[pile][HoldRun];
-    cards[depth] = CardRec{};
-    --depth;
-    if (depth <= 0) {
-        depth = 0;
-        mark = 0;
-        plan_.HoldTopNext = CardRec{};
-        return;
-    }
-    plan_.HoldTopNext = cards[depth];
-    if (depth == 1) {
-        mark = 0;
-        return;
-    }
-    const int top = cards[depth].Value;
-    const int under = cards[depth - 1].Value;
-    if (top == cards[1].Value)
-        mark = 0;
-    else if (top == under - 1)
-        mark = 2;
-    else if (top != under)
-        mark = 1;
 }
 
 void ComputerPlayer::Comp_Flip(int slot, int target, Pics seatPics) {

@@ -90,7 +90,6 @@ class ComputerPlayer : public OpponentsPort {
     void Discard();
     // The pile to take a discard when `pile` is full; 0 when every pile is full.
     int FullPileDetour(int pile) const;
-    void SetRunMarkAfterDiscard(int pile);
     void HandOver();
 
     // Planning steps.
@@ -149,7 +148,6 @@ class ComputerPlayer : public OpponentsPort {
 
     // Board-move helpers.
     bool HandEmpty() const;
-    void TakeFromHoldPile(int pile);
     void ShowSourceAfterPlay(int slot, Pics seatPics);
     void SideWildAftermath(int target);
 

@@ -10,13 +10,6 @@
 
 namespace zarle {
 
-// Columns of WorkHoldInfo for hold pile p.
-inline constexpr int HoldWorkDepth = 0; // depth while planning
-inline constexpr int HoldDepthCol = 1;  // cards in the pile, the top included
-inline constexpr int HoldRun =
-    2; // 0 top = bottom value, 1 top differs from the card under it, 2 one below it
-inline constexpr int HoldTwin = 3; // among piles with equal tops, the one to take from first
-
 inline constexpr int MaxPlanSteps = 15;
 
 // SidePlay outcomes of the side-card attempt.

@@ -2,10 +2,11 @@
 
 #include "opponents/ComputerPlayer.h"
 
+#include "base/text/VbText.h"
+#include "engine/HoldPiles.h"
 #include "engine/Rules.h"
 #include "engine/SeatPictures.h"
 #include "engine/UndoLog.h"
-#include "base/text/VbText.h"
 
 #include <algorithm>
 
@@ -196,7 +197,7 @@ void ComputerPlayer::TrySideCard() {
     if (side != WildValue) {
         plan_.SidePlay = SideNotNow;
         for (int c = 1; c <= s_.NumCenters; ++c) {
-            if (s_.CenterCount[c] + 1 == side) {
+            if (FitsCenter(s_, side, c)) {
                 s_.CenterIdx = static_cast<int16_t>(c);
                 plan_.SidePlay = SidePlayNow;
                 return;
@@ -253,14 +254,9 @@ bool ComputerPlayer::PlaySideCard() {
         s_.CenterIdx = plan_.BestCenter = CenterBestToPlay(s_, side, true);
         plan_.SidePlay = SidePlayNow;
     }
-    if (wild && s_.NoWildAce && s_.CenterCount[s_.CenterIdx] == 0) {
-        s_.CenterIdx = plan_.BestCenter;
-        if (s_.CenterCount[s_.CenterIdx] == 0) {
-            plan_.SidePlay = SideNotNow;
-            return false;
-        }
-    }
-    if (!wild && s_.CenterCount[s_.CenterIdx] + 1 != side) {
+    // A wild that may not start a center is tried on the best center for it instead.
+    if (FitOnCenter(s_, side, s_.CenterIdx) == CenterFit::WildAsAce) s_.CenterIdx = plan_.BestCenter;
+    if (!FitsCenter(s_, side, s_.CenterIdx)) {
         plan_.SidePlay = SideNotNow;
         return false;
     }
@@ -342,17 +338,6 @@ int ComputerPlayer::FullPileDetour(int pile) const {
     return s_.WorkHoldInfo[fewest][HoldDepthCol] < HoldDepth ? fewest : 0;
 }
 
-void ComputerPlayer::SetRunMarkAfterDiscard(int pile) {
-    const auto& cards = s_.WorkHoldCards[pile];
-    const int depth = s_.WorkHoldInfo[pile][HoldDepthCol];
-    const int top = cards[depth].Value;
-    const int under = cards[depth - 1].Value;
-    int16_t& mark = s_.WorkHoldInfo[pile][HoldRun];
-    if (top == cards[1].Value) mark = 0;
-    if (top != under) mark = 1;
-    if (top == under - 1) mark = 2;
-}
-
 void ComputerPlayer::Discard() {
     int16_t& pile = plan_.DropPile;
     if (pile <= 0 || pile > HoldPiles) {
@@ -371,15 +356,11 @@ void ComputerPlayer::Discard() {
             if (s_.WorkSlots[slot].Value != 0) s_.CenterIdx = static_cast<int16_t>(slot);
         }
     }
-    if (s_.CenterIdx != 0 && s_.WorkHoldInfo[pile][HoldDepthCol] >= HoldDepth)
+    if (s_.CenterIdx != 0 && HoldPileFull(s_.WorkHoldInfo, pile))
         pile = static_cast<int16_t>(FullPileDetour(pile));
-    if (s_.CenterIdx != 0 && pile != 0) {
-        const int depth = ++s_.WorkHoldInfo[pile][HoldDepthCol];
-        s_.WorkHoldCards[pile][depth] = s_.WorkSlots[s_.CenterIdx];
-        if (depth > 1) SetRunMarkAfterDiscard(pile);
-    } else {
+    if (s_.CenterIdx == 0 ||
+        !PutOnHoldPile(s_.WorkHoldCards, s_.WorkHoldInfo, pile, s_.WorkSlots[s_.CenterIdx]))
         s_.CenterIdx = 0; // nothing can be discarded
-    }
     Say(CommentLine, "  ");
     Move_End_Turn(MovingPics());
 }

@@ -1,5 +1,8 @@
 #include "network/protocol/MoveCheck.h"
 
+#include "engine/HoldPiles.h"
+#include "engine/Rules.h"
+
 namespace zarle {
 
 namespace {
@@ -8,13 +11,6 @@ constexpr int HandFirst = 2, HandLast = 6, HoldFirst = 7, HandMoveBase = 10;
 
 bool InHand(int slot) {
     return slot >= HandFirst && slot <= HandLast;
-}
-
-bool FitsCenter(const GameState& s, int value, int center) {
-    const int count = s.CenterCount[center];
-    if (count >= CenterFull) return false;
-    if (value == WildValue) return !(count == 0 && s.NoWildAce);
-    return value == count + 1;
 }
 
 } // namespace
@@ -28,7 +24,7 @@ std::optional<RemoteMove> CheckRemoteMove(const GameState& s, int from, int to) 
     }
     if (to >= HoldFirst && to <= SlotCount) {
         // Every side keeps hold piles to the same depth, so no side refuses what another took.
-        if (!InHand(from) || s.WorkHoldInfo[to - 6][1] >= HoldDepth) return std::nullopt;
+        if (!InHand(from) || HoldPileFull(s.WorkHoldInfo, to - 6)) return std::nullopt;
         return RemoteMove{MoveKind::Discard, from, to};
     }
     if (InHand(from) && InHand(to - HandMoveBase))

@@ -9,6 +9,7 @@
 #include "network/protocol/MoveCheck.h"
 
 #include "base/text/VbText.h"
+#include "engine/HoldPiles.h"
 #include "engine/SeatPictures.h"
 
 #include <algorithm>
@@ -189,10 +190,7 @@ bool InternetSession::PlayRemoteCard(int src) {
         s_.WorkSlots[1] = s_.WorkSideCards[s_.WorkSideCount];
         if (s_.WorkSideCount == 0) return false;
     } else if (src >= 7) {
-        const int h = src - 6;
-        const int depth = --s_.WorkHoldInfo[h][1];
-        s_.WorkHoldCards[h][depth + 1] = CardRec{};
-        holdNext = depth > 0 ? s_.WorkHoldCards[h][depth] : CardRec{};
+        holdNext = TakeFromHoldPile(s_.WorkHoldCards, s_.WorkHoldInfo, src - 6);
         s_.WorkSlots[src] = holdNext;
     } else {
         s_.WorkSlots[src] = CardRec{};
@@ -217,11 +215,8 @@ void InternetSession::WinningCard() {
 
 void InternetSession::DiscardRemoteCard(int src, int slot) {
     const Pics pics = SeatPics(s_.PTurn);
-    const int h = slot - 6;
     const CardRec card = s_.WorkSlots[src];
-    const int depth = ++s_.WorkHoldInfo[h][1];
-    s_.WorkHoldCards[h][depth] = card;
-    s_.WorkHoldInfo[h][2] = depth > 1 && card.Value != s_.WorkHoldCards[h][depth - 1].Value ? 1 : 0;
+    PutOnHoldPile(s_.WorkHoldCards, s_.WorkHoldInfo, slot - 6, card);
     s_.WorkSlots[slot] = card;
     s_.WorkSlots[src] = CardRec{};
     --s_.HandCount;

@@ -56,6 +56,35 @@ TEST(CenterBestToPlayTest, WildIsKeptOffTheHumansCenter) {
     EXPECT_EQ(CenterBestToPlay(s, WildValue, true), 1) << "every center empty";
 }
 
+// Every value from an empty slot to the King on center 2 at every count, with and without the
+// no-wild-Ace rule; the other centers hold other counts and never decide.
+TEST(CenterFitTest, EveryValueOnEveryCenterState) {
+    for (const bool noWildAce : {false, true}) {
+        for (int count = 0; count <= CenterFull; ++count) {
+            GameState s = WithCenters({count == 0 ? 5 : 0, count, count == 11 ? 3 : 11});
+            s.NoWildAce = noWildAce;
+            for (int value = 0; value <= WildValue; ++value) {
+                CenterFit expected = CenterFit::OutOfSequence;
+                if (count < CenterFull && value == count + 1) expected = CenterFit::Fits;
+                if (count < CenterFull && value == WildValue)
+                    expected = count == 0 && noWildAce ? CenterFit::WildAsAce : CenterFit::Fits;
+                EXPECT_EQ(FitOnCenter(s, value, 2), expected)
+                    << "value " << value << " on " << count << (noWildAce ? " without wild Aces" : "");
+                EXPECT_EQ(FitsCenter(s, value, 2), expected == CenterFit::Fits);
+            }
+        }
+    }
+}
+
+TEST(CenterFitTest, OnlyTheCentersOfTheTable) {
+    const GameState s = WithCenters({0, 0, 0});
+    for (const int center : {0, 4, 5, -1}) {
+        EXPECT_EQ(FitOnCenter(s, 1, center), CenterFit::OutOfSequence) << "center " << center;
+        EXPECT_EQ(FitOnCenter(s, WildValue, center), CenterFit::OutOfSequence) << "center " << center;
+    }
+    EXPECT_TRUE(FitsCenter(s, 1, 3));
+}
+
 TEST(PlayerMissedMoveTest, PlayableSideCardButNeverAWild) {
     GameState s = WithCenters({0, 4, 7});
     const std::pair<int, bool> cases[] = {{1, true}, {5, true}, {8, true}, {6, false}, {13, false}};

@@ -1,5 +1,7 @@
 #include "tests/opponents/OpponentsTable.h"
 
+#include "engine/HoldPiles.h"
+
 #include <regex>
 
 namespace zarle::testing {
@@ -62,18 +64,10 @@ void OpponentsTable::Seat(int seat, const std::vector<int>& side, const std::vec
     for (size_t i = 0; i < hand.size(); ++i) rec.Slots[2 + i] = Card(hand[i]);
     for (size_t p = 0; p < holds.size(); ++p) {
         const int pile = static_cast<int>(p) + 1;
-        int16_t& mark = rec.HoldInfo[pile][2];
-        int depth = 0;
-        for (int value : holds[p]) {
-            rec.HoldCards[pile][++depth] = Card(value);
-            if (depth == 1) continue;
-            // The run mark as the seat's own discards keep it.
-            const int under = rec.HoldCards[pile][depth - 1].Value;
-            if (value == rec.HoldCards[pile][1].Value) mark = 0;
-            if (value != under) mark = 1;
-            if (value == under - 1) mark = 2;
-        }
-        rec.HoldInfo[pile][1] = static_cast<int16_t>(depth);
+        // The pile and its run mark as the seat's own discards would have built them.
+        rec.HoldInfo[pile] = {};
+        for (int value : holds[p]) PutOnHoldPile(rec.HoldCards, rec.HoldInfo, pile, Card(value));
+        const int depth = rec.HoldInfo[pile][HoldDepthCol];
         rec.Slots[pile + 6] = depth > 0 ? rec.HoldCards[pile][depth] : CardRec{};
     }
 }

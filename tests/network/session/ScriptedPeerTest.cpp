@@ -161,6 +161,34 @@ TEST(ScriptedPeerTest, ARemoteSeatsMovesAreReplayedAndAcknowledged) {
     EXPECT_EQ(seat.Slots[4], CardOfId(12)); // the Queen's place after the hand move
 }
 
+// The remote seat's hold piles are kept as a computer seat's: what the computer would find there,
+// were it to play the seat, is what the seat's own cards say.
+TEST(ScriptedPeerTest, ARemoteSeatsHoldPilesKeepTheirRunMarks) {
+    RemoteSeatTurn t;
+    GameState& s = t.Side.State;
+    SeatRecord& seat = s.SeatRec1;
+    s.CenterCount[1] = 7;
+    for (int k = 1; k <= 7; ++k) s.CenterCards[1][k] = CardOfId(39 + k);
+    // Pile 1: a Five, a Nine and an Eight, one below it; pile 2: a Ten.
+    for (const int id : {18, 22, 21}) seat.HoldCards[1][++seat.HoldInfo[1][HoldDepthCol]] = CardOfId(id);
+    seat.HoldInfo[1][HoldRun] = 2;
+    seat.Slots[7] = CardOfId(21);
+    seat.HoldCards[2][1] = CardOfId(10);
+    seat.HoldInfo[2][HoldDepthCol] = 1;
+    seat.Slots[8] = CardOfId(10);
+    // The Eight from pile 1 onto the Seven, then the hand's Nine onto the Ten of pile 2.
+    t.Script({"PC  7# 1\n", "WT\n", "PC  3# 8\n", "OK\n"});
+    t.Side.Opponents.ComputerTurn();
+    ASSERT_TRUE(RunUntil([&] { return t.Host.Lines.size() == 4 && s.PTurn == 1; }));
+    EXPECT_EQ(s.CenterCount[1], 8);
+    EXPECT_EQ(seat.HoldInfo[1][HoldDepthCol], 2);
+    EXPECT_EQ(seat.Slots[7], CardOfId(22));
+    EXPECT_EQ(seat.HoldInfo[1][HoldRun], 1) << "the Nine on the Five breaks the run";
+    EXPECT_EQ(seat.HoldInfo[2][HoldDepthCol], 2);
+    EXPECT_EQ(seat.HoldCards[2][2], CardOfId(9));
+    EXPECT_EQ(seat.HoldInfo[2][HoldRun], 2) << "the Nine on the Ten runs down";
+}
+
 // The play that empties a side pile wins: "OK" follows its "PC" instead of "WT", both ways.
 TEST(ScriptedPeerTest, TheWinningLastSideCardIsFollowedByOkNotWt) {
     for (const int sideCards : {2, 1}) {

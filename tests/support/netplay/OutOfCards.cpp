@@ -1,5 +1,7 @@
 #include "tests/support/netplay/OutOfCards.h"
 
+#include "engine/HoldPiles.h"
+
 #include <vector>
 
 namespace zarle::testing {
@@ -20,10 +22,7 @@ void PutOnHold(GameState& s, int seat, int pile, CardRec card) {
         return;
     }
     SeatRecord& r = s.Seat(seat);
-    const int depth = ++r.HoldInfo[pile][1];
-    r.HoldCards[pile][depth] = card;
-    r.HoldInfo[pile][2] = depth > 1 && card.Value != r.HoldCards[pile][depth - 1].Value ? 1 : 0;
-    r.Slots[pile + 6] = card;
+    if (PutOnHoldPile(r.HoldCards, r.HoldInfo, pile, card)) r.Slots[pile + 6] = card;
 }
 
 } // namespace
