@@ -163,7 +163,7 @@ TEST_F(StartUpTest, AGameEndKilledWhilePuttingItsScoresInPlaceIsFinishedBeforeTh
 }
 
 TEST_F(StartUpTest, ASecondCopyOnlyPointsToTheRunningOne) {
-    const InstanceLock running(InstanceName());
+    const InstanceLock running(InstanceName(), QString::fromStdString(Root().string()));
     ASSERT_FALSE(running.AnotherIsRunning());
     const FolderSnapshot before = Snapshot();
 
