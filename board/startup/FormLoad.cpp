@@ -59,9 +59,10 @@ StartOutcome StartUp::Form_Load(const StartOptions& options) {
         g.StartingUp = true;
         if (!OpenDoor()) {
             splash_.reset();
-            p_.Box.MsgBox("Unable to start ZarleNET!" + std::string(CRLF) + std::string(CRLF) +
-                              "Files are missing.",
-                          MbCritical, "");
+            std::string text =
+                "Unable to start ZarleNET!" + std::string(CRLF) + std::string(CRLF) + "Files are missing.";
+            for (const std::string& file : missingFiles_) text += std::string(CRLF) + file;
+            p_.Box.MsgBox(text, MbCritical, "");
             RemoveGameFonts(g.AppPath);
             return StartOutcome::FilesMissing;
         }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zarle {
 
@@ -36,10 +37,10 @@ class StartUp {
     StartOutcome Form_Load(const StartOptions& options);
 
   private:
-    // False when the data files are missing.
+    // False when data files are missing (missingFiles_ names them).
     bool OpenDoor();
     void MeasureScreen();
-    bool DataFilesPresent() const;
+    std::vector<std::string> MissingDataFiles() const;
     void ReadDisplaySize();
     void RestoreWindowPlacement();
     void SmallScreenPanels();
@@ -52,6 +53,7 @@ class StartUp {
     BoardParts p_;
     std::optional<InstanceLock> lock_;
     std::unique_ptr<frmSplash> splash_;
+    std::vector<std::string> missingFiles_;
 };
 
 } // namespace zarle
