@@ -15,8 +15,15 @@
 # shellcheck disable=SC2154  # board_<side> and pid_<side> are set by `start`
 set -u
 if [ -z "${ZARLE_OWN_MOUNTS:-}" ]; then
-  unshare --user --map-root-user --mount true 2>/dev/null || { echo "skipped: no mount namespace"; exit 77; }
-  ZARLE_OWN_MOUNTS=1 exec unshare --user --map-root-user --mount "$0" "$@"
+  # The superuser's own, else one in a user namespace of the run's own.
+  for namespace in "--mount" "--user --map-root-user --mount"; do
+    # shellcheck disable=SC2086  # the options are words
+    unshare $namespace sh -c 'mount -t tmpfs tmpfs /mnt' 2>/dev/null || continue
+    # shellcheck disable=SC2086
+    ZARLE_OWN_MOUNTS=1 exec unshare $namespace "$0" "$@"
+  done
+  echo "skipped: no mount namespace for a small file system"
+  exit 77
 fi
 game=$1
 work=$2
