@@ -20,7 +20,7 @@ namespace zarle {
 
 struct StartOptions {
     std::string CommandLine;           // the arguments after the program's name, joined by blanks
-    QString InstanceName = "ZarleNET"; // names the lock that keeps a second copy out
+    QString InstanceName = "ZarleNET"; // names the lock file where the folder itself takes no lock
 };
 
 enum class StartOutcome {

@@ -15,6 +15,7 @@ long SaveResToFile(int id, std::string_view type, const std::string& path) {
     if (!bytes) return ResourceNotFound;
     // Truncate: a longer stale file must not keep its tail behind the new sound.
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) return FileAccessError;
     if (file.write(bytes->data(), static_cast<std::streamsize>(bytes->size())) && file.flush()) return 0;
     // A sound the disk could not take whole is not left to be played cut off.
     file.close();

@@ -74,6 +74,7 @@ start solo Tester 0 "Damaged files"
 mv "$work/solo-start-box.png" "$work/1-damaged-files-full-disk.png"
 cmp -s "$data/backup.sav" "$work/backup.damaged" || fail "backup.sav was changed with no copy kept"
 [ -z "$(kept_copies)" ] || fail "a copy that failed was left behind: $(kept_copies)"
+[ -z "$(find "$data" -name '*.tmp' -size -1k)" ] || fail "sounds the disk could not take were left behind"
 
 note "slot 1's game won on the full disk: its scores cannot be saved, and no new record shows"
 focus "$board_solo" "the board"
