@@ -202,7 +202,8 @@ void Engine::UpdateLocalScores() {
     p_.Persistence.StatsSave(HumanGameRow, PlayerRecordsRow);
     p_.Persistence.StatsSave(OpponentGameRow, ComputerRecordsRow);
     if (readable) p_.Persistence.WritePlayerScores(s_.PlayerScores);
-    p_.Persistence.EndScoreUpdate();
+    // Totals that were not saved are not shown as the player's.
+    if (!p_.Persistence.EndScoreUpdate()) s_.MsgText.clear();
 }
 
 void Engine::CountNetGame(bool humanWon, const std::string& winnerName) {

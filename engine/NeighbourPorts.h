@@ -42,9 +42,10 @@ class PersistencePort {
     // The score categories of the current player's profile record; false when unreadable.
     virtual bool ReadPlayerScores(ScoreCategoryTable& scores) = 0;
     virtual void WritePlayerScores(const ScoreCategoryTable& scores) = 0;
-    // The writes of a game's end between these two reach the files together or not at all.
+    // The writes of a game's end between these two reach the files together or not at all; true
+    // when they did (or wait, committed, to be put in place).
     virtual void BeginScoreUpdate() {}
-    virtual void EndScoreUpdate() {}
+    virtual bool EndScoreUpdate() { return true; }
     // The game has ended and is counted: its turn-start copies are emptied, so that none of its
     // turns is played (and counted) again, whatever happens before the next game.
     virtual void ClearTurnCopies() {}

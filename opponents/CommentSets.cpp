@@ -55,7 +55,7 @@ CommentSetRepair RepairCommentSetFile(const fs::path& file, const CommentSetRead
     }
     repair.Copy = KeepDamagedCopy(file);
     repair.Lines = read.Lines;
-    if (WriteCommentSetFile(file, read.Lines).empty())
+    if (!repair.Copy.LeftAsItIs() && WriteCommentSetFile(file, read.Lines).empty())
         repair.Done = read.Found == Damage::TooLong
                           ? "It was cut after its " + Counted(CommentSetLines, "line", "lines") + "."
                           : "Its last line was read as far as it goes and the set written whole again.";

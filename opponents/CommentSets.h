@@ -34,7 +34,8 @@ std::optional<CommentSetRead> ReadCommentSetFile(const std::filesystem::path& fi
 // A damaged set made sound so that it is told once: a set longer than its twenty lines is cut
 // after them, one cut short inside a line is written whole, and either keeps saying its lines (a
 // copy of the damaged file kept beside it); a set holding garbage is moved aside whole, and the
-// seat says the personality's own lines, as with no set at all.
+// seat says the personality's own lines, as with no set at all. A set that can be neither copied
+// nor moved aside is left as it is, and read the same way.
 struct CommentSetRepair {
     std::optional<CommentSetText> Lines; // what the seat says; none when moved aside
     std::string Done;                    // what was done, for the note

@@ -43,7 +43,7 @@ PersonalityRepair RepairPersonalityFile(const fs::path& file, Damage found) {
     repair.Copy = KeepDamagedCopy(file);
     repair.Record = rec;
     const auto bytes = rec.Encode();
-    if (!ReplaceFile(file, bytes).empty()) return repair;
+    if (repair.Copy.LeftAsItIs() || !ReplaceFile(file, bytes).empty()) return repair;
     repair.Done = found == Damage::TooLong
                       ? "It was cut after its record."
                       : "It was written again with what could be read; the lines and sounds that could not "

@@ -1,5 +1,7 @@
 #include "base/records/DamagedFile.h"
 
+#include "base/records/WholeFile.h"
+
 #include <functional>
 #include <system_error>
 
@@ -39,17 +41,22 @@ namespace {
 constexpr int MostDamagedCopies = 1000;
 
 // "<file>.damaged", else "<file>.damaged2", "<file>.damaged3", ...: the first name `keep` can
-// take without replacing anything there.
-DamagedCopy KeepUnder(const fs::path& file, const std::function<bool(const fs::path&)>& keep) {
+// take without replacing anything there. `keep` gives "" when it kept the file there, else why not.
+DamagedCopy KeepUnder(const fs::path& file, const std::function<std::string(const fs::path&)>& keep) {
     for (int n = 1; n <= MostDamagedCopies; ++n) {
         fs::path kept = file;
         kept += ".damaged" + (n == 1 ? std::string() : std::to_string(n));
         std::error_code error;
         if (fs::exists(fs::symlink_status(kept, error))) continue;
-        if (keep(kept)) return {kept, false};
-        return {};
+        DamagedCopy copy;
+        copy.Failed = keep(kept);
+        if (!copy.LeftAsItIs()) copy.Kept = kept;
+        return copy;
     }
-    return {};
+    DamagedCopy none;
+    none.Failed = "There are " + std::to_string(MostDamagedCopies) + " kept copies of " +
+                  file.filename().string() + " already";
+    return none;
 }
 
 } // namespace
@@ -57,19 +64,23 @@ DamagedCopy KeepUnder(const fs::path& file, const std::function<bool(const fs::p
 DamagedCopy KeepDamagedCopy(const fs::path& file) {
     std::error_code error;
     const uintmax_t size = fs::file_size(file, error);
-    if (error) return {};
-    if (size > LargestDamagedCopy) return {std::nullopt, true};
-    return KeepUnder(file, [&](const fs::path& copy) {
-        return fs::copy_file(file, copy, fs::copy_options::none, error);
-    });
+    DamagedCopy uncopied;
+    if (error) uncopied.Failed = "Cannot read " + file.string() + ": " + error.message();
+    uncopied.TooLarge = !error && size > LargestDamagedCopy;
+    if (error || uncopied.TooLarge) return uncopied;
+    return KeepUnder(file, [&](const fs::path& copy) { return CopyToNewFile(file, copy); });
 }
 
 DamagedCopy MoveDamagedAside(const fs::path& file) {
-    return KeepUnder(file, [&](const fs::path& aside) {
+    DamagedCopy moved = KeepUnder(file, [&](const fs::path& aside) -> std::string {
         std::error_code error;
         fs::rename(file, aside, error);
-        return !error;
+        return error ? "Cannot move " + file.string() + " to " + aside.filename().string() + ": " +
+                           error.message()
+                     : "";
     });
+    moved.Moving = true;
+    return moved;
 }
 
 std::string DamageNotice(const fs::path& file, Damage damage, std::string_view done, const DamagedCopy& copy) {
@@ -82,11 +93,14 @@ std::string DamageNotice(const fs::path& file, Damage damage, std::string_view d
     case Damage::OutOfRange: what = "damaged (it holds numbers out of range)"; break;
     case Damage::None: what = "in order"; break;
     }
-    std::string text = file.string() + " is " + what + ". " + std::string(done);
+    std::string text = Sentences({file.string() + " is " + what + ".", std::string(done)});
     if (copy.Kept) text += " The damaged file was kept as " + copy.Kept->filename().string() + ".";
     if (copy.TooLarge)
         text += " No copy of the damaged file was kept: it is larger than " +
                 std::to_string(LargestDamagedCopy / (1024 * 1024)) + " MB.";
+    if (copy.LeftAsItIs())
+        text += std::string(copy.Moving ? " It could not be moved aside" : " No copy of it could be kept") +
+                ", so it was left as it is. " + copy.Failed + ".";
     return text;
 }
 

@@ -38,16 +38,23 @@ inline constexpr uintmax_t LargestDamagedCopy = 4 * 1024 * 1024;
 struct DamagedCopy {
     std::optional<std::filesystem::path> Kept; // where the damaged bytes are
     bool TooLarge = false;                      // not copied: larger than LargestDamagedCopy
+    // Why the file could not be kept (the system's reason): a repair then leaves it as it is.
+    std::string Failed;
+    bool Moving = false; // the file was to be moved aside whole rather than copied
+
+    bool LeftAsItIs() const { return !Failed.empty(); }
 };
 
 // Copies `file` to a name of its own beside it ("<file>.damaged", else "<file>.damaged2", ...),
 // so that the damaged bytes survive the repair; a copy kept of earlier damage stays until the
-// player removes it.
+// player removes it. A copy that cannot be written whole (a full disk) leaves no file behind and
+// takes no name.
 DamagedCopy KeepDamagedCopy(const std::filesystem::path& file);
 // Moves `file` to such a name: a damaged file with nothing left to use goes out of the way whole.
 DamagedCopy MoveDamagedAside(const std::filesystem::path& file);
 
-// "<file> is <damage>. <done>", and where the damaged file was kept, or why it was not.
+// "<file> is <damage>. <done>", and where the damaged file was kept, or why it was not; a file
+// that could not be kept was left as it is, and the notice says so with the reason.
 std::string DamageNotice(const std::filesystem::path& file, Damage damage, std::string_view done,
                          const DamagedCopy& copy = {});
 

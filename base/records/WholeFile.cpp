@@ -59,23 +59,24 @@ class Descriptor {
     int fd_;
 };
 
-// A new file made of what `fill` writes into it, flushed to the disk; "" or the error.
-template <class Fill> std::string WriteNewFile(const fs::path& path, Fill fill) {
+// A new file made of what `fill` writes into it, flushed to the disk; "" or the error. `create`
+// says how a file already there is met: O_TRUNC replaces it, O_EXCL fails, and a file that O_EXCL
+// made and that could not be written whole is removed again.
+template <class Fill> std::string WriteNewFile(const fs::path& path, Fill fill, int create = O_TRUNC) {
     const std::string failure = "Cannot write " + path.string() + ": ";
-    Descriptor out(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    Descriptor out(::open(path.c_str(), O_WRONLY | O_CREAT | create | O_CLOEXEC, 0644));
     if (out.Get() < 0) return failure + SystemError();
-    const std::string error = fill(out.Get());
-    if (!error.empty()) return error;
-    if (::fsync(out.Get()) != 0 || !out.Close()) return failure + SystemError();
-    return "";
+    std::string error = fill(out.Get());
+    if (error.empty() && (::fsync(out.Get()) != 0 || !out.Close())) error = failure + SystemError();
+    if (!error.empty() && create == O_EXCL) ::unlink(path.c_str());
+    return error;
 }
 
-// A copy of the first `limit` bytes of `file` as "<file>.new"; "" or the error.
-std::string CopyFile(const fs::path& file, uintmax_t limit) {
+// A copy of the first `limit` bytes of `file` as the new file `copy`; "" or the error.
+std::string CopyBytes(const fs::path& file, const fs::path& copy, uintmax_t limit, int create) {
     Descriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (in.Get() < 0) return "Cannot read " + file.string() + ": " + SystemError();
-    const fs::path copy = CopyOf(file);
-    return WriteNewFile(copy, [&](int out) -> std::string {
+    const auto fill = [&](int out) -> std::string {
         std::vector<uint8_t> chunk(CopyChunk);
         for (off_t offset = 0;;) {
             const size_t wanted = std::min<uintmax_t>(chunk.size(), limit - uintmax_t(offset));
@@ -88,7 +89,13 @@ std::string CopyFile(const fs::path& file, uintmax_t limit) {
                 return "Cannot write " + copy.string() + ": " + SystemError();
             offset += got;
         }
-    });
+    };
+    return WriteNewFile(copy, fill, create);
+}
+
+// A copy of the first `limit` bytes of `file` as "<file>.new"; "" or the error.
+std::string CopyFile(const fs::path& file, uintmax_t limit) {
+    return CopyBytes(file, CopyOf(file), limit, O_TRUNC);
 }
 
 // Flushes a copy made by the update's writers; "" or the error.
@@ -130,6 +137,10 @@ std::string ReplaceFile(const fs::path& file, std::span<const uint8_t> bytes) {
         error = "Cannot replace " + file.string() + ": " + SystemError();
     if (!error.empty()) ::unlink(replacement.c_str());
     return error;
+}
+
+std::string CopyToNewFile(const fs::path& file, const fs::path& copy) {
+    return CopyBytes(file, copy, UINTMAX_MAX, O_EXCL);
 }
 
 FileGroupUpdate::FileGroupUpdate(fs::path folder, const std::vector<GroupFile>& files) : folder_(std::move(folder)) {

@@ -68,7 +68,11 @@ QImage CardsFlow::LoadTile(const QImage& saved) {
 void CardsFlow::AnimateCardsFlow(int variant) {
     if (s_.FlowRunning) return;
     const QImage back = CurrentBack();
-    SavePicture(QPixmap::fromImage(back), ToQString(TileFile()));
+    // A tile the disk could not take whole is not left to be read back as a broken picture.
+    if (!SavePicture(QPixmap::fromImage(back), ToQString(TileFile()))) {
+        std::error_code error;
+        fs::remove(TileFile(), error);
+    }
     boardSize_ = p_.Form.size();
     boardPicture_ = static_cast<Form&>(p_.Form).Picture();
     s_.AwaitHuman = false;

@@ -37,11 +37,16 @@ int FaultNumber(const std::exception& fault) {
 StartOutcome StartUp::Form_Load(const StartOptions& options) {
     GameState& g = p_.Game;
     g.DevMode = IsDeveloperSwitch(options.CommandLine);
-    lock_.emplace(options.InstanceName);
+    // One copy per program folder, whoever starts it: before anything is written.
+    lock_.emplace(options.InstanceName, g.AppPath.empty() ? QCoreApplication::applicationDirPath()
+                                                          : QString::fromStdString(g.AppPath));
     if (lock_->AnotherIsRunning()) {
         p_.Box.MsgBox(
-            "The game is already running. Check your task bar to bring it up or use the System Monitor "
-            "to end the game.",
+            lock_->RunningForAnotherUser()
+                ? "The game is already running for another user of this computer, from the same "
+                  "folder. It can be started here once that copy has ended."
+                : "The game is already running. Check your task bar to bring it up or use the System "
+                  "Monitor to end the game.",
             MbOkOnly, "");
         return StartOutcome::AlreadyRunning;
     }
@@ -54,9 +59,10 @@ StartOutcome StartUp::Form_Load(const StartOptions& options) {
         g.StartingUp = true;
         if (!OpenDoor()) {
             splash_.reset();
-            p_.Box.MsgBox("Unable to start ZarleNET!" + std::string(CRLF) + std::string(CRLF) +
-                              "Files are missing.",
-                          MbCritical, "");
+            std::string text =
+                "Unable to start ZarleNET!" + std::string(CRLF) + std::string(CRLF) + "Files are missing.";
+            for (const std::string& file : missingFiles_) text += std::string(CRLF) + file;
+            p_.Box.MsgBox(text, MbCritical, "");
             RemoveGameFonts(g.AppPath);
             return StartOutcome::FilesMissing;
         }

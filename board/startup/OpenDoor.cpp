@@ -38,7 +38,8 @@ bool StartUp::OpenDoor() {
     g.DealerName = "Zarle";
     // The one random generator was seeded from the clock when the window was made.
     p_.Players.ReadComments();
-    if (!DataFilesPresent()) return false;
+    missingFiles_ = MissingDataFiles();
+    if (!missingFiles_.empty()) return false;
     // A game's end killed while its scores were put in place is finished before they are read.
     p_.Players.FinishScoreUpdate();
 
@@ -71,8 +72,11 @@ void StartUp::MeasureScreen() {
     PrepareBoard(p_.Board, p_.Game, BoardScreen{screen.widthTwips, screen.heightTwips, screen.largeFonts});
 }
 
-bool StartUp::DataFilesPresent() const {
-    return FileExists(p_.Players.ScoresFile().string()) && FileExists(p_.Players.PlayersFile().string());
+std::vector<std::string> StartUp::MissingDataFiles() const {
+    std::vector<std::string> missing;
+    for (const auto& file : {p_.Players.ScoresFile(), p_.Players.PlayersFile()})
+        if (!FileExists(file.string())) missing.push_back(file.string());
+    return missing;
 }
 
 void StartUp::ReadDisplaySize() {

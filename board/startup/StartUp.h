@@ -14,12 +14,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zarle {
 
 struct StartOptions {
     std::string CommandLine;           // the arguments after the program's name, joined by blanks
-    QString InstanceName = "ZarleNET"; // names the lock that keeps a second copy out
+    QString InstanceName = "ZarleNET"; // names the lock file where the folder itself takes no lock
 };
 
 enum class StartOutcome {
@@ -36,10 +37,10 @@ class StartUp {
     StartOutcome Form_Load(const StartOptions& options);
 
   private:
-    // False when the data files are missing.
+    // False when data files are missing (missingFiles_ names them).
     bool OpenDoor();
     void MeasureScreen();
-    bool DataFilesPresent() const;
+    std::vector<std::string> MissingDataFiles() const;
     void ReadDisplaySize();
     void RestoreWindowPlacement();
     void SmallScreenPanels();
@@ -52,6 +53,7 @@ class StartUp {
     BoardParts p_;
     std::optional<InstanceLock> lock_;
     std::unique_ptr<frmSplash> splash_;
+    std::vector<std::string> missingFiles_;
 };
 
 } // namespace zarle

@@ -28,6 +28,11 @@ std::string TakenOut(size_t records) {
            (records == 1 ? "was" : "were") + " taken out.";
 }
 
+std::string NotListed(size_t records) {
+    return Counted(int64_t(records), "record", "records") + " that cannot be read " +
+           (records == 1 ? "is" : "are") + " not listed.";
+}
+
 // The records given, from record 1 on, as all the file holds; "" or the error.
 std::string Rewrite(RecordFile& file, const std::vector<NetScoreRecord>& records) {
     std::vector<uint8_t> bytes;
@@ -81,13 +86,20 @@ CheckedNetScores HealNetScoreFile(const fs::path& path, int players) {
         return checked;
 
     const DamagedCopy copy = KeepDamagedCopy(path);
+    const Damage damage = garbage ? Damage::Garbage : Damage::OutOfRange;
+    if (copy.LeftAsItIs()) {
+        // The records as read here are shown; the file waits for a repair that can keep it.
+        checked.LeftDamaged = true;
+        checked.Notice = DamageNotice(path, damage, dropped > 0 ? NotListed(dropped) : "", copy);
+        return checked;
+    }
     std::vector<std::string> done;
     if (dropped > 0) done.push_back(TakenOut(dropped));
     if (totals) done.push_back("The owner's totals, which were out of range, were put right.");
     if (dropped == 0 && !totals) done.push_back("The number of its records in use was put right.");
     const std::string error = Rewrite(file, checked.Records);
     if (!error.empty()) done = {"It could not be written again: " + error + "."};
-    checked.Notice = DamageNotice(path, garbage ? Damage::Garbage : Damage::OutOfRange, Sentences(done), copy);
+    checked.Notice = DamageNotice(path, damage, Sentences(done), copy);
     return checked;
 }
 

@@ -23,8 +23,8 @@ std::filesystem::path NetScorePath(const std::string& appPath, std::string_view 
 // True when `name` is the trimmed name of an opponent seat at the table (exact comparison).
 bool NameInGame(const GameState& s, std::string_view name);
 
-// Creates the file with its record 1 for `owner`; false when it cannot be written.
-bool Scores_NetOpen(const std::filesystem::path& path, std::string_view owner);
+// Creates the file with its record 1 for `owner`; "" when done, else why not (no file is left then).
+std::string Scores_NetOpen(const std::filesystem::path& path, std::string_view owner);
 
 struct NetScoreUpdate {
     bool Written = false;        // the file was updated
@@ -33,7 +33,8 @@ struct NetScoreUpdate {
 };
 
 // Counts the network game just ended into the current player's score file: the competition's
-// file when `competition` is not empty, else the default file. `winnerName` is the winning
+// file when `competition` is not empty, else the default file. A file that cannot take the game
+// is left as it was, and the player is told. `winnerName` is the winning
 // opponent's name as the seats hold it ("" when the player won). Also moves the running margin of
 // the series of network games (NetMargin).
 NetScoreUpdate Scores_Net(GameState& s, MessageBoxPort& box, std::string_view winnerName,

@@ -54,6 +54,7 @@ std::string CutToRecords(RecordFile& file, int64_t records, std::string_view nou
 
 // Slots holding no game that can be played are emptied; a last slot cut short keeps the game it
 // still holds; a file longer than its slots is cut after them. The note tells only what was lost.
+// Here and below, a file of which no copy could be kept is left as it is and read as it is.
 void HealSaveFile(ProfileState& profile, const fs::path& path) {
     auto data = Open(path, SavedGameRecord::Size);
     if (!data) return;
@@ -79,6 +80,17 @@ void HealSaveFile(ProfileState& profile, const fs::path& path) {
     if (unreadable.empty() && bySize == Damage::None) return;
 
     const DamagedCopy copy = KeepDamagedCopy(path);
+    const Damage damage = bySize != Damage::None ? bySize : Damage::Garbage;
+    const std::string games = unreadable.size() == 1 ? "The saved game of " : "The saved games of ";
+    if (copy.LeftAsItIs()) {
+        // Its slots that cannot be read stay as they are, listed as damaged; a last slot cut short
+        // holds nothing the game reads.
+        std::vector<std::string> found;
+        if (!unreadable.empty()) found.push_back(games + SlotList(unreadable) + " could not be read.");
+        if (cutRecord && cutGame) found.push_back("The game of its last slot cannot be restored.");
+        NoteDamagedFile(profile, path, DamageNotice(path, damage, Sentences(found), copy));
+        return;
+    }
     bool written = true;
     if (cutRecord) written = WriteRecord(file, cutSlot, *cutRecord);
     for (const int slot : unreadable) written = WriteRecord(file, slot, SavedGameRecord{}) && written;
@@ -86,15 +98,14 @@ void HealSaveFile(ProfileState& profile, const fs::path& path) {
     if (bySize == Damage::TooLong) done.push_back(CutToRecords(file, SaveFileRecords, "slot", "slots"));
     if (cutRecord && cutGame) done.push_back("The game of its last slot was read as far as it goes.");
     if (unreadable.size() == 1)
-        done.push_back("The saved game of " + SlotList(unreadable) + " could not be read" +
+        done.push_back(games + SlotList(unreadable) + " could not be read" +
                        (written ? "; the slot was emptied." : "."));
     else if (!unreadable.empty())
-        done.push_back("The saved games of " + SlotList(unreadable) + " could not be read" +
+        done.push_back(games + SlotList(unreadable) + " could not be read" +
                        (written ? "; those slots were emptied." : "."));
     else if (!cutGame)
         done.push_back("No saved game was lost.");
-    NoteDamagedFile(profile, path,
-                    DamageNotice(path, bySize != Damage::None ? bySize : Damage::Garbage, Sentences(done), copy));
+    NoteDamagedFile(profile, path, DamageNotice(path, damage, Sentences(done), copy));
 }
 
 // Entries that cannot be read leave the lists; both lists are written whole again, and a file longer
@@ -111,9 +122,18 @@ void HealHighScoreFile(ProfileState& profile, const fs::path& path) {
     if (!garbage && bySize == Damage::None) return;
 
     const DamagedCopy copy = KeepDamagedCopy(path);
+    const Damage damage = bySize != Damage::None ? bySize : Damage::Garbage;
+    const bool unread = garbage || bySize == Damage::CutShort;
+    if (copy.LeftAsItIs()) {
+        // The lists as they are shown leave out the entries that cannot be read.
+        NoteDamagedFile(profile, path,
+                        DamageNotice(path, damage,
+                                     unread ? "The entries that cannot be read are not listed." : "", copy));
+        return;
+    }
     std::vector<std::string> done;
     if (bySize == Damage::TooLong) done.push_back(CutToRecords(data->File, HighScoreFileRecords, "entry", "entries"));
-    if (garbage || bySize == Damage::CutShort) {
+    if (unread) {
         const HighScoreFile lists(path);
         std::vector<HighScoreRecord> entries = lists.Read(RunListFirst, RunListLast);
         const auto sides = lists.Read(SideListFirst, SideListLast);
@@ -121,8 +141,7 @@ void HealHighScoreFile(ProfileState& profile, const fs::path& path) {
         if (lists.Write(RunListFirst, entries).empty())
             done.push_back("The entries that could not be read were taken out of the lists.");
     }
-    NoteDamagedFile(profile, path,
-                    DamageNotice(path, bySize != Damage::None ? bySize : Damage::Garbage, Sentences(done), copy));
+    NoteDamagedFile(profile, path, DamageNotice(path, damage, Sentences(done), copy));
 }
 
 bool IsCardCount(int16_t value) {
@@ -149,6 +168,16 @@ void HealScoresFile(ProfileState& profile, const fs::path& path) {
     if (bySize == Damage::None && wrongRuns.empty()) return;
 
     const DamagedCopy copy = KeepDamagedCopy(path);
+    const Damage damage = bySize != Damage::None ? bySize : Damage::OutOfRange;
+    if (copy.LeftAsItIs()) {
+        // The settings past its end read as their defaults; the records after its own are not read.
+        NoteDamagedFile(
+            profile, path,
+            DamageNotice(path, damage,
+                         bySize == Damage::CutShort ? "The settings it lost start from their defaults." : "",
+                         copy));
+        return;
+    }
     std::vector<std::string> done;
     if (bySize == Damage::TooLong) {
         done.push_back(CutToRecords(file, SettingsFileRecords, "record", "records"));
@@ -166,7 +195,6 @@ void HealScoresFile(ProfileState& profile, const fs::path& path) {
         cleared = WriteRecord(file, n, rec) && cleared;
     }
     if (cleared) done.push_back("The computer's best runs, which were out of range, were cleared.");
-    const Damage damage = bySize != Damage::None ? bySize : Damage::OutOfRange;
     NoteDamagedFile(profile, path, DamageNotice(path, damage, Sentences(done), copy));
 }
 

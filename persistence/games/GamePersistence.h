@@ -23,7 +23,7 @@ class GamePersistence final : public PersistencePort {
     bool ReadPlayerScores(ScoreCategoryTable& scores) override { return profiles_.ReadPlayerScores(scores); }
     void WritePlayerScores(const ScoreCategoryTable& scores) override { profiles_.WritePlayerScores(scores); }
     void BeginScoreUpdate() override { profiles_.BeginScoreUpdate(); }
-    void EndScoreUpdate() override { profiles_.EndScoreUpdate(); }
+    bool EndScoreUpdate() override { return statistics_.EndScoreUpdate(); }
     void ClearTurnCopies() override { games_.ClearTurnCopies(); }
 
   private:

@@ -8,6 +8,8 @@
 #include "base/records/ScoreRecord.h"
 #include "base/text/VbText.h"
 
+#include <utility>
+
 namespace zarle {
 
 namespace {
@@ -143,8 +145,18 @@ void Statistics::StatsHigh(int best, int first, int last, int column, int total,
 }
 
 void Statistics::StatsNotify() {
+    if (profiles_.InScoreUpdate()) {
+        noticeHeld_ = true;
+        return;
+    }
     board_.SetCaption({Ctl::LabelPeek, 0}, Crlf + "New Stats Record!");
     board_.SetVisible({Ctl::LabelPeek, 0}, true);
+}
+
+bool Statistics::EndScoreUpdate() {
+    const bool saved = profiles_.EndScoreUpdate();
+    if (std::exchange(noticeHeld_, false) && saved) StatsNotify();
+    return saved;
 }
 
 } // namespace zarle

@@ -38,7 +38,10 @@ class Statistics {
     // A new record into the ranked list `first`..`last`; the computer's only when it is at least
     // its all-time record, and then in place of its earlier entry.
     void StatsHigh(int best, int first, int last, int column, int total, int side);
+    // The new-record notice; during a game's score update it waits for the update's end.
     void StatsNotify();
+    // Ends the game's score update: the notice of a new record shows only when the scores were saved.
+    bool EndScoreUpdate();
 
     // The date of a new entry; the clock by default.
     std::function<double()> Now;
@@ -49,6 +52,7 @@ class Statistics {
     GameState& s_;
     BoardPort& board_;
     Profiles& profiles_;
+    bool noticeHeld_ = false; // a new record waits for its scores to be saved
 };
 
 } // namespace zarle

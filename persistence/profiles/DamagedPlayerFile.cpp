@@ -65,6 +65,26 @@ std::string Quoted(const std::vector<std::string>& names) {
     return Enumeration(items);
 }
 
+// "3 records after its last player hold no player."
+std::string UnplayedRecords(int64_t dropped) {
+    return Counted(dropped, "record", "records") + " after its last player " +
+           (dropped == 1 ? "holds" : "hold") + " no player.";
+}
+
+// What a player file left as it is holds that the game does not use.
+std::vector<std::string> UnrepairedFindings(const Findings& found, int64_t dropped, Damage damage) {
+    std::vector<std::string> findings;
+    if (dropped > 0) findings.push_back(UnplayedRecords(dropped));
+    if (damage == Damage::CutShort) findings.push_back("Its last record was read as far as it goes.");
+    if (std::ranges::find(found.Unnamed, 1) != found.Unnamed.end())
+        findings.push_back("The last player's name is not text and is left out.");
+    if (std::ranges::any_of(found.Unnamed, [](int64_t n) { return n > 1; }))
+        findings.push_back("Players whose names are not text are not offered.");
+    if (!found.Miscounted.empty())
+        findings.push_back("Game counts out of range are put right when their player plays next.");
+    return findings;
+}
+
 } // namespace
 
 int64_t Profiles::HealPlayerFile(RecordFile& players) {
@@ -88,15 +108,22 @@ int64_t Profiles::HealPlayerFile(RecordFile& players) {
     if (damage == Damage::None) return records;
 
     const DamagedCopy copy = KeepDamagedCopy(path);
+    if (copy.LeftAsItIs()) {
+        // Read as it is: every record it holds is a place, names that are not text are not offered,
+        // and a profile's counts are put right when it is applied.
+        NoteDamagedFile(
+            profile_, path,
+            DamageNotice(path, damage, Sentences(UnrepairedFindings(found, dropped, damage)), copy));
+        return records;
+    }
     std::vector<std::string> done;
     if (damage == Damage::Empty) done.push_back("A new list of players was started.");
     if (dropped > 0) {
         const bool cut = players.Truncate(found.LastPlace);
-        const std::string counted = Counted(dropped, "record", "records");
-        const bool one = dropped == 1;
-        done.push_back(cut ? "It was cut after its last player: " + counted +
-                                 (one ? " that held no player was dropped." : " that held no player were dropped.")
-                           : counted + " after its last player " + (one ? "holds" : "hold") + " no player.");
+        done.push_back(cut ? "It was cut after its last player: " + Counted(dropped, "record", "records") +
+                                 (dropped == 1 ? " that held no player was dropped."
+                                               : " that held no player were dropped.")
+                           : UnplayedRecords(dropped));
         if (cut) records = found.LastPlace;
     } else if (damage == Damage::CutShort) {
         // A repair that cannot be written is told in the notice itself.

@@ -19,7 +19,7 @@ class ProfilePersistence final : public NoSavedGames {
     bool ReadPlayerScores(ScoreCategoryTable& scores) override;
     void WritePlayerScores(const ScoreCategoryTable& scores) override;
     void BeginScoreUpdate() override { profiles_.BeginScoreUpdate(); }
-    void EndScoreUpdate() override { profiles_.EndScoreUpdate(); }
+    bool EndScoreUpdate() override { return profiles_.EndScoreUpdate(); }
 
   private:
     Profiles& profiles_;

@@ -78,7 +78,9 @@ class Profiles {
     // were, a kill during it leaves them to the next start, which finishes the update with
     // FinishScoreUpdate.
     void BeginScoreUpdate();
-    void EndScoreUpdate();
+    // True when the scores were saved: in place, or committed and waiting to be put in place.
+    bool EndScoreUpdate();
+    bool InScoreUpdate() const { return scoreUpdate_.has_value(); }
     void FinishScoreUpdate();
     // A write of the game's scores failed (kept for the update's end while one is open).
     void ReportScoresNotSaved(const std::string& reason);

@@ -42,24 +42,28 @@ void Profiles::BeginScoreUpdate() {
     scoreUpdate_.emplace(DataPath("Data"), ScoreFiles(DataPath("Data"), profile_));
 }
 
-void Profiles::EndScoreUpdate() {
-    if (!scoreUpdate_) return;
+bool Profiles::EndScoreUpdate() {
+    if (!scoreUpdate_) return false;
     const bool saved = scoreUpdate_->Commit();
     const std::string error = scoreUpdate_->Error();
     const std::vector<std::string> waiting = scoreUpdate_->Waiting();
     const bool refused = scoreUpdate_->Refused();
     scoreUpdate_.reset();
-    if (saved) return;
+    if (saved) return true;
     const std::string later = " put in place at the next start or at the end of the next game.";
-    if (refused)
+    if (refused) {
         ReportWriteFailure("The scores of this game could not be saved.", error,
                            "Your scores, your best runs and the lists of best runs stay as they were before this "
                            "game. Those of an earlier game wait in " + WaitingCopies(waiting) + ", to be" + later);
-    else if (!waiting.empty())
+        return false;
+    }
+    if (!waiting.empty()) {
         ReportWriteFailure("The scores of this game could not be put in place.", error,
                            "They wait in " + WaitingCopies(waiting) + ", to be" + later);
-    else
-        ReportScoresNotSaved(error);
+        return true;
+    }
+    ReportScoresNotSaved(error);
+    return false;
 }
 
 void Profiles::ReportScoresNotSaved(const std::string& reason) {

@@ -4,7 +4,9 @@
 #include "rendering/sound/SoundIds.h"
 #include "rendering/sound/SoundResources.h"
 
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 namespace zarle {
 
@@ -13,9 +15,13 @@ long SaveResToFile(int id, std::string_view type, const std::string& path) {
     if (!bytes) return ResourceNotFound;
     // Truncate: a longer stale file must not keep its tail behind the new sound.
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file.write(bytes->data(), static_cast<std::streamsize>(bytes->size())) || !file.flush())
-        return FileAccessError;
-    return 0;
+    if (!file) return FileAccessError;
+    if (file.write(bytes->data(), static_cast<std::streamsize>(bytes->size())) && file.flush()) return 0;
+    // A sound the disk could not take whole is not left to be played cut off.
+    file.close();
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    return FileAccessError;
 }
 
 void SetUpSounds(const std::string& appPath) {

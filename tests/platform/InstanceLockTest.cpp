@@ -1,5 +1,8 @@
-// The single-copy lock between real processes: one copy per program folder and user.
+// The single-copy lock between real processes: one copy per program folder, whoever runs it and
+// whatever its temporary folder.
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -9,20 +12,32 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
+
+// The user who owns nothing.
+constexpr uid_t Nobody = 65534;
 
 class InstanceLockProcessTest : public ::testing::Test {
   protected:
-    // Starts a probe for that program folder; it answers "held" or "busy".
-    std::unique_ptr<QProcess> Start(const QString& folder, const QString& runtime = {}) {
+    // Starts a probe for that program folder, with its own runtime and temporary folders when
+    // given, as `user` when given; it answers "held", "busy" or "busy other".
+    std::unique_ptr<QProcess> Start(const QString& folder, const QString& runtime = {},
+                                    const QString& temp = {}, uid_t user = 0) {
         auto probe = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TMPDIR"), temp_.path());
+        env.insert(QStringLiteral("TMPDIR"), temp.isEmpty() ? temp_.path() : temp);
         if (runtime.isEmpty())
             env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         else
             env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         probe->setProcessEnvironment(env);
+        if (user != 0)
+            probe->setChildProcessModifier([user] {
+                if (::setgid(user) != 0 || ::setuid(user) != 0) ::_exit(3);
+            });
+        QDir().mkpath(folder);
         probe->start(QStringLiteral(ZARLE_LOCK_PROBE), {name_, folder});
         return probe;
     }
@@ -57,16 +72,35 @@ TEST_F(InstanceLockProcessTest, OneCopyPerProgramFolder) {
     Stop(*after);
 }
 
-TEST_F(InstanceLockProcessTest, AnotherUsersSessionRunsTheSameFolder) {
-    QTemporaryDir mine, theirs;
-    auto first = Start(Folder(QStringLiteral("a")), mine.path());
+TEST_F(InstanceLockProcessTest, AnotherSessionOnTheSameFolderIsKeptOut) {
+    // One player's two sessions, or two users: each with runtime and temporary folders of its own.
+    QTemporaryDir mine, theirs, myTemp, theirTemp;
+    auto first = Start(Folder(QStringLiteral("a")), mine.path(), myTemp.path());
     ASSERT_EQ(Answer(*first), QStringLiteral("held"));
-    auto second = Start(Folder(QStringLiteral("a")), theirs.path());
-    EXPECT_EQ(Answer(*second), QStringLiteral("held"));
-    auto mineAgain = Start(Folder(QStringLiteral("a")), mine.path());
-    EXPECT_EQ(Answer(*mineAgain), QStringLiteral("busy"));
-    Stop(*second);
+    auto second = Start(Folder(QStringLiteral("a")), theirs.path(), theirTemp.path());
+    EXPECT_EQ(Answer(*second), QStringLiteral("busy")) << "the copies would share the folder's files";
+    auto unset = Start(Folder(QStringLiteral("a")));
+    EXPECT_EQ(Answer(*unset), QStringLiteral("busy"));
     Stop(*first);
+}
+
+TEST_F(InstanceLockProcessTest, AnotherUsersCopyIsToldApart) {
+    if (::getuid() != 0) GTEST_SKIP() << "only the superuser starts a copy as another user";
+    // The other user reaches the folder as the players of one installation do.
+    for (const QString& path : {folders_.path(), Folder(QStringLiteral("shared"))}) {
+        QDir().mkpath(path);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                        QFileDevice::ReadOther | QFileDevice::ExeOther);
+    }
+    QTemporaryDir theirTemp;
+    QFile::setPermissions(theirTemp.path(), QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                                QFileDevice::ExeOther | QFileDevice::ReadOwner |
+                                                QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    auto theirs = Start(Folder(QStringLiteral("shared")), {}, theirTemp.path(), Nobody);
+    ASSERT_EQ(Answer(*theirs), QStringLiteral("held"));
+    auto mine = Start(Folder(QStringLiteral("shared")));
+    EXPECT_EQ(Answer(*mine), QStringLiteral("busy other"));
+    Stop(*theirs);
 }
 
 TEST_F(InstanceLockProcessTest, ACrashedCopyLeavesNoLockBehind) {

@@ -125,17 +125,23 @@ TEST_F(StartUpTest, TheFirstDealsPicturesAreReadyBeforeTheDeal) {
         }
 }
 
-TEST_F(StartUpTest, AMissingDataFileEndsTheProgramWithoutWritingAnything) {
-    for (const char* missing : {"Data/Players.sav", "Data/scores.ran"}) {
-        SCOPED_TRACE(missing);
+TEST_F(StartUpTest, AMissingDataFileEndsTheProgramNamingItWithoutWritingAnything) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"Data/Players.sav"}, {"Data/scores.ran"}, {"Data/scores.ran", "Data/Players.sav"}};
+    for (const auto& missing : cases) {
+        SCOPED_TRACE(missing.front());
         SetUp();
-        fs::remove(File(missing));
+        std::string named;
+        for (const std::string& file : missing) {
+            fs::remove(File(file));
+            named += "\r\n" + File(file).string();
+        }
         const FolderSnapshot before = Snapshot();
         Box.Shown.clear();
 
         EXPECT_EQ(Start(""), StartOutcome::FilesMissing);
         ASSERT_EQ(Box.Shown.size(), 1u);
-        EXPECT_EQ(Box.Shown[0].Text, "Unable to start ZarleNET!\r\n\r\nFiles are missing.");
+        EXPECT_EQ(Box.Shown[0].Text, "Unable to start ZarleNET!\r\n\r\nFiles are missing." + named);
         EXPECT_EQ(Box.Shown[0].Style, MbCritical);
         EXPECT_FALSE(Window->Window().isVisible());
         EXPECT_TRUE(Snapshot() == before) << "a file was created or changed";
@@ -163,7 +169,7 @@ TEST_F(StartUpTest, AGameEndKilledWhilePuttingItsScoresInPlaceIsFinishedBeforeTh
 }
 
 TEST_F(StartUpTest, ASecondCopyOnlyPointsToTheRunningOne) {
-    const InstanceLock running(InstanceName());
+    const InstanceLock running(InstanceName(), QString::fromStdString(Root().string()));
     ASSERT_FALSE(running.AnotherIsRunning());
     const FolderSnapshot before = Snapshot();
 

@@ -6,9 +6,10 @@
 #   (slot 1, a game a few cards from its end); Ctrl+S, a name and Enter save into the first empty
 #   slot, never over slot 1. Escape and No on the Save window give the board its keys back. With
 #   every slot full, Ctrl+S, a name and Enter ask before slot 1's game is replaced. Another copy of
-#   the game on the same folder adds a player. The score files grow by a long tail; the player wins
-#   the game by the keypad, and its end copies and keeps only their records, the other copy's
-#   player too; F12. The ranked lists get a tail of zeros and the save file's last
+#   the game on the same folder is told that the game runs and writes nothing; a player added to the
+#   file meanwhile by another program is kept. The score files grow by a long tail; the player wins
+#   the game by the keypad, and its end copies and keeps only their records, the added player too;
+#   F12. The ranked lists get a tail of zeros and the save file's last
 #   slot, which holds no game, is cut short: the program starts again with its "Damaged files" box,
 #   cuts the one and fills up the other. The same player, F4: refused, and however the keys go on,
 #   the game is not counted again.
@@ -22,6 +23,7 @@ work=$2
 lastCards=$3
 here=$(dirname "$0")
 source "$here/../../../network/windows/e2e/Desktop.sh"
+source "$here/SoloCopy.sh"
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -55,22 +57,6 @@ shown() {
   done
   return 1
 }
-# The program ends with F12; the first key after a win only stops the cards' dance.
-quit() {
-  for _ in $(seq 5); do
-    focus "$board_solo" "the board"
-    keys F12
-    for _ in $(seq 15); do kill -0 "$pid_solo" 2>/dev/null || return 0; sleep 0.2; done
-  done
-  fail "F12 did not end the program"
-}
-# The player's Ace and Two, the last side cards, to center 1 by the keypad.
-play_last_cards() {
-  focus "$board_solo" "the board"
-  keycodes KP_1 Return KP_1
-  keycodes KP_1 Return KP_1
-}
-
 note "a turn-start copy damaged: F4 refuses it under its own name"
 start solo Tester 0
 # Slot 12, the copy F4 takes first, becomes slot 1's game with the stock's first card twice.
@@ -147,25 +133,35 @@ keys y
 within 5 eval '[ "$(slot_name 1)" = "3P_over" ]' || fail "Yes did not save into slot 1: '$(slot_name 1)'"
 within 5 has_focus "$board_solo" || fail "the board has not the keys back after the save"
 
-note "another copy of the game on the same folder, for another player, adds him while this one runs"
-# A lock of its own: the copies of one folder are told apart by the user's temporary folder; its
-# settings are its own too, not those of whoever runs the test.
+note "another copy of the game on the same folder is told that the game runs, and writes nothing"
+# Temporary and settings folders of its own, as another user's or another session's.
+playersBefore=$(md5sum <"$data/Players.sav")
 mkdir -p "$work/other-tmp"
 (cd "$work/solo" && exec env -u XDG_RUNTIME_DIR TMPDIR="$work/other-tmp" XDG_CONFIG_HOME="$work/other-settings" ./zarlenet >"$work/other.log" 2>&1) &
 other=$!
 pids+=("$other")
-otherBoard=$(window "$other" ZarleNET)
-[ -n "$otherBoard" ] || fail "the other copy's board did not open"
-xdotool windowmove --sync "$otherBoard" 300 0
-focus "$(window "$other" zarlenet)" "the other copy's welcome"
-typed "Newcomer"
+# The box bears the program's name.
+focus "$(window "$other" ZarleNET)" "the other copy's box"
+shot "2-other-copy-told"
 keys Return
-focus "$(window "$other" "Tip of the Day")" "the other copy's tip of the day"
-keys Return
-focus "$otherBoard" "the other copy's board"
+within 15 eval '! kill -0 "$other" 2>/dev/null' || fail "the other copy did not end after its box"
+[ "$(md5sum <"$data/Players.sav")" = "$playersBefore" ] || fail "the other copy wrote the player file"
+
+note "a player added to the player file by another program while this copy runs: Newcomer"
+# His record as a copy of the game on a folder of its own makes it.
+prepare newcomer
+start newcomer Newcomer 300
+focus "$board_newcomer" "Newcomer's board"
 keys F12
-within 15 eval '! kill -0 "$other" 2>/dev/null' || fail "F12 did not end the other copy"
-[ "$(counts Newcomer)" = "0 0 0" ] || fail "the other copy did not add Newcomer: '$(counts Newcomer)'"
+within 15 eval '! kill -0 "$pid_newcomer" 2>/dev/null' || fail "F12 did not end Newcomer's copy"
+python3 -c '
+import sys
+record = 738
+newcomer = open(sys.argv[1], "rb").read()[record:2 * record]
+with open(sys.argv[2], "ab") as players:
+    players.write(newcomer)
+' "$work/newcomer/Data/Players.sav" "$data/Players.sav"
+[ "$(counts Newcomer)" = "0 0 0" ] || fail "Newcomer was not added: '$(counts Newcomer)'"
 
 note "the score files grow while the program runs; the player wins the game"
 # The records each file holds for the game: the player file's header, Tester and Newcomer, all the
@@ -175,7 +171,7 @@ declare -A records=([Players.sav]=$((3 * 738)) [scores.ran]=$((18 * 28)) [highsc
 for file in "${!records[@]}"; do truncate -s $((records[$file] + (64 << 20))) "$data/$file"; done
 play_last_cards
 within 20 eval '[ "$(counts Tester)" = "1 1 4" ]' || fail "the game was not counted once: $(counts Tester)"
-[ "$(counts Newcomer)" = "0 0 0" ] || fail "the game's end dropped Newcomer, whom the other copy added"
+[ "$(counts Newcomer)" = "0 0 0" ] || fail "the game's end dropped Newcomer, whom another program added"
 # The game's end copies only the records it uses: what grew after them is neither copied nor kept.
 for file in "${!records[@]}"; do
   [ "$(stat -c %s "$data/$file")" -eq "${records[$file]}" ] ||
