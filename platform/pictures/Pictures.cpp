@@ -113,6 +113,11 @@ PictureRead ReadPicture(const QString& path, QSize within) {
         }
     }
     const std::optional<JpegFrame> jpeg = format == "jpeg" ? ReadJpegFrame(path) : std::nullopt;
+    // Each pass takes work by the size the file claims, however few its bytes.
+    if (jpeg && jpeg->Scans > JpegMostScans) {
+        read.Fault = PictureFault::TooManyPasses;
+        return read;
+    }
     if (ReadingBytes(jpeg, full, target) > PictureReadingBytes) {
         if (jpeg && jpeg->Progressive)
             if (std::optional<PictureRead> shrunk = ReadProgressiveShrunk(path, *jpeg, target, read)) return *shrunk;
@@ -123,6 +128,11 @@ PictureRead ReadPicture(const QString& path, QSize within) {
     read.Picture = reader.read();
     if (read.Picture.isNull()) read.Fault = PictureFault::Unreadable;
     return read;
+}
+
+bool InTooManyPasses(const QString& path) {
+    const std::optional<JpegFrame> jpeg = ReadJpegFrame(path);
+    return jpeg && jpeg->Scans > JpegMostScans;
 }
 
 QPixmap LoadPicture(const QString& path, QSize within) {
