@@ -24,8 +24,8 @@ void BoardPresenter::BackgroundPaint() {
     board->SetPicture(QPixmap::fromImage(TableLook(tableShown_.Picture, tableShown_.Tiled, board->size())));
 }
 
-std::optional<QSize> BoardPresenter::BackgroundTooLarge() const {
-    return tablePicture_.TooLarge();
+std::optional<PictureRefusal> BoardPresenter::BackgroundRefusal() const {
+    return tablePicture_.Refusal();
 }
 
 } // namespace zarle

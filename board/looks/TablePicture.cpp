@@ -45,7 +45,7 @@ const QImage& TablePicture::Load(const std::filesystem::path& file) {
         stamp_ = stamp;
         PictureRead read = stamp < 0 ? PictureRead{} : ReadPicture(path);
         picture_ = std::move(read.Picture);
-        tooLarge_ = read.Fault == PictureFault::TooLarge ? std::optional<QSize>(read.FileSize) : std::nullopt;
+        refusal_ = RefusalOf(read);
     }
     return picture_;
 }
