@@ -442,17 +442,28 @@ struct ProgressiveJpeg::State {
     int PassEmptyBlocks(int unit, int end) {
         if (EobRun == 0 || (Kind != Pass::AcFirst && Kind != Pass::AcRefine)) return 0;
         const int most = std::min(EobRun, end - unit);
-        int passed = most;
-        if (Kind == Pass::AcRefine) {
-            const Component& c = *InScan[0];
-            const uint64_t band = (Se == 63 ? ~uint64_t(0) : (uint64_t(1) << (Se + 1)) - 1) & ~((uint64_t(1) << Ss) - 1);
-            for (passed = 0; passed < most; ++passed) {
-                const int at = unit + passed;
-                const size_t block = size_t(at / c.Grid.CodedAcross) * size_t(c.Grid.Across) + size_t(at % c.Grid.CodedAcross);
-                if (c.Nonzero[block] & band) break;
-            }
-        }
+        const int passed = Kind == Pass::AcRefine ? BlocksOutsideBand(*InScan[0], unit, most) : most;
         EobRun -= passed;
+        return passed;
+    }
+
+    // Of `most` blocks of a pass over the component alone, from `unit` on, how many come before the
+    // first with a coefficient of the band; a row of blocks at a time.
+    int BlocksOutsideBand(const Component& c, int unit, int most) const {
+        const uint64_t upTo = Se == Coefficients - 1 ? ~uint64_t(0) : (uint64_t(1) << (Se + 1)) - 1;
+        const uint64_t band = upTo & ~((uint64_t(1) << Ss) - 1);
+        const int across = c.Grid.CodedAcross;
+        int passed = 0;
+        while (passed < most) {
+            const int at = unit + passed;
+            const int column = at % across;
+            const int inRow = std::min(most - passed, across - column);
+            const uint64_t* nonzero = &c.Nonzero[size_t(at / across) * size_t(c.Grid.Across) + size_t(column)];
+            int quiet = 0;
+            while (quiet < inRow && (nonzero[quiet] & band) == 0) ++quiet;
+            passed += quiet;
+            if (quiet < inRow) break;
+        }
         return passed;
     }
 
