@@ -12,7 +12,7 @@
 
 namespace {
 
-// Enough for a frame of 5000x5000 at an eighth; small enough that rendering the largest picture it
+// Enough for a frame of 5000x5000 at an eighth, small enough that rendering the largest picture it
 // keeps, and refining every block of it in each of the passes a file may have, take a fraction of
 // the time one input may take under the sanitizers.
 constexpr int64_t KeptLimit = 4 * 1024 * 1024;

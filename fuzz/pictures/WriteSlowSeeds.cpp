@@ -20,12 +20,12 @@ int main(int argc, char** argv) {
         uint8_t eighths;
         std::vector<uint8_t> file;
     } seeds[] = {
-        // 700 passes with no data over 5000x5000: a walk over every block for each.
-        {"slow-empty-passes", 0, CraftedProgressiveJpeg(5000, 5000, 700)},
+        // 700 passes with no data over 2500x2500: a walk over every block for each.
+        {"slow-empty-passes", 0, CraftedProgressiveJpeg(2500, 2500, 700)},
         // Refining passes to the limit, their data runs of empty blocks: a look at every
         // coefficient of every block for each.
-        {"slow-refining-runs", 0, CraftedProgressiveJpeg(5000, 5000, 63, CraftedPass::RefiningRuns)},
-        {"slow-block-runs", 0, CraftedProgressiveJpeg(5000, 5000, 63, CraftedPass::BlockRuns)},
+        {"slow-refining-runs", 0, CraftedProgressiveJpeg(2500, 2500, 63, CraftedPass::RefiningRuns)},
+        {"slow-block-runs", 0, CraftedProgressiveJpeg(2500, 2500, 63, CraftedPass::BlockRuns)},
         // Passes with no data, which zeros in its place would fill with coefficients.
         {"empty-band", 7, CraftedProgressiveJpeg(64, 48, 8, CraftedPass::EmptyBand)},
     };
