@@ -135,8 +135,10 @@ class BoardPresenter : public BoardPort, public LayoutHost, private SurfaceEvent
     std::optional<PictureSize> PictureFileSize(const std::string& path) override;
     void ClearPaintedBoard() override;
     void BackgroundPaint() override;
-    // Why the chosen background showed no picture at the last paint, when the player is told.
+    // Why the chosen background showed no picture at the last paint, when the player is told; the
+    // new one only when that paint read its file anew.
     std::optional<PictureRefusal> BackgroundRefusal() const;
+    std::optional<PictureRefusal> NewBackgroundRefusal() const;
     void RulesRefresh() override;
     void CloseDropDownMenu() override;
     void ChatFollowsBoard(WindowState state) override;

@@ -28,4 +28,8 @@ std::optional<PictureRefusal> BoardPresenter::BackgroundRefusal() const {
     return tablePicture_.Refusal();
 }
 
+std::optional<PictureRefusal> BoardPresenter::NewBackgroundRefusal() const {
+    return tablePicture_.NewRefusal();
+}
+
 } // namespace zarle

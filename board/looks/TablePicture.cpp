@@ -40,7 +40,8 @@ const QImage& TablePicture::Load(const std::filesystem::path& file) {
     const QString path = QString::fromStdString(file.string());
     const QFileInfo info(path);
     const qint64 stamp = info.exists() ? info.lastModified().toMSecsSinceEpoch() ^ info.size() : -1;
-    if (path != path_ || stamp != stamp_) {
+    readAnew_ = path != path_ || stamp != stamp_;
+    if (readAnew_) {
         path_ = path;
         stamp_ = stamp;
         PictureRead read = stamp < 0 ? PictureRead{} : ReadPicture(path);

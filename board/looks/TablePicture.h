@@ -38,12 +38,15 @@ class TablePicture {
     const QImage& Load(const std::filesystem::path& file);
     // Why the last file loaded shows no picture; nothing when it shows, is missing or is broken.
     std::optional<PictureRefusal> Refusal() const { return refusal_; }
+    // The same, only when the last Load read the file rather than keeping what it had read.
+    std::optional<PictureRefusal> NewRefusal() const { return readAnew_ ? refusal_ : std::nullopt; }
 
   private:
     QString path_;
     qint64 stamp_ = -1;
     QImage picture_;
     std::optional<PictureRefusal> refusal_;
+    bool readAnew_ = false;
 };
 
 } // namespace zarle

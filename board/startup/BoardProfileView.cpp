@@ -126,10 +126,12 @@ void BoardProfileView::ScaleAvatar(std::string_view fileName) {
     board_.ScaleAvatar(fileName);
 }
 
-// The profile's background, at start and for another player: the player learns why it does not show.
+// The profile's background, at start and for another player: the player learns why it does not
+// show, once while its file stays the same.
 void BoardProfileView::BackgroundPaint() {
     board_.BackgroundPaint();
-    if (const std::optional<PictureRefusal> refused = board_.BackgroundRefusal()) TellPictureRefused(box_, *refused);
+    if (const std::optional<PictureRefusal> refused = board_.NewBackgroundRefusal())
+        TellPictureRefused(box_, *refused);
 }
 
 void BoardProfileView::ClearBackgroundPicture() {
