@@ -16,7 +16,7 @@ inline constexpr int JpegTables = 4;
 // whole picture, so the work of reading a file grows with its passes times the size it claims, not
 // with its bytes. The common encoders write 10 passes (6 for grey), photo editors 3 to 5, and those
 // that search for the smallest file a few more: six times as many keeps the largest picture a file
-// may claim to about a second's work.
+// may claim to a fraction of a second's work.
 inline constexpr int JpegMostScans = 64;
 
 inline constexpr int JpegMarkerSoi = 0xD8;

@@ -21,6 +21,9 @@ namespace {
 
 constexpr int ScreenBytesPerPixel = 4;
 constexpr int WholeEighths = 8;
+// The passes the common encoders stay within. The picture reader's work goes with a file's passes
+// times the size its frame claims, ours with its bytes: a progressive JPEG in more passes is ours.
+constexpr int CommonScans = 16;
 // Where no screen answers (a program without windows yet).
 constexpr QSize CommonScreen(1920, 1200);
 
@@ -62,10 +65,10 @@ qint64 ShrunkJpegBytes(const JpegFrame& jpeg, QSize target, int eighths) {
     return PixelBytes(decoded) + std::max(kept, smoothed ? PixelBytes(target) : 0);
 }
 
-// A progressive JPEG that the picture reader would take too much memory for, read by our own at
-// the most eighths of its size that fit, the fewest that reach `target` at best: a picture larger
-// than the screen shows a little softer rather than not at all. Nothing when our reader does not
-// take the file.
+// A progressive JPEG that the picture reader would take too much memory or work for, read by our
+// own at the most eighths of its size that fit, the fewest that reach `target` at best: a picture
+// larger than the screen shows a little softer rather than not at all. Nothing when our reader
+// does not take the file.
 std::optional<PictureRead> ReadProgressiveShrunk(const QString& path, const JpegFrame& jpeg, QSize target,
                                                  PictureRead read) {
     int eighths = EighthsFor(jpeg.Size, target);
@@ -118,9 +121,10 @@ PictureRead ReadPicture(const QString& path, QSize within) {
         read.Fault = PictureFault::TooManyPasses;
         return read;
     }
-    if (ReadingBytes(jpeg, full, target) > PictureReadingBytes) {
-        if (jpeg && jpeg->Progressive)
-            if (std::optional<PictureRead> shrunk = ReadProgressiveShrunk(path, *jpeg, target, read)) return *shrunk;
+    const bool tooLarge = ReadingBytes(jpeg, full, target) > PictureReadingBytes;
+    if (jpeg && jpeg->Progressive && (tooLarge || jpeg->Scans > CommonScans))
+        if (std::optional<PictureRead> shrunk = ReadProgressiveShrunk(path, *jpeg, target, read)) return *shrunk;
+    if (tooLarge) {
         read.Fault = PictureFault::TooLarge;
         return read;
     }

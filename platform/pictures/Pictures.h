@@ -40,9 +40,9 @@ struct PictureRead {
 // A picture larger than `within` (empty: ScreenPictureSize()) comes shrunk to fit inside it, keeping
 // its proportions; JPEG and PNG are shrunk while they are decoded, so a photo or wallpaper never
 // takes its whole size in memory. A progressive JPEG that would take more than PictureReadingMb
-// comes at the most eighths of its size that fit, so it may come smaller than `within`.
-// TooLarge: the file's picture cannot be read within PictureReadingMb, even shrunk. Reading never
-// takes work by the size a file claims more often than a picture has passes.
+// comes at the most eighths of its size that fit, so it may come smaller than `within`; so does one
+// in more passes than the common encoders write, so that its work goes with its bytes.
+// TooLarge: the file's picture cannot be read within PictureReadingMb, even shrunk.
 PictureRead ReadPicture(const QString& path, QSize within = {});
 // Whether ReadPicture refuses the file as TooManyPasses, found without decoding it.
 bool InTooManyPasses(const QString& path);

@@ -177,8 +177,9 @@ TEST(Pictures, LargeOnesComeShrunkAndThoseBeyondReadingAreTooLarge) {
 
 // Files made to take work or memory by the size their frame claims, not by their bytes: one in more
 // passes than any picture comes in is refused, whichever reader would decode it, and one at the
-// limit is read; a sequential one that comes a component at a time keeps every coefficient while
-// it is read, and is refused as too large when those would not fit.
+// limit is read (by our own reader, whose work goes with the bytes); a sequential one that comes a
+// component at a time keeps every coefficient while it is read, and is refused as too large when
+// those would not fit.
 TEST(Pictures, FilesClaimingWorkBeyondTheirBytesAreRefused) {
     using zarle::testing::CraftedPass;
     using zarle::testing::CraftedProgressiveJpeg;
@@ -202,7 +203,7 @@ TEST(Pictures, FilesClaimingWorkBeyondTheirBytesAreRefused) {
          stored("frozen.jpg", zarle::testing::FreezingBackgroundJpeg()), PictureFault::TooManyPasses},
         {"one empty pass past the limit over 16000x16000",
          stored("past.jpg", CraftedProgressiveJpeg(16000, 16000, limit)), PictureFault::TooManyPasses},
-        {"one refining pass past the limit over 5200x5200, which the picture reader decodes whole",
+        {"one refining pass past the limit over 5200x5200, which fits the picture reader's memory",
          stored("past-whole.jpg", CraftedProgressiveJpeg(5200, 5200, limit, CraftedPass::RefiningRuns)),
          PictureFault::TooManyPasses},
         {"empty passes to the limit over 16000x16000",
@@ -210,7 +211,7 @@ TEST(Pictures, FilesClaimingWorkBeyondTheirBytesAreRefused) {
         {"passes of runs of empty blocks to the limit over 16000x16000",
          stored("runs.jpg", CraftedProgressiveJpeg(16000, 16000, limit - 1, CraftedPass::BlockRuns)),
          PictureFault::None},
-        {"refining passes to the limit over 2400x2400, decoded whole",
+        {"refining passes to the limit over 2400x2400, which fits the picture reader's memory",
          stored("refining.jpg", CraftedProgressiveJpeg(2400, 2400, limit - 1, CraftedPass::RefiningRuns)),
          PictureFault::None},
         {"a sequential JPEG a component at a time claiming 8000x8000",
