@@ -21,8 +21,9 @@
 // reads (14976x8424, at an eighth of its size). Then progressive JPEGs of a few kilobytes that cost
 // work by the size they claim for each pass: 9,000 passes with no data over 16000x16000, refused
 // at once; and as many refining passes as a file may have over 16000x16000, the costliest our own
-// reader takes, and over 5200x5200, the costliest the picture reader decodes whole. The bench
-// fails when a peak reaches 150 MB.
+// reader takes, and over 5200x5200, the costliest the picture reader decodes whole. Last PNGs of
+// one colour, which decode every row: twice an 8K wallpaper, the largest read, and 65535x65535
+// (half a megabyte), refused. The bench fails when a peak reaches 150 MB.
 
 #include "board/GameWindow.h"
 #include "platform/dialogs/MsgBox.h"
@@ -30,6 +31,7 @@
 #include "platform/pictures/JpegEntropy.h"
 #include "platform/pictures/Pictures.h"
 #include "tests/support/CraftedJpeg.h"
+#include "tests/support/CraftedPng.h"
 #include "tests/support/qt/ClaimingPictures.h"
 
 #include <QApplication>
@@ -67,9 +69,9 @@ const char* const HugeSound = "Sounds/IntroB.wav";
 const char* const PictureFiles[] = {"backgrounds/tile_wood.jpg", "Avatars/Zarle.jpg", "Avatars/Zadure.jpg",
                                     "Avatars/Quenor.jpg", "Avatars/Vova.jpg"};
 
-// A picture made whole in `format` ("JPG", "PNG", "BMP", or "convert": a progressive JPEG of full
-// colour resolution by ImageMagick's convert), or with `format` empty a JPEG claiming `size`: with
-// `passes`, a grey one in that many more passes of the kind given.
+// A picture made whole in `format` ("JPG", "PNG", "BMP", "convert": a progressive JPEG of full
+// colour resolution by ImageMagick's convert, or "flat-png": a PNG of one colour), or with `format`
+// empty a JPEG claiming `size`: with `passes`, a grey one in that many more passes of the kind given.
 struct Picture {
     QSize size;
     const char* format = "";
@@ -101,6 +103,8 @@ const Series AllSeries[] = {
     {"9000-empty", "zeros", {{16000, 16000}, "", true, 9000}},
     {"63-refining", "zeros", {{16000, 16000}, "", true, JpegMostScans - 1, testing::CraftedPass::RefiningRuns}},
     {"63-ref-whole", "zeros", {{5200, 5200}, "", true, JpegMostScans - 1, testing::CraftedPass::RefiningRuns}},
+    {"flat-png-8kx2", "zeros", {{15360, 4320}, "flat-png"}},
+    {"flat-png-64k", "zeros", {{65535, 65535}, "flat-png"}},
 };
 
 const Series* FindSeries(const QString& name) {
@@ -163,6 +167,12 @@ QByteArray HugeWaveHead() {
 bool WritePicture(const QString& path, const Picture& picture) {
     if (QByteArray(picture.format) == "convert")
         return testing::WriteProgressiveJpeg(path, testing::Quarters(picture.size), "1x1");
+    if (QByteArray(picture.format) == "flat-png") {
+        const std::vector<uint8_t> png = testing::FlatPng(picture.size.width(), picture.size.height());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) &&
+               file.write(reinterpret_cast<const char*>(png.data()), qint64(png.size())) == qint64(png.size());
+    }
     if (*picture.format) return testing::WriteQuarters(path, picture.size, picture.format, picture.progressive);
     QByteArray bytes =
         testing::JpegClaiming(picture.size, testing::JpegCoding::Progressive, testing::JpegColours::FullResolution);

@@ -21,6 +21,10 @@ namespace {
 
 constexpr int ScreenBytesPerPixel = 4;
 constexpr int WholeEighths = 8;
+// The most pixels of a PNG, twice an 8K wallpaper's. It is shrunk while it is decoded, but its
+// decoding still takes every row of its whole size (up to a second for this many), which half a
+// megabyte of one colour may claim up to 65535x65535: twenty seconds' work.
+constexpr qint64 LargestPngPixels = 2 * qint64(7680) * 4320;
 // The passes the common encoders stay within. The picture reader's work goes with a file's passes
 // times the size its frame claims, ours with its bytes: a progressive JPEG in more passes is ours.
 constexpr int CommonScans = 16;
@@ -109,6 +113,10 @@ PictureRead ReadPicture(const QString& path, QSize within) {
     }
     const QSize target = Fitted(full, within);
     const QByteArray format = reader.format();
+    if (format == "png" && qint64(full.width()) * full.height() > LargestPngPixels) {
+        read.Fault = PictureFault::TooLarge;
+        return read;
+    }
     if (format == "png" && target != full) {
         if (std::optional<QImage> shrunk = ReadPngShrunk(path, target)) {
             read.Picture = std::move(*shrunk);

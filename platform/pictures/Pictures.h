@@ -42,7 +42,8 @@ struct PictureRead {
 // takes its whole size in memory. A progressive JPEG that would take more than PictureReadingMb
 // comes at the most eighths of its size that fit, so it may come smaller than `within`; so does one
 // in more passes than the common encoders write, so that its work goes with its bytes.
-// TooLarge: the file's picture cannot be read within PictureReadingMb, even shrunk.
+// TooLarge: the file's picture cannot be read within PictureReadingMb, even shrunk, or is a PNG of
+// more than twice an 8K wallpaper's pixels.
 PictureRead ReadPicture(const QString& path, QSize within = {});
 // Whether ReadPicture refuses the file as TooManyPasses, found without decoding it.
 bool InTooManyPasses(const QString& path);

@@ -5,6 +5,7 @@
 #include "platform/shell/InstanceLock.h"
 
 #include "tests/support/CraftedJpeg.h"
+#include "tests/support/CraftedPng.h"
 #include "tests/support/qt/ClaimingPictures.h"
 
 #include <QFile>
@@ -179,7 +180,7 @@ TEST(Pictures, LargeOnesComeShrunkAndThoseBeyondReadingAreTooLarge) {
 // passes than any picture comes in is refused, whichever reader would decode it, and one at the
 // limit is read (by our own reader, whose work goes with the bytes); a sequential one that comes a
 // component at a time keeps every coefficient while it is read, and is refused as too large when
-// those would not fit.
+// those would not fit. A PNG of one colour is read up to twice an 8K wallpaper's size.
 TEST(Pictures, FilesClaimingWorkBeyondTheirBytesAreRefused) {
     using zarle::testing::CraftedPass;
     using zarle::testing::CraftedProgressiveJpeg;
@@ -216,13 +217,19 @@ TEST(Pictures, FilesClaimingWorkBeyondTheirBytesAreRefused) {
          PictureFault::None},
         {"a sequential JPEG a component at a time claiming 8000x8000",
          stored("components.jpg", zarle::testing::ComponentAtATimeJpeg(8000, 8000)), PictureFault::TooLarge},
+        // Every row is decoded: twice an 8K wallpaper's pixels are read, a few more are too many.
+        {"a PNG of one colour of 15360x4320", stored("flat-8k-twice.png", zarle::testing::FlatPng(15360, 4320)),
+         PictureFault::None},
+        {"a PNG of one colour of 11600x11600", stored("flat.png", zarle::testing::FlatPng(11600, 11600)),
+         PictureFault::TooLarge},
     };
     for (const auto& c : cases) {
         const PictureRead read = ReadPicture(c.path, {1920, 1200});
         EXPECT_EQ(read.Fault, c.fault) << c.what;
         EXPECT_EQ(read.Picture.isNull(), c.fault != PictureFault::None) << c.what;
         EXPECT_EQ(InTooManyPasses(c.path), c.fault == PictureFault::TooManyPasses) << c.what;
-        // Mid grey, as the one brightness code gives it.
-        if (!read.Picture.isNull()) EXPECT_NEAR(qGray(read.Picture.pixel(17, 23)), 128, 2) << c.what;
+        // Mid grey, as the one brightness code gives it; black, as the PNG's one colour.
+        const int grey = QFileInfo(c.path).suffix() == "png" ? 0 : 128;
+        if (!read.Picture.isNull()) EXPECT_NEAR(qGray(read.Picture.pixel(17, 23)), grey, 2) << c.what;
     }
 }
