@@ -150,6 +150,14 @@ class LargePictures : public ProgramFolderTest {
         ASSERT_EQ(Listed(Profile->BackIdx), file);
     }
 
+    // The program started, the tip of the day closed and the table stepped to `file`.
+    void StartSteppedTo(const std::string& file) {
+        ASSERT_EQ(Start(), StartOutcome::Running);
+        FramedAndSettled(Board());
+        XCloseShownWindow("frmTip"); // the tip of the day, over the board at every start
+        StepTo(file);
+    }
+
     // Options, Add Background, with `path` typed into its file dialog.
     void AddBackgroundTyping(const std::string& path) {
         const ModalWatch<QFileDialog> pick([&](QFileDialog& dialog) { XPickFile(dialog, path); });
@@ -245,10 +253,7 @@ TEST_F(LargePictures, SteppedToAPictureTooLargeTheTableKeepsItsPictureAndSaysWhy
     const LargePicture& before = Large[0];
     ASSERT_TRUE(Write(before, File("backgrounds") / before.file));
     ASSERT_TRUE(WriteClaimingTooMuch(File("backgrounds") / "b_claims_30000.jpg"));
-    ASSERT_EQ(Start(), StartOutcome::Running);
-    FramedAndSettled(Board());
-    XCloseShownWindow("frmTip"); // the tip of the day, over the board at every start
-    StepTo(before.file);
+    StartSteppedTo(before.file);
     ExpectQuartersShown(before.file);
     Box.Shown.clear();
     XKeys({"Down"}, 300);
@@ -267,10 +272,7 @@ TEST_F(LargePictures, ABackgroundInMorePassesThanAnyPictureIsRefusedWhenSteppedT
     const LargePicture& before = Large[0];
     ASSERT_TRUE(Write(before, File("backgrounds") / before.file));
     ASSERT_TRUE(WriteFreezing(File("backgrounds") / "b_many_passes.jpg"));
-    ASSERT_EQ(Start(), StartOutcome::Running);
-    FramedAndSettled(Board());
-    XCloseShownWindow("frmTip"); // the tip of the day, over the board at every start
-    StepTo(before.file);
+    StartSteppedTo(before.file);
     Box.Shown.clear();
     XKeys({"Down"}, 300);
     ASSERT_EQ(Listed(Profile->BackIdx), "b_many_passes.jpg");
