@@ -12,13 +12,15 @@ constexpr int OutOfMemory = 7;
 } // namespace
 
 std::optional<PictureRefusal> RefusalOf(const PictureRead& read) {
-    if (read.Fault != PictureFault::TooLarge && read.Fault != PictureFault::TooManyPasses) return std::nullopt;
+    if (read.Fault != PictureFault::TooLarge && read.Fault != PictureFault::TooManyPasses)
+        return std::nullopt;
     return PictureRefusal{read.Fault, read.FileSize};
 }
 
 void ReportPictureProblem(MessageBoxPort& box, int number, const std::string& description) {
     const std::string crlf(CRLF);
-    box.MsgBox("Here's the problem:" + crlf + "Error " + CStr(number) + crlf + ": " + description, MbExclamation, "");
+    box.MsgBox("Here's the problem:" + crlf + "Error " + CStr(number) + crlf + ": " + description,
+               MbExclamation, "");
 }
 
 void TellPictureRefused(MessageBoxPort& box, const PictureRefusal& refusal) {

@@ -38,8 +38,8 @@ std::vector<uint8_t> Opening() {
 }
 
 std::vector<uint8_t> Frame(int width, int height, int components) {
-    std::vector<uint8_t> frame{8, uint8_t(height >> 8), uint8_t(height), uint8_t(width >> 8), uint8_t(width),
-                               uint8_t(components)};
+    std::vector<uint8_t> frame{
+        8, uint8_t(height >> 8), uint8_t(height), uint8_t(width >> 8), uint8_t(width), uint8_t(components)};
     for (int c = 1; c <= components; ++c) frame.insert(frame.end(), {uint8_t(c), 0x11, 0});
     return frame;
 }

@@ -22,7 +22,8 @@ enum class CraftedPass {
 
 // A progressive grey frame of any size, a first pass of one brightness code (mid grey), then
 // `passes` more passes of one kind.
-std::vector<uint8_t> CraftedProgressiveJpeg(int width, int height, int passes, CraftedPass pass = CraftedPass::Empty);
+std::vector<uint8_t> CraftedProgressiveJpeg(int width, int height, int passes,
+                                            CraftedPass pass = CraftedPass::Empty);
 
 // A sequential JPEG of three components whose one pass holds the first alone: a decoder keeps every
 // coefficient of the frame until its other passes come.
