@@ -240,7 +240,8 @@ void BoardPresenter::ScaleAvatar(std::string_view fileName) {
 // each file.
 void BoardPresenter::TellAvatarRefused() {
     const std::string& file = model_.Get(Ctl::ImgAvatar).Picture;
-    if (file.empty() || avatarsRefused_.contains(file) || !InTooManyPasses(QString::fromStdString(file))) return;
+    if (file.empty() || avatarsRefused_.contains(file) || !InTooManyPasses(QString::fromStdString(file)))
+        return;
     avatarsRefused_.insert(file);
     TellPictureRefused(services_.Box, {PictureFault::TooManyPasses, {}});
 }

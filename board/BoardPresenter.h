@@ -200,7 +200,7 @@ class BoardPresenter : public BoardPort, public LayoutHost, private SurfaceEvent
     std::vector<ControlId> refreshes_; // painted when the changes reach the widgets
     std::unique_ptr<WinnerFlash> flash_;
     std::map<int, std::string> panelTexts_; // what the game wrote into each status bar panel
-    std::set<std::string> avatarsRefused_;   // told this run
+    std::set<std::string> avatarsRefused_;  // told this run
 };
 
 } // namespace zarle

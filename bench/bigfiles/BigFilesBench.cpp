@@ -101,8 +101,12 @@ const Series AllSeries[] = {
     {"8k-full", "zeros", {{7680, 4320}, "convert"}},
     {"largest", "zeros", {{14976, 8424}}},
     {"9000-empty", "zeros", {{16000, 16000}, "", true, 9000}},
-    {"63-refining", "zeros", {{16000, 16000}, "", true, JpegMostScans - 1, testing::CraftedPass::RefiningRuns}},
-    {"63-ref-whole", "zeros", {{5200, 5200}, "", true, JpegMostScans - 1, testing::CraftedPass::RefiningRuns}},
+    {"63-refining",
+     "zeros",
+     {{16000, 16000}, "", true, JpegMostScans - 1, testing::CraftedPass::RefiningRuns}},
+    {"63-ref-whole",
+     "zeros",
+     {{5200, 5200}, "", true, JpegMostScans - 1, testing::CraftedPass::RefiningRuns}},
     {"flat-png-8kx2", "zeros", {{15360, 4320}, "flat-png"}},
     {"flat-png-64k", "zeros", {{65535, 65535}, "flat-png"}},
 };
@@ -170,12 +174,12 @@ bool WritePicture(const QString& path, const Picture& picture) {
     if (QByteArray(picture.format) == "flat-png") {
         const std::vector<uint8_t> png = testing::FlatPng(picture.size.width(), picture.size.height());
         QFile file(path);
-        return file.open(QIODevice::WriteOnly) &&
-               file.write(reinterpret_cast<const char*>(png.data()), qint64(png.size())) == qint64(png.size());
+        return file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char*>(png.data()),
+                                                             qint64(png.size())) == qint64(png.size());
     }
     if (*picture.format) return testing::WriteQuarters(path, picture.size, picture.format, picture.progressive);
-    QByteArray bytes =
-        testing::JpegClaiming(picture.size, testing::JpegCoding::Progressive, testing::JpegColours::FullResolution);
+    QByteArray bytes = testing::JpegClaiming(picture.size, testing::JpegCoding::Progressive,
+                                             testing::JpegColours::FullResolution);
     if (picture.passes > 0) {
         const std::vector<uint8_t> crafted = testing::CraftedProgressiveJpeg(
             picture.size.width(), picture.size.height(), picture.passes, picture.pass);

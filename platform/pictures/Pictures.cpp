@@ -131,7 +131,8 @@ PictureRead ReadPicture(const QString& path, QSize within) {
     }
     const bool tooLarge = ReadingBytes(jpeg, full, target) > PictureReadingBytes;
     if (jpeg && jpeg->Progressive && (tooLarge || jpeg->Scans > CommonScans))
-        if (std::optional<PictureRead> shrunk = ReadProgressiveShrunk(path, *jpeg, target, read)) return *shrunk;
+        if (std::optional<PictureRead> shrunk = ReadProgressiveShrunk(path, *jpeg, target, read))
+            return *shrunk;
     if (tooLarge) {
         read.Fault = PictureFault::TooLarge;
         return read;

@@ -424,8 +424,9 @@ struct ProgressiveJpeg::State {
                 StartInterval();
             }
             const int intervalEnd =
-                RestartInterval > 0 ? int(std::min<int64_t>(units, (int64_t(unit) / RestartInterval + 1) * RestartInterval))
-                                    : units;
+                RestartInterval > 0
+                    ? int(std::min<int64_t>(units, (int64_t(unit) / RestartInterval + 1) * RestartInterval))
+                    : units;
             if (const int passed = PassEmptyBlocks(unit, intervalEnd)) {
                 unit += passed;
                 continue;
@@ -458,7 +459,8 @@ struct ProgressiveJpeg::State {
             const int at = unit + passed;
             const int column = at % across;
             const int inRow = std::min(most - passed, across - column);
-            const uint64_t* nonzero = &c.Nonzero[size_t(at / across) * size_t(c.Grid.Across) + size_t(column)];
+            const uint64_t* nonzero =
+                &c.Nonzero[size_t(at / across) * size_t(c.Grid.Across) + size_t(column)];
             int quiet = 0;
             while (quiet < inRow && (nonzero[quiet] & band) == 0) ++quiet;
             passed += quiet;

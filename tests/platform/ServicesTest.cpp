@@ -190,7 +190,8 @@ TEST(Pictures, FilesClaimingWorkBeyondTheirBytesAreRefused) {
         const QString path = dir.filePath(QString::fromLatin1(name));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) &&
-                    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size()))
+                    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) ==
+                        qint64(bytes.size()))
             << name;
         return path;
     };
@@ -218,8 +219,8 @@ TEST(Pictures, FilesClaimingWorkBeyondTheirBytesAreRefused) {
         {"a sequential JPEG a component at a time claiming 8000x8000",
          stored("components.jpg", zarle::testing::ComponentAtATimeJpeg(8000, 8000)), PictureFault::TooLarge},
         // Every row is decoded: twice an 8K wallpaper's pixels are read, a few more are too many.
-        {"a PNG of one colour of 15360x4320", stored("flat-8k-twice.png", zarle::testing::FlatPng(15360, 4320)),
-         PictureFault::None},
+        {"a PNG of one colour of 15360x4320",
+         stored("flat-8k-twice.png", zarle::testing::FlatPng(15360, 4320)), PictureFault::None},
         {"a PNG of one colour of 11600x11600", stored("flat.png", zarle::testing::FlatPng(11600, 11600)),
          PictureFault::TooLarge},
     };

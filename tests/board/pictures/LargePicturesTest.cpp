@@ -230,7 +230,8 @@ TEST_F(LargePictures, AddBackgroundTakesThemAndSaysWhenOneIsTooLarge) {
                    "Here's the problem:\r\nError 7\r\n: Picture too large (65000 x 65000 pixels)"},
                   {"claims_30000_progressive.jpg",
                    testing::JpegClaiming({30000, 30000}, testing::JpegCoding::Progressive), TooLargeText},
-                  {"many_passes.jpg", QByteArray(reinterpret_cast<const char*>(freezing.data()), qsizetype(freezing.size())),
+                  {"many_passes.jpg",
+                   QByteArray(reinterpret_cast<const char*>(freezing.data()), qsizetype(freezing.size())),
                    InvalidPictureText}};
     for (const auto& a : absurd) {
         QFile file(QString::fromStdString((outside / a.file).string()));
