@@ -6,6 +6,8 @@
 #include "rendering/model/VbRound.h"
 #include "base/text/VbText.h"
 #include "board/flash/WinnerFlash.h"
+#include "board/looks/PictureProblems.h"
+#include "platform/pictures/Pictures.h"
 
 #include <QImageReader>
 #include <QWidget>
@@ -226,9 +228,22 @@ void BoardPresenter::GetImgHoldpic() {
 
 // A slap belongs to the face it was given to: another picture on the avatar takes it away.
 void BoardPresenter::ScaleAvatar(std::string_view fileName) {
-    Batch batch(*this);
-    layout_.ScaleAvatar(fileName);
-    SetVisible({Ctl::imgSlap, 0}, false);
+    {
+        Batch batch(*this);
+        layout_.ScaleAvatar(fileName);
+        SetVisible({Ctl::imgSlap, 0}, false);
+    }
+    TellAvatarRefused();
+}
+
+// An avatar in more passes than any picture shows nothing; the player learns why, once a run for
+// each file.
+void BoardPresenter::TellAvatarRefused() {
+    const std::string& file = model_.Get(Ctl::ImgAvatar).Picture;
+    if (file.empty() || avatarsRefused_.contains(file) || !InTooManyPasses(QString::fromStdString(file)))
+        return;
+    avatarsRefused_.insert(file);
+    TellPictureRefused(services_.Box, {PictureFault::TooManyPasses, {}});
 }
 
 void BoardPresenter::ShowFrames(bool visible) {

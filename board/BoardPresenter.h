@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace zarle {
@@ -134,9 +135,10 @@ class BoardPresenter : public BoardPort, public LayoutHost, private SurfaceEvent
     std::optional<PictureSize> PictureFileSize(const std::string& path) override;
     void ClearPaintedBoard() override;
     void BackgroundPaint() override;
-    // The chosen background's size as its file gives it, when the last paint found it too large to
-    // read.
-    std::optional<QSize> BackgroundTooLarge() const;
+    // Why the chosen background showed no picture at the last paint, when the player is told; the
+    // new one only when that paint read its file anew.
+    std::optional<PictureRefusal> BackgroundRefusal() const;
+    std::optional<PictureRefusal> NewBackgroundRefusal() const;
     void RulesRefresh() override;
     void CloseDropDownMenu() override;
     void ChatFollowsBoard(WindowState state) override;
@@ -171,6 +173,7 @@ class BoardPresenter : public BoardPort, public LayoutHost, private SurfaceEvent
     void ReportCardProblem(Pics pics, int index, int card, int sheetCard, int error, const std::string& what);
     void PicturesChanged();
     void ShowFixedPicture(Ctl image, const std::string& key);
+    void TellAvatarRefused();
 
     GameState& game_;
     ProfileState& profile_;
@@ -197,6 +200,7 @@ class BoardPresenter : public BoardPort, public LayoutHost, private SurfaceEvent
     std::vector<ControlId> refreshes_; // painted when the changes reach the widgets
     std::unique_ptr<WinnerFlash> flash_;
     std::map<int, std::string> panelTexts_; // what the game wrote into each status bar panel
+    std::set<std::string> avatarsRefused_;  // told this run
 };
 
 } // namespace zarle

@@ -20,7 +20,7 @@ GameWindow::GameWindow(GameState& game, ProfileState& profile, GameWindowService
                                 opponentWindow_, opponentWindow_, &net_}),
       net_(InternetParts()),
       board_(game, profile, pictures_, *surface_, BoardServices{soundPort_, waitPort_, boxPort_}),
-      opponentWindow_(game, board_), profileView_(game, board_, *surface_, pictures_),
+      opponentWindow_(game, board_), profileView_(game, board_, *surface_, pictures_, boxPort_),
       profileCalls_(game, profile, engine_, board_),
       profiles_(game, profile, ProfilePorts{profileView_, profileCalls_, soundPort_, waitPort_, boxPort_}),
       welcomePrompt_(profiles_), welcomeWindow_(welcomePrompt_, &surface_->Widget()),

@@ -13,20 +13,29 @@ include(cmake/AddChildren.cmake)
 # Seconds each target runs in the tests; raise it for a long search:
 #   cmake -B build-fuzz -DZARLE_FUZZ_SECONDS=600
 set(ZARLE_FUZZ_SECONDS 5 CACHE STRING "Seconds of each fuzz target's run in the tests")
+# Seconds one input may take: an input that takes longer fails the run, a few seconds later at
+# most (libFuzzer looks at the clock every half of this and a second). Well short of the run, so
+# that an input whose work grows with a size it claims rather than with its bytes fails it there;
+# the slowest seed of each target takes a fraction of it under the sanitizers.
+set(ZARLE_FUZZ_INPUT_SECONDS 2 CACHE STRING "Seconds one input of a fuzz target may take")
 
-# zarle_add_fuzzer(<target> SOURCES <files...> LIBS <libs...> CORPUS <seed folder>)
+# zarle_add_fuzzer(<target> SOURCES <files...> LIBS <libs...> CORPUS <seed folder>
+#                  [INPUT_SECONDS <seconds one input may take, for a target whose inputs wait>])
 # One libFuzzer target and its timed run as a test. New inputs go to a corpus folder of the
 # build; the seeds in the source tree are only read.
 function(zarle_add_fuzzer target)
-  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "CORPUS;INPUT_SECONDS" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_INPUT_SECONDS)
+    set(ARG_INPUT_SECONDS ${ZARLE_FUZZ_INPUT_SECONDS})
+  endif()
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS})
   target_link_options(${target} PRIVATE -fsanitize=fuzzer)
   set(work ${CMAKE_CURRENT_BINARY_DIR}/${target}-corpus)
   file(MAKE_DIRECTORY ${work})
   add_test(NAME ${target}
-           COMMAND ${target} -max_total_time=${ZARLE_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=2048
-                   -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/${target}- ${work} ${ARG_CORPUS})
+           COMMAND ${target} -max_total_time=${ZARLE_FUZZ_SECONDS} -timeout=${ARG_INPUT_SECONDS}
+                   -rss_limit_mb=2048 -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/${target}- ${work} ${ARG_CORPUS})
   set_tests_properties(${target} PROPERTIES TIMEOUT 3600)
 endfunction()
 

@@ -18,12 +18,20 @@
 // desktop: a progressive 4K photo, a 4K and an 8K PNG wallpaper, an 8K JPEG, a laptop's BMP, a
 // phone photo and an 8K wallpaper coded in passes with full colour resolution by a photo editor
 // (ImageMagick's convert), and the largest progressive JPEG of full colour resolution the game
-// reads (14976x8424, at an eighth of its size). The bench fails when a peak reaches 150 MB.
+// reads (14976x8424, at an eighth of its size). Then progressive JPEGs of a few kilobytes that cost
+// work by the size they claim for each pass: 9,000 passes with no data over 16000x16000, refused
+// at once; and as many refining passes as a file may have over 16000x16000, the costliest our own
+// reader takes, and over 5200x5200, the costliest the picture reader decodes whole. Last PNGs of
+// one colour, which decode every row: twice an 8K wallpaper, the largest read, and 65535x65535
+// (half a megabyte), refused. The bench fails when a peak reaches 150 MB.
 
 #include "board/GameWindow.h"
 #include "platform/dialogs/MsgBox.h"
 #include "persistence/dialogs/frmWelcome.h"
+#include "platform/pictures/JpegEntropy.h"
 #include "platform/pictures/Pictures.h"
+#include "tests/support/CraftedJpeg.h"
+#include "tests/support/CraftedPng.h"
 #include "tests/support/qt/ClaimingPictures.h"
 
 #include <QApplication>
@@ -61,12 +69,15 @@ const char* const HugeSound = "Sounds/IntroB.wav";
 const char* const PictureFiles[] = {"backgrounds/tile_wood.jpg", "Avatars/Zarle.jpg", "Avatars/Zadure.jpg",
                                     "Avatars/Quenor.jpg", "Avatars/Vova.jpg"};
 
-// A picture made whole in `format` ("JPG", "PNG", "BMP", or "convert": a progressive JPEG of full
-// colour resolution by ImageMagick's convert), or with `format` empty a JPEG claiming `size`.
+// A picture made whole in `format` ("JPG", "PNG", "BMP", "convert": a progressive JPEG of full
+// colour resolution by ImageMagick's convert, or "flat-png": a PNG of one colour), or with `format`
+// empty a JPEG claiming `size`: with `passes`, a grey one in that many more passes of the kind given.
 struct Picture {
     QSize size;
     const char* format = "";
     bool progressive = true;
+    int passes = 0;
+    testing::CraftedPass pass = testing::CraftedPass::Empty;
 };
 
 struct Series {
@@ -89,6 +100,15 @@ const Series AllSeries[] = {
     {"phone-full", "zeros", {{4032, 3024}, "convert"}},
     {"8k-full", "zeros", {{7680, 4320}, "convert"}},
     {"largest", "zeros", {{14976, 8424}}},
+    {"9000-empty", "zeros", {{16000, 16000}, "", true, 9000}},
+    {"63-refining",
+     "zeros",
+     {{16000, 16000}, "", true, JpegMostScans - 1, testing::CraftedPass::RefiningRuns}},
+    {"63-ref-whole",
+     "zeros",
+     {{5200, 5200}, "", true, JpegMostScans - 1, testing::CraftedPass::RefiningRuns}},
+    {"flat-png-8kx2", "zeros", {{15360, 4320}, "flat-png"}},
+    {"flat-png-64k", "zeros", {{65535, 65535}, "flat-png"}},
 };
 
 const Series* FindSeries(const QString& name) {
@@ -151,9 +171,20 @@ QByteArray HugeWaveHead() {
 bool WritePicture(const QString& path, const Picture& picture) {
     if (QByteArray(picture.format) == "convert")
         return testing::WriteProgressiveJpeg(path, testing::Quarters(picture.size), "1x1");
+    if (QByteArray(picture.format) == "flat-png") {
+        const std::vector<uint8_t> png = testing::FlatPng(picture.size.width(), picture.size.height());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char*>(png.data()),
+                                                             qint64(png.size())) == qint64(png.size());
+    }
     if (*picture.format) return testing::WriteQuarters(path, picture.size, picture.format, picture.progressive);
-    const QByteArray bytes =
-        testing::JpegClaiming(picture.size, testing::JpegCoding::Progressive, testing::JpegColours::FullResolution);
+    QByteArray bytes = testing::JpegClaiming(picture.size, testing::JpegCoding::Progressive,
+                                             testing::JpegColours::FullResolution);
+    if (picture.passes > 0) {
+        const std::vector<uint8_t> crafted = testing::CraftedProgressiveJpeg(
+            picture.size.width(), picture.size.height(), picture.passes, picture.pass);
+        bytes = QByteArray(reinterpret_cast<const char*>(crafted.data()), qsizetype(crafted.size()));
+    }
     QFile file(path);
     return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }

@@ -24,8 +24,12 @@ void BoardPresenter::BackgroundPaint() {
     board->SetPicture(QPixmap::fromImage(TableLook(tableShown_.Picture, tableShown_.Tiled, board->size())));
 }
 
-std::optional<QSize> BoardPresenter::BackgroundTooLarge() const {
-    return tablePicture_.TooLarge();
+std::optional<PictureRefusal> BoardPresenter::BackgroundRefusal() const {
+    return tablePicture_.Refusal();
+}
+
+std::optional<PictureRefusal> BoardPresenter::NewBackgroundRefusal() const {
+    return tablePicture_.NewRefusal();
 }
 
 } // namespace zarle

@@ -3,6 +3,7 @@
 #include "persistence/profiles/Profiles.h"
 #include "engine/Utilities.h"
 #include "base/text/VbText.h"
+#include "board/looks/PictureProblems.h"
 #include "platform/pictures/Pictures.h"
 
 #include <algorithm>
@@ -13,8 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int InvalidPicture = 481;
-constexpr int OutOfMemory = 7;
 constexpr int FileAccessError = 75;
 constexpr int ExplanationFirst = 32;
 constexpr int ExplanationLast = 34;
@@ -65,7 +64,8 @@ void Backgrounds::backgrounds(int keyCode) {
     if (profile_.BackIdx != profile_.BackCount + 1) {
         p_.Board.BackgroundPaint();
         // The table keeps the picture it showed; the player learns why this one does not show.
-        if (const std::optional<QSize> size = p_.Board.BackgroundTooLarge()) ReportTooLarge(*size);
+        if (const std::optional<PictureRefusal> refused = p_.Board.BackgroundRefusal())
+            TellPictureRefused(p_.Box, *refused);
     } else {
         p_.Board.Model().EditWindow().BackColor = profile_.MatColor;
         p_.Board.Present();
@@ -88,12 +88,8 @@ void Backgrounds::AddBackground() {
     if (title.empty()) return;
     const PictureRead read =
         ListedPictureName(title) ? ReadPicture(QString::fromStdString(source.string())) : PictureRead{};
-    if (read.Fault == PictureFault::TooLarge) {
-        ReportTooLarge(read.FileSize);
-        return;
-    }
     if (read.Picture.isNull()) {
-        ReportProblem(InvalidPicture, "Invalid picture");
+        TellPictureRefused(p_.Box, {read.Fault, read.FileSize});
         return;
     }
     const fs::path target = folder / title;
@@ -101,7 +97,7 @@ void Backgrounds::AddBackground() {
         std::error_code error;
         fs::create_directories(folder, error);
         if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, error)) {
-            ReportProblem(FileAccessError, "Path/File access error");
+            ReportPictureProblem(p_.Box, FileAccessError, "Path/File access error");
             return;
         }
     }
@@ -111,16 +107,6 @@ void Backgrounds::AddBackground() {
     // One before the added picture: the step below lands on it.
     profile_.BackIdx = static_cast<int16_t>(found - list.begin());
     backgrounds(KeyDown);
-}
-
-void Backgrounds::ReportTooLarge(QSize size) {
-    ReportProblem(OutOfMemory, "Picture too large (" + CStr(size.width()) + " x " + CStr(size.height()) + " pixels)");
-}
-
-void Backgrounds::ReportProblem(int number, const std::string& description) {
-    const std::string crlf(CRLF);
-    p_.Box.MsgBox("Here's the problem:" + crlf + "Error " + CStr(number) + crlf + ": " + description,
-                  MbExclamation, "");
 }
 
 } // namespace zarle

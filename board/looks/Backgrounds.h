@@ -54,9 +54,6 @@ class Backgrounds {
     int16_t LastBackShown() const { return lastBackShown_; }
 
   private:
-    void ReportProblem(int number, const std::string& description);
-    void ReportTooLarge(QSize size);
-
     GameState& g_;
     ProfileState& profile_;
     BackgroundsParts p_;

@@ -40,12 +40,13 @@ const QImage& TablePicture::Load(const std::filesystem::path& file) {
     const QString path = QString::fromStdString(file.string());
     const QFileInfo info(path);
     const qint64 stamp = info.exists() ? info.lastModified().toMSecsSinceEpoch() ^ info.size() : -1;
-    if (path != path_ || stamp != stamp_) {
+    readAnew_ = path != path_ || stamp != stamp_;
+    if (readAnew_) {
         path_ = path;
         stamp_ = stamp;
         PictureRead read = stamp < 0 ? PictureRead{} : ReadPicture(path);
         picture_ = std::move(read.Picture);
-        tooLarge_ = read.Fault == PictureFault::TooLarge ? std::optional<QSize>(read.FileSize) : std::nullopt;
+        refusal_ = RefusalOf(read);
     }
     return picture_;
 }

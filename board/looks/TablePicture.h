@@ -3,6 +3,8 @@
 // board's top-left corner when its name begins with "TILE" (in any case), else stretched over the
 // whole board.
 
+#include "board/looks/PictureProblems.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -34,14 +36,17 @@ class TablePicture {
   public:
     // Null when the file is missing, is no picture or is too large to read.
     const QImage& Load(const std::filesystem::path& file);
-    // The picture's size as its file gives it, when the last file loaded was too large to read.
-    std::optional<QSize> TooLarge() const { return tooLarge_; }
+    // Why the last file loaded shows no picture; nothing when it shows, is missing or is broken.
+    std::optional<PictureRefusal> Refusal() const { return refusal_; }
+    // The same, only when the last Load read the file rather than keeping what it had read.
+    std::optional<PictureRefusal> NewRefusal() const { return readAnew_ ? refusal_ : std::nullopt; }
 
   private:
     QString path_;
     qint64 stamp_ = -1;
     QImage picture_;
-    std::optional<QSize> tooLarge_;
+    std::optional<PictureRefusal> refusal_;
+    bool readAnew_ = false;
 };
 
 } // namespace zarle

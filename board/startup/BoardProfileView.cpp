@@ -1,5 +1,6 @@
 #include "board/startup/BoardProfileView.h"
 
+#include "board/looks/PictureProblems.h"
 #include "rendering/model/VbRound.h"
 #include "rendering/cards/clsDLL.h"
 #include "platform/dialogs/CommonDialog.h"
@@ -125,8 +126,12 @@ void BoardProfileView::ScaleAvatar(std::string_view fileName) {
     board_.ScaleAvatar(fileName);
 }
 
+// The profile's background, at start and for another player: the player learns why it does not
+// show, once while its file stays the same.
 void BoardProfileView::BackgroundPaint() {
     board_.BackgroundPaint();
+    if (const std::optional<PictureRefusal> refused = board_.NewBackgroundRefusal())
+        TellPictureRefused(box_, *refused);
 }
 
 void BoardProfileView::ClearBackgroundPicture() {

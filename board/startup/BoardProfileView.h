@@ -9,8 +9,9 @@ namespace zarle {
 
 class BoardProfileView final : public ProfileView {
   public:
-    BoardProfileView(GameState& game, BoardPresenter& board, BoardSurface& surface, CardPictureBank& pictures)
-        : game_(game), board_(board), surface_(surface), pictures_(pictures) {}
+    BoardProfileView(GameState& game, BoardPresenter& board, BoardSurface& surface, CardPictureBank& pictures,
+                     MessageBoxPort& box)
+        : game_(game), board_(board), surface_(surface), pictures_(pictures), box_(box) {}
 
     void SetCaption(ControlId control, std::string_view text) override;
     void SetVisible(ControlId control, bool visible) override;
@@ -58,6 +59,7 @@ class BoardProfileView final : public ProfileView {
     BoardPresenter& board_;
     BoardSurface& surface_;
     CardPictureBank& pictures_;
+    MessageBoxPort& box_;
 };
 
 } // namespace zarle

@@ -1,6 +1,7 @@
 // Our reader of progressive JPEGs on a file's bytes, at the number of eighths the first byte picks:
 // it decodes or declines, never reads past the bytes, never keeps more than its limit, and a
-// picture it decodes fills every row of its size.
+// picture it decodes fills every row of its size. Its work goes with the bytes, not with the size
+// the frame claims: the seeds slow- are files of a few kilobytes that once took seconds.
 
 #include "platform/pictures/ProgressiveJpeg.h"
 
@@ -11,7 +12,10 @@
 
 namespace {
 
-constexpr int64_t KeptLimit = 16 * 1024 * 1024;
+// Enough for a frame of 5000x5000 at an eighth, small enough that rendering the largest picture it
+// keeps, and refining every block of it in each of the passes a file may have, take a fraction of
+// the time one input may take under the sanitizers.
+constexpr int64_t KeptLimit = 4 * 1024 * 1024;
 constexpr int64_t LargestPicture = 4096 * 4096;
 
 void Check(bool holds) {

@@ -98,9 +98,24 @@ bool JpegReader::ReadSegment(std::vector<uint8_t>& segment) {
     return true;
 }
 
+int JpegReader::CountScans(int most) {
+    int scans = 0;
+    std::vector<uint8_t> segment;
+    while (scans <= most) {
+        const int marker = NextMarker();
+        if (marker < 0 || marker == JpegMarkerEoi) break;
+        if (IsJpegStandAlone(marker)) continue;
+        if (!ReadSegment(segment)) break;
+        if (marker == JpegMarkerSos) ++scans;
+    }
+    return scans;
+}
+
 void JpegReader::StartData() {
     bits_ = 0;
     bitCount_ = 0;
+    madeUp_ = 0;
+    pastData_ = false;
     stop_ = Reading;
 }
 
@@ -124,6 +139,7 @@ void JpegReader::Fill() {
                 }
             }
         }
+        if (stop_ != Reading) madeUp_ += 8;
         bits_ |= uint64_t(b) << (56 - bitCount_);
         bitCount_ += 8;
     }
@@ -132,6 +148,10 @@ void JpegReader::Fill() {
 void JpegReader::Drop(int n) {
     bits_ <<= n;
     bitCount_ -= n;
+    if (bitCount_ < madeUp_) {
+        pastData_ = true;
+        madeUp_ = bitCount_;
+    }
 }
 
 int JpegReader::GetBits(int n) {
@@ -161,6 +181,7 @@ int JpegReader::Decode(const JpegHuffman& table) {
 void JpegReader::Restart() {
     bits_ = 0;
     bitCount_ = 0;
+    madeUp_ = 0;
     if (stop_ == Reading) stop_ = NextMarker();
     if (IsJpegRestart(stop_)) stop_ = Reading;
 }

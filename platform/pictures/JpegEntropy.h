@@ -12,9 +12,26 @@ namespace zarle {
 
 inline constexpr int JpegTables = 4;
 
+// The most passes (scans) a JPEG may come in; a file with more is refused. Each pass runs over the
+// whole picture, so the work of reading a file grows with its passes times the size it claims, not
+// with its bytes. The common encoders write 10 passes (6 for grey), photo editors 3 to 5, and those
+// that search for the smallest file a few more: six times as many keeps the largest picture a file
+// may claim to a fraction of a second's work.
+inline constexpr int JpegMostScans = 64;
+
+inline constexpr int JpegMarkerSoi = 0xD8;
+inline constexpr int JpegMarkerEoi = 0xD9;
+inline constexpr int JpegMarkerSos = 0xDA;
+inline constexpr int JpegMarkerTem = 0x01;
+
 // The markers that end each restart interval of the data.
 constexpr bool IsJpegRestart(int marker) {
     return marker >= 0xD0 && marker <= 0xD7;
+}
+
+// The markers that stand alone, with no segment.
+constexpr bool IsJpegStandAlone(int marker) {
+    return IsJpegRestart(marker) || marker == JpegMarkerSoi || marker == JpegMarkerTem;
 }
 
 // A Huffman table: codes of up to FastBits bits are looked up at once, longer ones by length.
@@ -61,12 +78,18 @@ class JpegReader {
     // are zeros.
     void StartData();
     int GetBits(int n);
+    // Whether bits past the end of the data were taken: what they gave was made up.
+    bool PastData() const { return pastData_; }
     // A symbol of the table; -1 for bits that are no code of it.
     int Decode(const JpegHuffman& table);
     // At the end of a restart interval: the data starts again after the restart marker.
     void Restart();
     // At the pass's end: the marker that ended its data is the next one NextMarker gives.
     void EndData();
+
+    // The passes from here to the end of the picture, their data passed over; it stops counting,
+    // and reading, once they are more than `most`.
+    int CountScans(int most);
 
   private:
     void Fill();
@@ -79,6 +102,8 @@ class JpegReader {
     bool fileEnded_ = false;
     uint64_t bits_ = 0; // read ahead, in the top bits
     int bitCount_ = 0;
+    int madeUp_ = 0; // of bitCount_, the zeros past the end of the data, at the bottom
+    bool pastData_ = false;
     int stop_ = Reading; // what ended the data: Reading, -1 the file's end, or a marker
     int pending_ = -1;   // a marker met in the data, for NextMarker
 };

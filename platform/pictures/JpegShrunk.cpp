@@ -1,5 +1,6 @@
 #include "platform/pictures/JpegShrunk.h"
 
+#include "platform/pictures/PictureHeaders.h"
 #include "platform/pictures/ProgressiveJpeg.h"
 
 #include <QFile>
@@ -9,10 +10,7 @@ namespace zarle {
 std::optional<QImage> ReadJpegShrunk(const QString& path, int eighths, qint64 keptLimit) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    ProgressiveJpeg jpeg([&file](uint8_t* into, size_t most) {
-        const qint64 read = file.read(reinterpret_cast<char*>(into), static_cast<qint64>(most));
-        return read > 0 ? static_cast<size_t>(read) : size_t(0);
-    });
+    ProgressiveJpeg jpeg(FileBytes(file));
     if (!jpeg.Decode(eighths, keptLimit)) return std::nullopt;
     QImage picture(jpeg.Width(), jpeg.Height(), QImage::Format_RGB32);
     if (picture.isNull()) return std::nullopt;

@@ -8,49 +8,67 @@ namespace zarle {
 
 namespace {
 
-// Enough of a JPEG to pass its tables and comments and reach its frame header.
-constexpr qint64 JpegHeadBytes = 256 * 1024;
 constexpr qint64 BlockBytes = 8 * 8 * 2;
 constexpr qint64 GifHeadBytes = 10; // signature, version, width and height
 
-bool IsFrameMarker(unsigned char marker) {
+bool IsFrameMarker(int marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
-bool IsProgressiveMarker(unsigned char marker) {
+bool IsProgressiveMarker(int marker) {
     return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+}
+
+// Precision, height, width, then three bytes for each component: its id, its sampling, its table.
+std::optional<JpegFrame> FrameOf(int marker, const std::vector<uint8_t>& s) {
+    if (s.size() < 6) return std::nullopt;
+    const int components = s[5];
+    if (s.size() < 6 + 3 * size_t(components)) return std::nullopt;
+    JpegFrame frame{IsProgressiveMarker(marker), 0, QSize((s[3] << 8) | s[4], (s[1] << 8) | s[2]), {}, 0};
+    for (int c = 0; c < components; ++c) {
+        const uint8_t sampling = s[7 + 3 * size_t(c)];
+        frame.Components.push_back({std::max(1, sampling >> 4), std::max(1, sampling & 0x0F)});
+    }
+    return frame;
 }
 
 } // namespace
 
+JpegReader::Read FileBytes(QFile& file) {
+    return [&file](uint8_t* into, size_t most) {
+        const qint64 read = file.read(reinterpret_cast<char*>(into), static_cast<qint64>(most));
+        return read > 0 ? static_cast<size_t>(read) : size_t(0);
+    };
+}
+
 std::optional<JpegFrame> ReadJpegFrame(const QString& path) {
-    const std::optional<FileHead> head = ReadFileHead(path, JpegHeadBytes);
-    if (!head) return std::nullopt;
-    const QByteArray& b = head->Bytes;
-    const auto byte = [&b](qsizetype at) { return static_cast<unsigned char>(b[at]); };
-    const auto word = [&byte](qsizetype at) { return (byte(at) << 8) | byte(at + 1); };
-    if (b.size() < 2 || byte(0) != 0xFF || byte(1) != 0xD8) return std::nullopt;
-    qsizetype at = 2; // past the start-of-image marker
-    while (at + 4 <= b.size() && byte(at) == 0xFF) {
-        const unsigned char marker = byte(at + 1);
-        if (!IsFrameMarker(marker)) {
-            at += 2 + word(at + 2);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    JpegReader in(FileBytes(file));
+    if (in.Byte() != 0xFF || in.Byte() != JpegMarkerSoi) return std::nullopt;
+    std::optional<JpegFrame> frame;
+    std::vector<uint8_t> segment;
+    for (;;) {
+        const int marker = in.NextMarker();
+        if (marker < 0 || marker == JpegMarkerEoi) return frame;
+        if (IsJpegStandAlone(marker)) continue;
+        if (!in.ReadSegment(segment)) return frame;
+        if (!frame) {
+            if (IsFrameMarker(marker)) frame = FrameOf(marker, segment);
+            if (!frame && marker == JpegMarkerSos) return std::nullopt;
             continue;
         }
-        // Precision, height, width, then three bytes for each component.
-        const qsizetype data = at + 4;
-        if (data + 6 > b.size()) return std::nullopt;
-        const int height = word(data + 1);
-        const int width = word(data + 3);
-        const int components = byte(data + 5);
-        if (data + 6 + 3 * components > b.size()) return std::nullopt;
-        JpegFrame frame{IsProgressiveMarker(marker), 0, QSize(width, height), {}};
-        for (int c = 0; c < components; ++c)
-            frame.Components.push_back({std::max(1, byte(data + 7 + 3 * c) >> 4), std::max(1, byte(data + 7 + 3 * c) & 0x0F)});
-        if (frame.Progressive) frame.WholePictureBytes = JpegBlocks(width, height, frame.Components) * BlockBytes;
+        if (marker != JpegMarkerSos) continue;
+        // A first pass over every component is the whole picture, sequential.
+        const bool inPasses = frame->Progressive || segment.empty() || segment[0] < frame->Components.size();
+        frame->Scans = 1;
+        if (inPasses) {
+            frame->WholePictureBytes =
+                JpegBlocks(frame->Size.width(), frame->Size.height(), frame->Components) * BlockBytes;
+            frame->Scans += in.CountScans(JpegMostScans - 1);
+        }
         return frame;
     }
-    return std::nullopt;
 }
 
 std::optional<QSize> ReadGifScreen(const QString& path) {

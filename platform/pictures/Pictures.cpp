@@ -21,6 +21,13 @@ namespace {
 
 constexpr int ScreenBytesPerPixel = 4;
 constexpr int WholeEighths = 8;
+// The most pixels of a PNG, twice an 8K wallpaper's. It is shrunk while it is decoded, but its
+// decoding still takes every row of its whole size (up to a second for this many), which half a
+// megabyte of one colour may claim up to 65535x65535: twenty seconds' work.
+constexpr qint64 LargestPngPixels = 2 * qint64(7680) * 4320;
+// The passes the common encoders stay within. The picture reader's work goes with a file's passes
+// times the size its frame claims, ours with its bytes: a progressive JPEG in more passes is ours.
+constexpr int CommonScans = 16;
 // Where no screen answers (a program without windows yet).
 constexpr QSize CommonScreen(1920, 1200);
 
@@ -62,10 +69,10 @@ qint64 ShrunkJpegBytes(const JpegFrame& jpeg, QSize target, int eighths) {
     return PixelBytes(decoded) + std::max(kept, smoothed ? PixelBytes(target) : 0);
 }
 
-// A progressive JPEG that the picture reader would take too much memory for, read by our own at
-// the most eighths of its size that fit, the fewest that reach `target` at best: a picture larger
-// than the screen shows a little softer rather than not at all. Nothing when our reader does not
-// take the file.
+// A progressive JPEG that the picture reader would take too much memory or work for, read by our
+// own at the most eighths of its size that fit, the fewest that reach `target` at best: a picture
+// larger than the screen shows a little softer rather than not at all. Nothing when our reader
+// does not take the file.
 std::optional<PictureRead> ReadProgressiveShrunk(const QString& path, const JpegFrame& jpeg, QSize target,
                                                  PictureRead read) {
     int eighths = EighthsFor(jpeg.Size, target);
@@ -106,6 +113,10 @@ PictureRead ReadPicture(const QString& path, QSize within) {
     }
     const QSize target = Fitted(full, within);
     const QByteArray format = reader.format();
+    if (format == "png" && qint64(full.width()) * full.height() > LargestPngPixels) {
+        read.Fault = PictureFault::TooLarge;
+        return read;
+    }
     if (format == "png" && target != full) {
         if (std::optional<QImage> shrunk = ReadPngShrunk(path, target)) {
             read.Picture = std::move(*shrunk);
@@ -113,9 +124,16 @@ PictureRead ReadPicture(const QString& path, QSize within) {
         }
     }
     const std::optional<JpegFrame> jpeg = format == "jpeg" ? ReadJpegFrame(path) : std::nullopt;
-    if (ReadingBytes(jpeg, full, target) > PictureReadingBytes) {
-        if (jpeg && jpeg->Progressive)
-            if (std::optional<PictureRead> shrunk = ReadProgressiveShrunk(path, *jpeg, target, read)) return *shrunk;
+    // Each pass takes work by the size the file claims, however few its bytes.
+    if (jpeg && jpeg->Scans > JpegMostScans) {
+        read.Fault = PictureFault::TooManyPasses;
+        return read;
+    }
+    const bool tooLarge = ReadingBytes(jpeg, full, target) > PictureReadingBytes;
+    if (jpeg && jpeg->Progressive && (tooLarge || jpeg->Scans > CommonScans))
+        if (std::optional<PictureRead> shrunk = ReadProgressiveShrunk(path, *jpeg, target, read))
+            return *shrunk;
+    if (tooLarge) {
         read.Fault = PictureFault::TooLarge;
         return read;
     }
@@ -123,6 +141,11 @@ PictureRead ReadPicture(const QString& path, QSize within) {
     read.Picture = reader.read();
     if (read.Picture.isNull()) read.Fault = PictureFault::Unreadable;
     return read;
+}
+
+bool InTooManyPasses(const QString& path) {
+    const std::optional<JpegFrame> jpeg = ReadJpegFrame(path);
+    return jpeg && jpeg->Scans > JpegMostScans;
 }
 
 QPixmap LoadPicture(const QString& path, QSize within) {

@@ -22,7 +22,14 @@ void LimitPictureMemory();
 // The largest picture any screen of this computer shows whole, in pixels.
 QSize ScreenPictureSize();
 
-enum class PictureFault { None, Unreadable, TooLarge };
+enum class PictureFault {
+    None,
+    Unreadable,
+    TooLarge,
+    // A JPEG in more passes than any picture comes in (JpegMostScans): it would take a reader work by
+    // the size it claims for every pass, however few its bytes.
+    TooManyPasses,
+};
 
 struct PictureRead {
     QImage Picture;
@@ -33,9 +40,13 @@ struct PictureRead {
 // A picture larger than `within` (empty: ScreenPictureSize()) comes shrunk to fit inside it, keeping
 // its proportions; JPEG and PNG are shrunk while they are decoded, so a photo or wallpaper never
 // takes its whole size in memory. A progressive JPEG that would take more than PictureReadingMb
-// comes at the most eighths of its size that fit, so it may come smaller than `within`.
-// TooLarge: the file's picture cannot be read within PictureReadingMb, even shrunk.
+// comes at the most eighths of its size that fit, so it may come smaller than `within`; so does one
+// in more passes than the common encoders write, so that its work goes with its bytes.
+// TooLarge: the file's picture cannot be read within PictureReadingMb, even shrunk, or is a PNG of
+// more than twice an 8K wallpaper's pixels.
 PictureRead ReadPicture(const QString& path, QSize within = {});
+// Whether ReadPicture refuses the file as TooManyPasses, found without decoding it.
+bool InTooManyPasses(const QString& path);
 // A null picture when the file is missing, not a picture or too large, as above.
 QPixmap LoadPicture(const QString& path, QSize within = {});
 // The picture stretched to the size given, in pixels; null as above.

@@ -24,13 +24,9 @@ constexpr std::array<uint8_t, Coefficients> NaturalOrder{
 
 constexpr int MarkerSof2 = 0xC2;
 constexpr int MarkerDht = 0xC4;
-constexpr int MarkerSoi = 0xD8;
-constexpr int MarkerEoi = 0xD9;
-constexpr int MarkerSos = 0xDA;
 constexpr int MarkerDqt = 0xDB;
 constexpr int MarkerDri = 0xDD;
 constexpr int MarkerAdobe = 0xEE;
-constexpr int MarkerTem = 0x01;
 
 bool IsFrame(int marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != MarkerDht && marker != 0xC8 && marker != 0xCC;
@@ -322,6 +318,7 @@ struct ProgressiveJpeg::State {
         const int size = In.Decode(Dc[size_t(c.DcTable)]);
         if (size < 0 || size > 15) return false;
         const int difference = size ? JpegExtend(In.GetBits(size), size) : 0;
+        if (In.PastData()) return false;
         c.DcPrediction = static_cast<int>(uint32_t(c.DcPrediction) + uint32_t(difference));
         KeptOfBlock(c, block)[0] = static_cast<int16_t>(uint32_t(c.DcPrediction) << Al);
         return true;
@@ -347,7 +344,9 @@ struct ProgressiveJpeg::State {
             if (size) {
                 z += run;
                 if (z > Se) return false;
-                SetCoefficient(c, block, z, static_cast<int>(uint32_t(JpegExtend(In.GetBits(size), size)) << Al));
+                const int value = JpegExtend(In.GetBits(size), size);
+                if (In.PastData()) return false;
+                SetCoefficient(c, block, z, static_cast<int>(uint32_t(value) << Al));
             } else if (run == 15) {
                 z += 15;
             } else {
@@ -370,6 +369,7 @@ struct ProgressiveJpeg::State {
                 int value = 0;
                 if (symbol & 15) {
                     value = In.GetBits(1) ? p1 : -p1;
+                    if (In.PastData()) return false;
                 } else if (run != 15) {
                     EobRun = (1 << run) + In.GetBits(run);
                     break;
@@ -411,20 +411,62 @@ struct ProgressiveJpeg::State {
         EobRun = 0;
     }
 
-    // One pass; a code that is no code of its table ends it where it stands.
+    // One pass; a code that is no code of its table ends it where it stands, and so does the end of
+    // its data: a pass costs what its bytes hold, whatever size the frame claims.
     void DecodeScan() {
         In.StartData();
         StartInterval();
         const bool alone = InScan.size() == 1;
         const int units = alone ? InScan[0]->Grid.CodedAcross * InScan[0]->Grid.CodedDown : UnitsAcross * UnitsDown;
-        for (int unit = 0; unit < units; ++unit) {
+        for (int unit = 0; unit < units;) {
             if (RestartInterval > 0 && unit > 0 && unit % RestartInterval == 0) {
                 In.Restart();
                 StartInterval();
             }
-            if (!DecodeUnit(unit, alone)) break;
+            const int intervalEnd =
+                RestartInterval > 0
+                    ? int(std::min<int64_t>(units, (int64_t(unit) / RestartInterval + 1) * RestartInterval))
+                    : units;
+            if (const int passed = PassEmptyBlocks(unit, intervalEnd)) {
+                unit += passed;
+                continue;
+            }
+            if (!DecodeUnit(unit, alone) || In.PastData()) break;
+            ++unit;
         }
         In.EndData();
+    }
+
+    // A run of empty blocks codes a few bits for thousands of blocks. Of those from `unit` on, up to
+    // `end`, it passes over those that take no bits: every one in a first pass over the higher
+    // frequencies, those with no coefficient of the band yet in a refinement. How many it passed.
+    int PassEmptyBlocks(int unit, int end) {
+        if (EobRun == 0 || (Kind != Pass::AcFirst && Kind != Pass::AcRefine)) return 0;
+        const int most = std::min(EobRun, end - unit);
+        const int passed = Kind == Pass::AcRefine ? BlocksOutsideBand(*InScan[0], unit, most) : most;
+        EobRun -= passed;
+        return passed;
+    }
+
+    // Of `most` blocks of a pass over the component alone, from `unit` on, how many come before the
+    // first with a coefficient of the band; a row of blocks at a time.
+    int BlocksOutsideBand(const Component& c, int unit, int most) const {
+        const uint64_t upTo = Se == Coefficients - 1 ? ~uint64_t(0) : (uint64_t(1) << (Se + 1)) - 1;
+        const uint64_t band = upTo & ~((uint64_t(1) << Ss) - 1);
+        const int across = c.Grid.CodedAcross;
+        int passed = 0;
+        while (passed < most) {
+            const int at = unit + passed;
+            const int column = at % across;
+            const int inRow = std::min(most - passed, across - column);
+            const uint64_t* nonzero =
+                &c.Nonzero[size_t(at / across) * size_t(c.Grid.Across) + size_t(column)];
+            int quiet = 0;
+            while (quiet < inRow && (nonzero[quiet] & band) == 0) ++quiet;
+            passed += quiet;
+            if (quiet < inRow) break;
+        }
+        return passed;
     }
 
     bool DecodeUnit(int unit, bool alone) {
@@ -479,13 +521,13 @@ ProgressiveJpeg::~ProgressiveJpeg() = default;
 bool ProgressiveJpeg::Decode(int eighths, int64_t keptLimit) {
     State& s = *s_;
     s.Eighths = std::clamp(eighths, 1, BlockSide);
-    if (s.In.Byte() != 0xFF || s.In.Byte() != MarkerSoi) return false;
+    if (s.In.Byte() != 0xFF || s.In.Byte() != JpegMarkerSoi) return false;
     int scans = 0;
     std::vector<uint8_t> segment;
     for (;;) {
         const int marker = s.In.NextMarker();
-        if (marker < 0 || marker == MarkerEoi) break;
-        if (IsJpegRestart(marker) || marker == MarkerSoi || marker == MarkerTem) continue;
+        if (marker < 0 || marker == JpegMarkerEoi) break;
+        if (IsJpegStandAlone(marker)) continue;
         if (!s.In.ReadSegment(segment)) break;
         bool fine = true;
         if (marker == MarkerDht) fine = ReadHuffmanTables(segment, s.Dc, s.Ac);
@@ -497,7 +539,9 @@ bool ProgressiveJpeg::Decode(int eighths, int64_t keptLimit) {
             if (s.Framed) break;
             if (marker != MarkerSof2 || !s.ReadFrame(segment, keptLimit)) return false;
         }
-        if (marker == MarkerSos) {
+        if (marker == JpegMarkerSos) {
+            // More passes than any picture has.
+            if (scans == JpegMostScans) return false;
             fine = s.Framed && s.ReadScan(segment);
             if (fine) {
                 s.DecodeScan();

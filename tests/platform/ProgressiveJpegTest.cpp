@@ -3,9 +3,11 @@
 // no whole number of blocks. A file cut short gives what its passes so far hold, a spoiled one a
 // picture or none and never a crash, and a picture whose coefficients pass the limit is not read.
 
-#include "platform/pictures/JpegShrunk.h"
 #include "platform/pictures/ProgressiveJpeg.h"
+#include "platform/pictures/JpegEntropy.h"
+#include "platform/pictures/JpegShrunk.h"
 
+#include "tests/support/CraftedJpeg.h"
 #include "tests/support/qt/ClaimingPictures.h"
 
 #include <QFile>
@@ -157,6 +159,46 @@ TEST_F(ProgressiveJpegReader, APictureWhoseCoefficientsPassTheLimitIsNotRead) {
     EXPECT_TRUE(Decoded(bytes, 2, kept).has_value());
     EXPECT_FALSE(Decoded(bytes, 2, kept - 1).has_value());
     EXPECT_FALSE(Decoded(bytes, 3, kept).has_value());
+}
+
+// Made files: a pass whose data has run out ends and makes nothing up, however large its frame;
+// a file in more passes than any picture comes in is refused, one at the limit read.
+TEST(ProgressiveJpegBounds, APassEndsWithItsDataAndTheFileWithTheLimitOfPasses) {
+    using zarle::testing::CraftedPass;
+    using zarle::testing::CraftedProgressiveJpeg;
+    const auto bytes = [](const std::vector<uint8_t>& v) {
+        return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
+    };
+    const int limit = JpegMostScans;
+    const struct {
+        const char* what;
+        QByteArray file;
+        int eighths;
+        bool read;
+    } cases[] = {
+        {"a pass over the higher frequencies with no data",
+         bytes(CraftedProgressiveJpeg(64, 48, 1, CraftedPass::EmptyBand)), 8, true},
+        {"empty passes to the limit",
+         bytes(CraftedProgressiveJpeg(64, 48, limit - 1, CraftedPass::EmptyBand)), 8, true},
+        {"one pass past the limit", bytes(CraftedProgressiveJpeg(64, 48, limit, CraftedPass::EmptyBand)), 8,
+         false},
+        {"the 90 KB background of 9,000 empty passes over 16000x16000",
+         bytes(zarle::testing::FreezingBackgroundJpeg()), 1, false},
+        {"runs of empty blocks to the limit over 16000x16000",
+         bytes(CraftedProgressiveJpeg(16000, 16000, limit - 1, CraftedPass::BlockRuns)), 1, true},
+        {"refining runs to the limit over 16000x16000",
+         bytes(CraftedProgressiveJpeg(16000, 16000, limit - 1, CraftedPass::RefiningRuns)), 1, true},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QImage> read = Decoded(c.file, c.eighths);
+        ASSERT_EQ(read.has_value(), c.read) << c.what;
+        if (!read) continue;
+        // The one brightness code: mid grey everywhere.
+        int off = 0;
+        for (int y = 0; y < read->height(); y += 7)
+            for (int x = 0; x < read->width(); x += 7) off += std::abs(qGray(read->pixel(x, y)) - 128) > 1;
+        EXPECT_EQ(off, 0) << c.what << ": pixels that are no longer grey";
+    }
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "platform/fonts/PrivateFonts.h"
+#include "platform/pictures/JpegEntropy.h"
 #include "platform/pictures/Pictures.h"
 #include "platform/settings/Registry.h"
 #include "platform/shell/InstanceLock.h"
 
+#include "tests/support/CraftedJpeg.h"
+#include "tests/support/CraftedPng.h"
 #include "tests/support/qt/ClaimingPictures.h"
 
 #include <QFile>
@@ -170,5 +173,64 @@ TEST(Pictures, LargeOnesComeShrunkAndThoseBeyondReadingAreTooLarge) {
         EXPECT_TRUE(near(p.pixelColor(3 * p.width() / 4, p.height() / 4), Qt::green)) << c.what;
         EXPECT_TRUE(near(p.pixelColor(p.width() / 4, 3 * p.height() / 4), Qt::blue)) << c.what;
         EXPECT_TRUE(near(p.pixelColor(3 * p.width() / 4, 3 * p.height() / 4), Qt::yellow)) << c.what;
+    }
+}
+
+// Files made to take work or memory by the size their frame claims, not by their bytes: one in more
+// passes than any picture comes in is refused, whichever reader would decode it, and one at the
+// limit is read (by our own reader, whose work goes with the bytes); a sequential one that comes a
+// component at a time keeps every coefficient while it is read, and is refused as too large when
+// those would not fit. A PNG of one colour is read up to twice an 8K wallpaper's size.
+TEST(Pictures, FilesClaimingWorkBeyondTheirBytesAreRefused) {
+    using zarle::testing::CraftedPass;
+    using zarle::testing::CraftedProgressiveJpeg;
+    LimitPictureMemory();
+    QTemporaryDir dir;
+    const auto stored = [&dir](const char* name, const std::vector<uint8_t>& bytes) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) &&
+                    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) ==
+                        qint64(bytes.size()))
+            << name;
+        return path;
+    };
+    const int limit = JpegMostScans;
+    const struct {
+        const char* what;
+        QString path;
+        PictureFault fault;
+    } cases[] = {
+        {"the 90 KB background: 9,000 empty passes over 16000x16000",
+         stored("frozen.jpg", zarle::testing::FreezingBackgroundJpeg()), PictureFault::TooManyPasses},
+        {"one empty pass past the limit over 16000x16000",
+         stored("past.jpg", CraftedProgressiveJpeg(16000, 16000, limit)), PictureFault::TooManyPasses},
+        {"one refining pass past the limit over 5200x5200, which fits the picture reader's memory",
+         stored("past-whole.jpg", CraftedProgressiveJpeg(5200, 5200, limit, CraftedPass::RefiningRuns)),
+         PictureFault::TooManyPasses},
+        {"empty passes to the limit over 16000x16000",
+         stored("empty.jpg", CraftedProgressiveJpeg(16000, 16000, limit - 1)), PictureFault::None},
+        {"passes of runs of empty blocks to the limit over 16000x16000",
+         stored("runs.jpg", CraftedProgressiveJpeg(16000, 16000, limit - 1, CraftedPass::BlockRuns)),
+         PictureFault::None},
+        {"refining passes to the limit over 2400x2400, which fits the picture reader's memory",
+         stored("refining.jpg", CraftedProgressiveJpeg(2400, 2400, limit - 1, CraftedPass::RefiningRuns)),
+         PictureFault::None},
+        {"a sequential JPEG a component at a time claiming 8000x8000",
+         stored("components.jpg", zarle::testing::ComponentAtATimeJpeg(8000, 8000)), PictureFault::TooLarge},
+        // Every row is decoded: twice an 8K wallpaper's pixels are read, a few more are too many.
+        {"a PNG of one colour of 15360x4320",
+         stored("flat-8k-twice.png", zarle::testing::FlatPng(15360, 4320)), PictureFault::None},
+        {"a PNG of one colour of 11600x11600", stored("flat.png", zarle::testing::FlatPng(11600, 11600)),
+         PictureFault::TooLarge},
+    };
+    for (const auto& c : cases) {
+        const PictureRead read = ReadPicture(c.path, {1920, 1200});
+        EXPECT_EQ(read.Fault, c.fault) << c.what;
+        EXPECT_EQ(read.Picture.isNull(), c.fault != PictureFault::None) << c.what;
+        EXPECT_EQ(InTooManyPasses(c.path), c.fault == PictureFault::TooManyPasses) << c.what;
+        // Mid grey, as the one brightness code gives it; black, as the PNG's one colour.
+        const int grey = QFileInfo(c.path).suffix() == "png" ? 0 : 128;
+        if (!read.Picture.isNull()) EXPECT_NEAR(qGray(read.Picture.pixel(17, 23)), grey, 2) << c.what;
     }
 }

@@ -4,10 +4,13 @@
 // and again at the next start; Add Background takes them. A picture whose header claims more than
 // can be read is refused, added or stepped to, saying it is too large, and the table keeps the
 // picture it showed. Taken as an opponent's avatar, each shows in Opponents Setup, beside the
-// board and in Customize Comments.
+// board and in Customize Comments. A file of a few kilobytes in more passes than any picture comes
+// in, each over a huge frame, is refused at once wherever it is taken, saying it is no picture.
 
 #include "tests/support/board/MenuSteps.h"
 #include "tests/support/board/ProgramFolderFixture.h"
+#include "tests/support/CraftedJpeg.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/qt/ClaimingPictures.h"
 #include "tests/support/xscreen/PlayerSteps.h"
 
@@ -28,6 +31,8 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace zarle::test {
 namespace {
@@ -72,6 +77,17 @@ bool WriteClaimingTooMuch(const fs::path& file) {
 }
 
 const std::string TooLargeText = "Here's the problem:\r\nError 7\r\n: Picture too large (30000 x 30000 pixels)";
+const std::string InvalidPictureText = "Here's the problem:\r\nError 481\r\n: Invalid picture";
+
+// The background that held every start for five minutes: 90 KB, 9,000 empty passes over 16000x16000.
+bool WriteFreezing(const fs::path& file) {
+    testing::WriteBytes(file, testing::FreezingBackgroundJpeg());
+    return fs::file_size(file) > 0;
+}
+
+size_t CountShown(const std::vector<BoxShown>& shown, const std::string& text) {
+    return size_t(std::ranges::count_if(shown, [&](const BoxShown& box) { return box.Text == text; }));
+}
 
 bool Near(QColor shown, QColor expected) {
     return std::abs(shown.red() - expected.red()) < 40 && std::abs(shown.green() - expected.green()) < 40 &&
@@ -132,6 +148,14 @@ class LargePictures : public ProgramFolderTest {
         for (int step = 0; step <= Profile->BackCount && Listed(Profile->BackIdx) != file; ++step)
             XKeys({"Down"}, 300);
         ASSERT_EQ(Listed(Profile->BackIdx), file);
+    }
+
+    // The program started, the tip of the day closed and the table stepped to `file`.
+    void StartSteppedTo(const std::string& file) {
+        ASSERT_EQ(Start(), StartOutcome::Running);
+        FramedAndSettled(Board());
+        XCloseShownWindow("frmTip"); // the tip of the day, over the board at every start
+        StepTo(file);
     }
 
     // Options, Add Background, with `path` typed into its file dialog.
@@ -196,14 +220,19 @@ TEST_F(LargePictures, AddBackgroundTakesThemAndSaysWhenOneIsTooLarge) {
     }
 
     // Headers claiming 65000x65000 and 30000x30000: even an eighth of them is past what a picture
-    // may take.
+    // may take. The file of 9,000 passes would take minutes.
+    const std::vector<uint8_t> freezing = testing::FreezingBackgroundJpeg();
     const struct {
         const char* file;
         QByteArray bytes;
-        const char* claim;
-    } absurd[] = {{"claims_65000.jpg", testing::JpegClaiming({65000, 65000}), "65000 x 65000"},
+        std::string told;
+    } absurd[] = {{"claims_65000.jpg", testing::JpegClaiming({65000, 65000}),
+                   "Here's the problem:\r\nError 7\r\n: Picture too large (65000 x 65000 pixels)"},
                   {"claims_30000_progressive.jpg",
-                   testing::JpegClaiming({30000, 30000}, testing::JpegCoding::Progressive), "30000 x 30000"}};
+                   testing::JpegClaiming({30000, 30000}, testing::JpegCoding::Progressive), TooLargeText},
+                  {"many_passes.jpg",
+                   QByteArray(reinterpret_cast<const char*>(freezing.data()), qsizetype(freezing.size())),
+                   InvalidPictureText}};
     for (const auto& a : absurd) {
         QFile file(QString::fromStdString((outside / a.file).string()));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -212,7 +241,7 @@ TEST_F(LargePictures, AddBackgroundTakesThemAndSaysWhenOneIsTooLarge) {
         const int before = Profile->BackIdx;
         AddBackgroundTyping((outside / a.file).string());
         ASSERT_FALSE(Box.Shown.empty());
-        EXPECT_EQ(Box.Shown.back().Text, "Here's the problem:\r\nError 7\r\n: Picture too large (" + std::string(a.claim) + " pixels)") << a.file;
+        EXPECT_EQ(Box.Shown.back().Text, a.told) << a.file;
         EXPECT_FALSE(fs::exists(File("backgrounds") / a.file));
         EXPECT_EQ(Profile->BackIdx, before);
         ExpectQuartersShown("the table after the refusal");
@@ -225,10 +254,7 @@ TEST_F(LargePictures, SteppedToAPictureTooLargeTheTableKeepsItsPictureAndSaysWhy
     const LargePicture& before = Large[0];
     ASSERT_TRUE(Write(before, File("backgrounds") / before.file));
     ASSERT_TRUE(WriteClaimingTooMuch(File("backgrounds") / "b_claims_30000.jpg"));
-    ASSERT_EQ(Start(), StartOutcome::Running);
-    FramedAndSettled(Board());
-    XCloseShownWindow("frmTip"); // the tip of the day, over the board at every start
-    StepTo(before.file);
+    StartSteppedTo(before.file);
     ExpectQuartersShown(before.file);
     Box.Shown.clear();
     XKeys({"Down"}, 300);
@@ -238,6 +264,64 @@ TEST_F(LargePictures, SteppedToAPictureTooLargeTheTableKeepsItsPictureAndSaysWhy
     EXPECT_EQ(Box.Shown[0].Text, TooLargeText);
     XKeys({"Down"}, 300);
     EXPECT_NE(Listed(Profile->BackIdx), "b_claims_30000.jpg");
+}
+
+// Stepped to, the file of 9,000 passes is refused at once, saying it is no picture, and the table
+// keeps its picture; kept as the background, the next start shows the window as soon as ever,
+// says so again and shows the plain table.
+TEST_F(LargePictures, ABackgroundInMorePassesThanAnyPictureIsRefusedWhenSteppedToAndAtTheNextStart) {
+    const LargePicture& before = Large[0];
+    ASSERT_TRUE(Write(before, File("backgrounds") / before.file));
+    ASSERT_TRUE(WriteFreezing(File("backgrounds") / "b_many_passes.jpg"));
+    StartSteppedTo(before.file);
+    Box.Shown.clear();
+    XKeys({"Down"}, 300);
+    ASSERT_EQ(Listed(Profile->BackIdx), "b_many_passes.jpg");
+    ExpectQuartersShown("stepped to the file of 9,000 passes");
+    EXPECT_EQ(CountShown(Box.Shown, InvalidPictureText), 1u);
+    Close();
+
+    Box.Shown.clear();
+    ASSERT_EQ(Start(), StartOutcome::Running);
+    FramedAndSettled(Board());
+    EXPECT_EQ(Listed(Profile->BackIdx), "b_many_passes.jpg");
+    EXPECT_EQ(CountShown(Box.Shown, InvalidPictureText), 1u) << "at the next start";
+    EXPECT_TRUE(Table().isNull()) << "the table shows a picture at the next start";
+    XCloseShownWindow("frmTip");
+}
+
+// Added in Opponents Setup as the opponent's avatar, the file of 9,000 passes shows nothing, and
+// the board says once that it is no picture; kept for the opponent, the next start says so again.
+TEST_F(LargePictures, AnAvatarInMorePassesThanAnyPictureIsToldOnceAndAtTheNextStart) {
+    const fs::path outside = Root() / "Pictures";
+    fs::create_directories(outside);
+    ASSERT_TRUE(WriteFreezing(outside / "many_passes.jpg"));
+    ASSERT_EQ(Start(), StartOutcome::Running);
+    FramedAndSettled(Board());
+    XCloseShownWindow("frmTip"); // the tip of the day, over the board at every start
+    Box.Shown.clear();
+    // The box saying the picture is invalid, then "Save Settings?" as the window closes: yes.
+    Box.Answers = {AnswerOk, AnswerYes};
+    const ModalWatch<frmMulti> setup([&](frmMulti& setup) {
+        const ModalWatch<QFileDialog> pick(
+            [&](QFileDialog& dialog) { XPickFile(dialog, (outside / "many_passes.jpg").string()); });
+        XClick(*setup.Command1);
+        EXPECT_TRUE(pick.Ran()) << "Add new Avatar showed no file dialog";
+        EXPECT_TRUE(setup.imgOppAvatar->pixmap().isNull()) << "Opponents Setup shows a picture";
+        XClick(*setup.cmdDone);
+    });
+    XKeys({"F10"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return setup.Ran() && !QApplication::activeModalWidget(); }, 20000));
+    EXPECT_EQ(Game->SeatRec1.Avatar, "many_passes.jpg");
+    EXPECT_EQ(CountShown(Box.Shown, InvalidPictureText), 1u);
+    Close();
+
+    Box.Shown.clear();
+    ASSERT_EQ(Start(), StartOutcome::Running);
+    FramedAndSettled(Board());
+    EXPECT_EQ(Game->SeatRec1.Avatar, "many_passes.jpg");
+    EXPECT_EQ(CountShown(Box.Shown, InvalidPictureText), 1u) << "at the next start";
+    XCloseShownWindow("frmTip");
 }
 
 // Opponents Setup's Add new Avatar takes each picture, which shows in the avatar box and beside
