@@ -185,12 +185,17 @@ void XResize(QWidget& window, QSize size) {
 void XDrag(QPoint from, QPoint to, int settleMs) {
     const auto point = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
     // The window manager starts a move only once the pointer has moved a little with the button down.
+    // A window without a frame asks it to start from the application, which takes the press and the
+    // first move as they come and then a moment more; the move follows the pointer from there.
     const QPoint started = from + QPoint(12, 12);
+    const QPoint halfway = (started + to) / 2;
     XDo(QStringList{QStringLiteral("mousemove")} + point(from) +
-        QStringList{QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.2"),
-                    QStringLiteral("mousemove")} +
-        point(started) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mousemove")} +
-        point(to) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mouseup"), QStringLiteral("1")});
+            QStringList{QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.2"),
+                        QStringLiteral("mousemove")} +
+            point(started) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.6"), QStringLiteral("mousemove")} +
+            point(halfway) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mousemove")} +
+            point(to) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mouseup"), QStringLiteral("1")},
+        true);
     QTest::qWait(settleMs);
 }
 
