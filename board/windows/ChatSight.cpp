@@ -28,45 +28,33 @@ int SeatOf(ControlId id) {
     }
 }
 
-// What the player must see: the own piles, the other seats' side piles, the centers and the
-// stock, the message lines, the notices, the Deal button, the turn markers and the menu strip.
-bool Needed(ControlId id) {
+// What a control is to the chat window: one the player must see (the own piles, the other seats'
+// side piles, the centers and the stock, the message lines, the notices, the Deal button, the turn
+// markers and the menu strip) or one it may cover at a pinch; and whether it counts where the
+// layout has put it while it is hidden, since it comes and goes in play.
+struct Role {
+    bool Needed = false;
+    bool EvenHidden = false;
+};
+
+Role RoleOf(ControlId id, int players) {
+    if (const int seat = SeatOf(id)) {
+        const bool sidePile = id.family == Ctl::Stack || (id.family != Ctl::Label3 && id.index == 1);
+        return {seat == 1 || sidePile, seat <= players};
+    }
     switch (id.family) {
-    case Ctl::Picture1:
-    case Ctl::Picture2:
-    case Ctl::Picture3: return id.index == 1;
-    case Ctl::Stack: return SeatOf(id) >= 1;
-    case Ctl::Label3: return id.index == 0;
-    case Ctl::Picture7:
-    case Ctl::lblHoldCard:
+    case Ctl::Label9: return {true, id.index <= 4 || id.index - 2 <= players}; // 5 and 6 name seats 3 and 4
+    case Ctl::StatusMsg:
+    case Ctl::LabelPeek:
+    case Ctl::Command2:
+    case Ctl::ImgTurn1:
+    case Ctl::ImgTurn2:
+    case Ctl::picPanel: return {true, true};
     case Ctl::PicCenter:
     case Ctl::LblWild:
     case Ctl::Label1:
-    case Ctl::Label10:
-    case Ctl::Label9:
-    case Ctl::StatusMsg:
-    case Ctl::LabelPeek:
-    case Ctl::Command2:
-    case Ctl::ImgTurn1:
-    case Ctl::ImgTurn2:
-    case Ctl::picPanel: return true;
-    default: return false;
-    }
-}
-
-// Shown now, or bound to show in play where the layout has put it.
-bool InPlay(ControlId id, const Control& c, int players) {
-    if (c.Visible) return true;
-    if (const int seat = SeatOf(id)) return seat <= players;
-    switch (id.family) {
-    case Ctl::Label9: return id.index <= 4 || id.index - 2 <= players; // 5 and 6 name seats 3 and 4
-    case Ctl::StatusMsg:
-    case Ctl::LabelPeek:
-    case Ctl::Command2:
-    case Ctl::ImgTurn1:
-    case Ctl::ImgTurn2:
-    case Ctl::picPanel: return true;
-    default: return false;
+    case Ctl::Label10: return {true, false};
+    default: return {};
     }
 }
 
@@ -80,9 +68,10 @@ BoardSight SightOfBoard(const BoardModel& model, const QWidget& board, int playe
     if (inside.top() > sight.Frame.top())
         sight.Needed.emplace_back(sight.Frame.topLeft(), QPoint(sight.Frame.right(), inside.top() - 1));
     model.ForEachLoaded([&](ControlId id, ControlKind, const Control& c) {
-        if (!InPlay(id, c, players)) return;
+        const Role role = RoleOf(id, players);
+        if (!c.Visible && !role.EvenHidden) return;
         const QRect shown = ControlOnScreen(c, inside);
-        if (!shown.isEmpty()) (Needed(id) ? sight.Needed : sight.Shown).push_back(shown.marginsAdded(Clearance));
+        if (!shown.isEmpty()) (role.Needed ? sight.Needed : sight.Shown).push_back(shown.marginsAdded(Clearance));
     });
     return sight;
 }
