@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -39,6 +40,9 @@ constexpr int PhraseCount = 20;
 constexpr const char* SelectSound = "-Select Sound:";
 constexpr const char* SelectIcon = "-Select Icon:";
 constexpr const char* Refresh = "(refresh)";
+// How many of the program's last places of the window count as its own when the window system
+// tells them.
+constexpr size_t KeptPlaces = 8;
 
 bool EndsWithNoCase(const std::string& name, std::string_view ending) {
     return name.size() >= ending.size() &&
@@ -194,15 +198,18 @@ void frmChat::PlaceBesideBoard() {
     const QScreen* screen = board.screen();
     const QSize wanted(std::min(wanted_.width(), sight.Frame.width()), wanted_.height());
     const QRect place = ChatPlace(wanted, minimumSizeHint(), sight, screen ? screen->availableGeometry() : sight.Frame);
-    placedAt_ = place.topLeft();
+    placedAt_.push_back(place.topLeft());
+    if (placedAt_.size() > KeptPlaces) placedAt_.erase(placedAt_.begin());
     resize(place.size());
     move(place.topLeft());
 }
 
-// A move the program did not make is the player's.
+// A move to a place the program did not put the window is the player's. The window system tells
+// each place the program asked for, the last ones late on a busy machine.
 void frmChat::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (isVisible() && placedAt_ && pos() != *placedAt_) placedByPlayer_ = true;
+    if (isVisible() && !placedAt_.empty() && std::ranges::find(placedAt_, pos()) == placedAt_.end())
+        placedByPlayer_ = true;
 }
 
 void frmChat::ShowPhrases() {
@@ -366,8 +373,16 @@ void frmChat::resizeEvent(QResizeEvent* event) {
 }
 
 bool frmChat::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && parentWidget() && watched == parentWidget()->window() && isVisible())
-        PlaceBesideBoard();
+    // The board lays itself out anew as it takes its new size, after this filter: the window is
+    // placed once that is done, after the last of a run of sizes.
+    if (event->type() == QEvent::Resize && parentWidget() && watched == parentWidget()->window() && isVisible() &&
+        !placeQueued_) {
+        placeQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            placeQueued_ = false;
+            if (isVisible()) PlaceBesideBoard();
+        });
+    }
     if (watched == Text2 && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Backspace && Text2->text().isEmpty() && iconChosen_) IconShow(false, "");

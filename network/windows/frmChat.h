@@ -14,7 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -96,9 +96,10 @@ class frmChat final : public QWidget {
     std::function<BoardSight()> sight_;
     // The size the window takes where the board leaves room for it: its own, or the player's.
     QSize wanted_;
-    // Where the program put the window last; once the player has put it elsewhere it stays there.
-    std::optional<QPoint> placedAt_;
+    // Where the program put the window lately; once the player has put it elsewhere it stays there.
+    std::vector<QPoint> placedAt_;
     bool placedByPlayer_ = false;
+    bool placeQueued_ = false;
 };
 
 } // namespace zarle
