@@ -2,6 +2,7 @@
 // made: every part is only referred to here, and used once the program runs.
 
 #include "board/GameWindow.h"
+#include "board/windows/ChatSight.h"
 
 namespace zarle {
 
@@ -47,7 +48,8 @@ InternetPlayParts GameWindow::InternetParts() {
                              [this] { profiles_.Read_Users(); },
                              [this] { ShowRules(); },
                              [this] { profiles_.RestoreOpponentSeats(); },
-                             [this] { return pictures_.imgSkin(profile_.BackgroundIdx); }};
+                             [this] { return pictures_.imgSkin(profile_.BackgroundIdx); },
+                             [this] { return SightOfBoard(board_.Model(), surface_->Widget(), game_.NumPlayers); }};
 }
 
 } // namespace zarle

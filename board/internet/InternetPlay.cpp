@@ -19,7 +19,7 @@ InternetPlay::InternetPlay(InternetPlayParts parts)
       chatLink_(parts_.Game, session_),
       windows_(ChatServices{parts_.Game, exchange_, chatLink_, chatLog_, chatView_, parts_.Sound,
                             parts_.Waiter, parts_.Box},
-               parts_.Profile, parts_.Window, parts_.ReadUsers, parts_.TablePicture),
+               parts_.Profile, parts_.Window, parts_.ReadUsers, parts_.TablePicture, parts_.ChatSight),
       session_(SessionPorts{parts_.Game, parts_.Profile, exchange_, parts_.Board, parts_.Box, parts_.Sound,
                             parts_.Waiter, windows_.Chat(), sessionGame_}) {}
 

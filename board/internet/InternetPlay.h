@@ -42,6 +42,7 @@ struct InternetPlayParts {
     // The opponent seats back from the player's profile; the table and the game stay as they are.
     std::function<void()> RestoreProfileSeats;
     std::function<QImage()> TablePicture; // the chat window's backdrop
+    std::function<BoardSight()> ChatSight; // what the board shows where, for the chat to keep clear of
 };
 
 class InternetPlay final : public SessionNetwork, public RemoteSeatPort, public InternetCommands {

@@ -104,13 +104,16 @@ QPoint FreeCounterPlace(QSize size, const QRect& board, const std::vector<QRect>
     return best.value_or(screen.topLeft());
 }
 
+QRect ControlOnScreen(const Control& c, const QRect& inside) {
+    return QRect(inside.left() + int(std::lround(ToPixels(c.Left))), inside.top() + int(std::lround(ToPixels(c.Top))),
+                 int(std::lround(ToPixels(c.Width))), int(std::lround(ToPixels(c.Height)))) &
+           inside;
+}
+
 std::vector<QRect> BoardControlsOnScreen(const BoardModel& model, const QRect& inside) {
     std::vector<QRect> controls;
     model.ForEachLoaded([&](ControlId, ControlKind, const Control& c) {
-        const QRect shown = QRect(inside.left() + int(std::lround(ToPixels(c.Left))),
-                                  inside.top() + int(std::lround(ToPixels(c.Top))),
-                                  int(std::lround(ToPixels(c.Width))), int(std::lround(ToPixels(c.Height)))) &
-                            inside;
+        const QRect shown = ControlOnScreen(c, inside);
         if (!shown.isEmpty()) controls.push_back(shown);
     });
     return controls;

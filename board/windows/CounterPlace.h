@@ -20,6 +20,10 @@ namespace zarle {
 // every place covers some of `avoid`, the one that covers least. Screen pixels.
 QPoint FreeCounterPlace(QSize size, const QRect& board, const std::vector<QRect>& avoid, const QRect& screen);
 
+// Where a control of the board lies on the screen, as far as it lies in the board's inside
+// `inside`.
+QRect ControlOnScreen(const Control& control, const QRect& inside);
+
 // What the board shows, on the screen: every control of the board's model, its piles, pictures,
 // boxes, message lines, menu strip and status bar, the piles not yet dealt too, as far as it lies
 // in the board's inside `inside`.

@@ -9,9 +9,10 @@
 namespace zarle {
 
 InternetWindows::InternetWindows(ChatServices services, const ProfileState& profile, QWidget* board,
-                                 std::function<void()> readUsers, std::function<QImage()> tablePicture)
+                                 std::function<void()> readUsers, std::function<QImage()> tablePicture,
+                                 std::function<BoardSight()> boardSight)
     : services_(services), profile_(profile), receiver_(services), board_(board),
-      readUsers_(std::move(readUsers)), tablePicture_(std::move(tablePicture)) {
+      readUsers_(std::move(readUsers)), tablePicture_(std::move(tablePicture)), boardSight_(std::move(boardSight)) {
     LoadKeptConnection(choices_);
 }
 
@@ -29,7 +30,8 @@ bool InternetWindows::Connect(ConnectDialogPorts ports) {
 }
 
 void InternetWindows::ShowChat() {
-    if (!chat_) chat_ = new frmChat(services_, choices_, board_, tablePicture_ ? tablePicture_() : QImage());
+    if (!chat_)
+        chat_ = new frmChat(services_, choices_, board_, tablePicture_ ? tablePicture_() : QImage(), boardSight_);
     chat_->show();
     chat_->raise();
     chat_->Text2->setFocus();

@@ -6,6 +6,7 @@
 #include "base/records/ProfileState.h"
 #include "network/scores/NetScoreFiles.h"
 #include "network/chat/ChatReceiver.h"
+#include "network/windows/ChatPlace.h"
 #include "network/windows/InternetChoices.h"
 #include "network/windows/frmMultiNET.h"
 #include "network/windows/frmPlayers.h"
@@ -25,10 +26,12 @@ class frmScoresNet;
 class InternetWindows {
   public:
     // `board` is the board window the chat stays with; `readUsers` refreshes the profile's list of
-    // score files; `tablePicture` gives the skin's table picture, for the chat's backdrop. The
-    // connect dialog opens with the choices the player last connected with, kept between starts.
+    // score files; `tablePicture` gives the skin's table picture, for the chat's backdrop;
+    // `boardSight` what the board shows where, for the chat to keep clear of. The connect dialog
+    // opens with the choices the player last connected with, kept between starts.
     InternetWindows(ChatServices services, const ProfileState& profile, QWidget* board,
-                    std::function<void()> readUsers, std::function<QImage()> tablePicture = {});
+                    std::function<void()> readUsers, std::function<QImage()> tablePicture = {},
+                    std::function<BoardSight()> boardSight = {});
     ~InternetWindows();
 
     InternetChoices& Choices() { return choices_; }
@@ -71,6 +74,7 @@ class InternetWindows {
     QWidget* board_;
     std::function<void()> readUsers_;
     std::function<QImage()> tablePicture_;
+    std::function<BoardSight()> boardSight_;
     QPointer<frmChat> chat_;
     QPointer<frmScoresNet> scores_;
 };

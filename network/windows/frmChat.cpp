@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -39,6 +40,9 @@ constexpr int PhraseCount = 20;
 constexpr const char* SelectSound = "-Select Sound:";
 constexpr const char* SelectIcon = "-Select Icon:";
 constexpr const char* Refresh = "(refresh)";
+// How many of the program's last places of the window count as its own when the window system
+// tells them.
+constexpr size_t KeptPlaces = 8;
 
 bool EndsWithNoCase(const std::string& name, std::string_view ending) {
     return name.size() >= ending.size() &&
@@ -55,9 +59,10 @@ QPushButton* SmallButton(const QString& text, const QString& tip, QWidget* paren
 
 } // namespace
 
-frmChat::frmChat(ChatServices services, InternetChoices& choices, QWidget* board, QImage table)
+frmChat::frmChat(ChatServices services, InternetChoices& choices, QWidget* board, QImage table,
+                 std::function<BoardSight()> sight)
     : QWidget(board, Qt::Tool | Qt::FramelessWindowHint), c_(services), choices_(choices),
-      table_(std::move(table)), outbox_(services), onTop_(std::make_unique<Class1>()) {
+      table_(std::move(table)), outbox_(services), onTop_(std::make_unique<Class1>()), sight_(std::move(sight)) {
     setObjectName("frmChat");
     setWindowTitle(" ZARLEful Thoughts ");
     setAutoFillBackground(true);
@@ -161,7 +166,7 @@ void frmChat::Form_Load() {
     // A small screen gets the window at 0.8 of its size.
     FitToScreen(*this, c_.Game.ScreenTwips);
     adjustSize();
-    wantedWidth_ = width();
+    wanted_ = size();
     if (parentWidget()) {
         PlaceBesideBoard();
         parentWidget()->window()->installEventFilter(this);
@@ -181,14 +186,30 @@ void frmChat::Form_Load() {
     ShowLog();
 }
 
-// Beside the board and no wider than it (see ChatPlaceBesideBoard); again whenever the board takes
-// a new size, so that a larger table or a smaller display never leaves the chat over its cards.
+// Beside the board and no wider than it, clear of what the player must see (see ChatPlace); again
+// whenever the board takes a new size, until the player puts the window somewhere: from then on
+// it stays where the player put it.
 void frmChat::PlaceBesideBoard() {
+    if (placedByPlayer_) return;
     const QWidget& board = *parentWidget()->window();
-    const QRect frame = WindowFrame(board);
+    BoardSight sight = sight_ ? sight_() : BoardSight{};
+    sight.Frame = WindowFrame(board);
+    if (!sight_) sight.Needed = {sight.Frame};
     const QScreen* screen = board.screen();
-    resize(std::min(wantedWidth_, frame.width()), height());
-    move(ChatPlaceBesideBoard(size(), frame, screen ? screen->availableGeometry() : frame).topLeft());
+    const QSize wanted(std::min(wanted_.width(), sight.Frame.width()), wanted_.height());
+    const QRect place = ChatPlace(wanted, minimumSizeHint(), sight, screen ? screen->availableGeometry() : sight.Frame);
+    placedAt_.push_back(place.topLeft());
+    if (placedAt_.size() > KeptPlaces) placedAt_.erase(placedAt_.begin());
+    resize(place.size());
+    move(place.topLeft());
+}
+
+// A move to a place the program did not put the window is the player's. The window system tells
+// each place the program asked for, the last ones late on a busy machine.
+void frmChat::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (isVisible() && !placedAt_.empty() && std::ranges::find(placedAt_, pos()) == placedAt_.end())
+        placedByPlayer_ = true;
 }
 
 void frmChat::ShowPhrases() {
@@ -291,13 +312,17 @@ void frmChat::SetOnTop(bool onTop) {
     pinFlag_ = onTop ? 0 : 1;
 }
 
+// The size the player wants from now on; until the player puts the window somewhere, it is placed
+// anew with it, and comes smaller where the board leaves no room for it.
 void frmChat::cmdSize_Click() {
     const double factor = sizeFlag_ != 0 ? 1.25 : 0.8;
-    const QSize wanted(int(width() * factor), int(height() * factor));
     Text1->setMinimumSize(0, 0);
-    resize(wanted.expandedTo(minimumSizeHint()));
-    wantedWidth_ = width();
+    // The window's least size follows the log's at once, not at the next turn of the event loop.
+    layout()->activate();
+    wanted_ = QSize(int(width() * factor), int(height() * factor)).expandedTo(minimumSizeHint());
     sizeFlag_ = sizeFlag_ == 0 ? 1 : 0;
+    resize(wanted_);
+    if (parentWidget()) PlaceBesideBoard();
 }
 
 void frmChat::cmdText_Click(int index) {
@@ -348,8 +373,16 @@ void frmChat::resizeEvent(QResizeEvent* event) {
 }
 
 bool frmChat::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && parentWidget() && watched == parentWidget()->window() && isVisible())
-        PlaceBesideBoard();
+    // The board lays itself out anew as it takes its new size, after this filter: the window is
+    // placed once that is done, after the last of a run of sizes.
+    if (event->type() == QEvent::Resize && parentWidget() && watched == parentWidget()->window() && isVisible() &&
+        !placeQueued_) {
+        placeQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            placeQueued_ = false;
+            if (isVisible()) PlaceBesideBoard();
+        });
+    }
     if (watched == Text2 && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Backspace && Text2->text().isEmpty() && iconChosen_) IconShow(false, "");

@@ -4,6 +4,7 @@
 // for the font, the window's size and keeping it on top.
 
 #include "network/chat/ChatOutbox.h"
+#include "network/windows/ChatPlace.h"
 #include "network/windows/InternetChoices.h"
 #include "platform/controls/Label.h"
 
@@ -11,7 +12,9 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -27,8 +30,10 @@ class frmChat final : public QWidget {
     Q_OBJECT
   public:
     // `board` is the board window: the chat stays with it and above it. `table` is the skin's
-    // table picture, stretched under the chat.
-    frmChat(ChatServices services, InternetChoices& choices, QWidget* board, QImage table = {});
+    // table picture, stretched under the chat. `sight` tells what the board shows where, for the
+    // chat to keep clear of; without it the chat keeps clear of the whole board where it can.
+    frmChat(ChatServices services, InternetChoices& choices, QWidget* board, QImage table = {},
+            std::function<BoardSight()> sight = {});
     ~frmChat() override;
 
     Label* Label1 = nullptr;
@@ -62,6 +67,7 @@ class frmChat final : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -87,8 +93,13 @@ class frmChat final : public QWidget {
     bool iconChosen_ = false;
     int pinFlag_ = 0;
     int sizeFlag_ = 0;
-    // The width the window takes where the board leaves room for it: its own, or the player's.
-    int wantedWidth_ = 0;
+    std::function<BoardSight()> sight_;
+    // The size the window takes where the board leaves room for it: its own, or the player's.
+    QSize wanted_;
+    // Where the program put the window lately; once the player has put it elsewhere it stays there.
+    std::vector<QPoint> placedAt_;
+    bool placedByPlayer_ = false;
+    bool placeQueued_ = false;
 };
 
 } // namespace zarle

@@ -1,9 +1,12 @@
 #include "persistence/profiles/WindowPlacement.h"
 
 #include "base/records/ScoreRecord.h"
+#include "base/text/VbText.h"
 
 #include <algorithm>
 #include <limits>
+#include <sstream>
+#include <string>
 
 namespace zarle {
 
@@ -22,6 +25,15 @@ constexpr int SmallestWindow = 1500; // twips; smaller windows are taken as dama
 int16_t Stored(int twips) {
     return static_cast<int16_t>(
         std::clamp<int>(twips, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+}
+
+// Two whole numbers and nothing else, as WriteCounterPlace writes them into the name.
+std::optional<CounterPlace> PlaceInName(const std::string& name) {
+    std::istringstream text(name);
+    CounterPlace place;
+    std::string rest;
+    if (!(text >> place.Left >> place.Top) || (text >> rest)) return std::nullopt;
+    return place;
 }
 
 } // namespace
@@ -79,9 +91,13 @@ StoredWindow ReadWindowSettings(RecordFile& scores, ScreenTwips screen, int leas
 }
 
 // As record 15 keeps the board's: left and top in Value2 and Value3, with the "placement saved"
-// mark in Value0.
+// mark in Value0. A 16-bit number of twips ends some 2,184 pixels out, short of the right side of
+// a large screen: the place is kept whole in the record's name as well, written as the file writes
+// numbers in names (" 33105 1500"). A program that knows only the numbers keeps its nearest place.
 bool WriteCounterPlace(RecordFile& scores, const CounterPlace& place) {
     ScoreRecord rec = ReadRecord<ScoreRecord>(scores, CounterRecord);
+    const std::string named = Str(place.Left) + Str(place.Top);
+    rec.Name = named.size() <= ScoreRecord::NameWidth ? named : "";
     rec.Value0 = StoredOffset;
     rec.Value2 = Stored(place.Left);
     rec.Value3 = Stored(place.Top);
@@ -91,7 +107,12 @@ bool WriteCounterPlace(RecordFile& scores, const CounterPlace& place) {
 std::optional<CounterPlace> ReadCounterPlace(RecordFile& scores) {
     const auto rec = ReadRecord<ScoreRecord>(scores, CounterRecord);
     if (rec.Value0 != StoredOffset) return std::nullopt;
-    return CounterPlace{rec.Value2, rec.Value3};
+    const CounterPlace numbers{rec.Value2, rec.Value3};
+    // The name counts only while it agrees with the numbers: an older program writes the numbers
+    // and leaves the name as it was.
+    const std::optional<CounterPlace> named = PlaceInName(rec.Name);
+    if (named && Stored(named->Left) == rec.Value2 && Stored(named->Top) == rec.Value3) return named;
+    return numbers;
 }
 
 } // namespace zarle

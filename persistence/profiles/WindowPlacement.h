@@ -57,7 +57,8 @@ struct CounterPlace {
 
 // Record 9 keeps its other fields.
 bool WriteCounterPlace(RecordFile& scores, const CounterPlace& place);
-// Nothing while the player has put the counter nowhere.
+// Nothing while the player has put the counter nowhere. A place far out on a large screen comes
+// back whole.
 std::optional<CounterPlace> ReadCounterPlace(RecordFile& scores);
 
 } // namespace zarle

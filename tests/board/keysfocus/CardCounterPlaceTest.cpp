@@ -1,6 +1,7 @@
 // The card counter (F8) under a window manager: it opens where it covers none of the dealt
 // board's cards, piles, avatars and message lines, at every table size and both display sizes;
-// where the player drags it, it opens again, at the next F8 and after a new start.
+// where the player drags it, it opens again, at the next F8 and after a new start, far out on a
+// large screen too.
 
 #include "tests/board/keysfocus/PlayedProgram.h"
 #include "tests/support/board/BoardThings.h"
@@ -82,6 +83,43 @@ TEST_F(CardCounterPlace, OpensWhereThePlayerDraggedItAtTheNextF8AndAfterANewStar
     EXPECT_EQ(WindowFrame(*counter), dragged) << "a new start forgot where the counter was dragged";
     XCloseCounter();
 }
+
+// A place on a large screen, as the player's drag puts the counter's frame there; the case's name
+// gives the screen its size.
+struct FarPlace {
+    const char* Screen;
+    QPoint At;
+};
+
+class CardCounterFarOut : public CardCounterPlace, public ::testing::WithParamInterface<FarPlace> {};
+
+TEST_P(CardCounterFarOut, OpensWhereThePlayerPutItAfterANewStart) {
+    const QPoint wanted = GetParam().At;
+    StartOnScreen();
+    QPointer<QWidget> counter = XOpenCounter();
+    ASSERT_TRUE(counter) << "F8 opened no card counter";
+    const QRect opened = WindowFrame(*counter);
+    const QPoint titleBar(opened.left() + opened.width() / 3, opened.top() + (counter->geometry().top() - opened.top()) / 2);
+    XDrag(titleBar, titleBar + wanted - opened.topLeft());
+    const QRect dragged = FramedAndSettled(*counter);
+    // The window manager may end a drag a pixel off.
+    ASSERT_LE((dragged.topLeft() - wanted).manhattanLength(), 4)
+        << "the drag put the counter at " << dragged.x() << "," << dragged.y();
+    XCloseCounter();
+
+    Close();
+    StartOnScreen();
+    counter = XOpenCounter();
+    ASSERT_TRUE(counter) << "F8 after a new start opened no card counter";
+    EXPECT_EQ(WindowFrame(*counter).topLeft(), dragged.topLeft()) << "a new start moved the counter";
+    XCloseCounter();
+}
+
+INSTANTIATE_TEST_SUITE_P(LargeScreens, CardCounterFarOut,
+                         ::testing::Values(FarPlace{"2560x1440", {2207, 300}}, FarPlace{"3840x2160", {3400, 1850}}),
+                         [](const ::testing::TestParamInfo<FarPlace>& info) {
+                             return std::string("Screen") + info.param.Screen;
+                         });
 
 } // namespace
 } // namespace zarle::test

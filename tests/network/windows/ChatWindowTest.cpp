@@ -66,9 +66,12 @@ TEST_F(ChatWindowTest, ARealWindowOfTheBoardOnTopWithItsListsAndPhrases) {
     EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint);
     QTest::mouseClick(w->cmdOnTop, Qt::LeftButton);
     EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    // The board leaves the window little room on this screen: it may already be as narrow as it
+    // goes, but it comes smaller.
     const QSize before = w->size();
     QTest::mouseClick(w->cmdSize, Qt::LeftButton);
-    EXPECT_LT(w->width(), before.width());
+    EXPECT_LE(w->width(), before.width());
+    EXPECT_LT(w->height(), before.height());
 }
 
 TEST_F(ChatWindowTest, TypingAndSendingAQuickPhraseAndASound) {
@@ -173,23 +176,50 @@ TEST_F(ChatWindowTest, TheChatStandsOnTheTablePictureWithinItsEdgeLines) {
     EXPECT_EQ(smaller.pixelColor(smaller.width() / 2, smaller.height() - 1), QColor(0xC0, 0xC0, 0xC0));
 }
 
-// The chat window stands beside its board on the side with room, below first, and over the board's
-// lower right corner only on a screen with room nowhere.
-TEST(ChatPlace, BesideTheBoardOnTheSideWithRoom) {
+// The chat window beside its board on the side with room for it, below first, level with the
+// board's bottom edge beside it; else narrower or lower beside it; else over what the board shows
+// nothing on; else over what the player need not see; the least size at the board's lower right
+// corner only where the player must see all of the board.
+TEST(ChatPlace, BesideTheBoardElseSmallerElseWhereThePlayerNeedNotLook) {
     const QSize chat(800, 300);
+    const QSize least(400, 200);
+    // A 2-player board of 924x571 at the top left of the screen, as it first opens: its title bar,
+    // centers, hold piles, hand row and name, message line and stock; the status bar, the
+    // opponent's row and the avatar.
+    const QRect opened(0, 0, 924, 571);
+    const std::vector<QRect> needed{{0, 0, 924, 20},    {128, 202, 246, 122}, {396, 278, 324, 120}, {121, 411, 538, 98},
+                                    {178, 514, 200, 19}, {7, 324, 246, 84},    {800, 207, 81, 106}};
+    const std::vector<QRect> shown{{0, 545, 924, 26}, {100, 20, 540, 100}, {805, 20, 118, 120}};
     struct Case {
         const char* where;
-        QRect board, room, place;
+        BoardSight board;
+        QRect room, place;
     };
     const Case cases[] = {
-        {"below, centred", {0, 0, 900, 600}, {0, 0, 1280, 1024}, {50, 600, 800, 300}},
-        {"below, inside the screen", {600, 0, 900, 600}, {0, 0, 1280, 1024}, {480, 600, 800, 300}},
-        {"to the right", {0, 300, 900, 600}, {0, 0, 1920, 1000}, {900, 600, 800, 300}},
-        {"above", {0, 400, 900, 600}, {0, 0, 1280, 1000}, {50, 100, 800, 300}},
-        {"to the left", {1000, 200, 900, 600}, {0, 0, 1920, 1000}, {200, 500, 800, 300}},
-        {"over the lower right corner", {0, 100, 900, 600}, {0, 0, 1024, 768}, {100, 400, 800, 300}},
+        {"below, centred", {{0, 0, 900, 600}, {}, {}}, {0, 0, 1280, 1024}, {50, 600, 800, 300}},
+        {"below, inside the screen", {{600, 0, 900, 600}, {}, {}}, {0, 0, 1280, 1024}, {480, 600, 800, 300}},
+        {"to the right", {{0, 300, 900, 600}, {}, {}}, {0, 0, 1920, 1000}, {900, 600, 800, 300}},
+        {"above", {{0, 400, 900, 600}, {}, {}}, {0, 0, 1280, 1000}, {50, 100, 800, 300}},
+        {"to the left", {{1000, 200, 900, 600}, {}, {}}, {0, 0, 1920, 1000}, {200, 500, 800, 300}},
+        {"narrower, to the right (1366x768)", {opened, needed, shown}, {0, 0, 1366, 768}, {924, 271, 442, 300}},
+        {"lower, below the board moved down (1280x1024)",
+         {opened.translated(101, 220), {}, {}},
+         {0, 0, 1280, 1024},
+         {163, 791, 800, 233}},
+        {"over the board's empty right side",
+         {{0, 0, 1366, 768}, {{0, 0, 1366, 20}, {100, 400, 600, 300}}, {{100, 20, 600, 200}}},
+         {0, 0, 1366, 768},
+         {700, 468, 666, 300}},
+        {"over the status bar, under the player's name (1024x768)",
+         {opened, needed, shown},
+         {0, 0, 1024, 768},
+         {62, 533, 800, 235}},
+        {"the least at the lower right, where the player must see everything",
+         {{0, 0, 1024, 768}, {{0, 0, 1024, 768}}, {}},
+         {0, 0, 1024, 768},
+         {624, 568, 400, 200}},
     };
-    for (const Case& c : cases) EXPECT_EQ(ChatPlaceBesideBoard(chat, c.board, c.room), c.place) << c.where;
+    for (const Case& c : cases) EXPECT_EQ(ChatPlace(chat, least, c.board, c.room), c.place) << c.where;
 }
 
 } // namespace

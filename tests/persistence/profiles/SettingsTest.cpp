@@ -142,5 +142,39 @@ TEST_F(SettingsTest, ABadOrHugePlacementIsFittedOntoTheScreen) {
     }
 }
 
+// The counter's place in record 9 at the next start: anywhere on a large screen, and the place
+// an older program's numbers give where the name does not agree with them.
+TEST_F(SettingsTest, TheCounterKeepsItsPlaceBeyondSixteenBitsOfTwips) {
+    struct Case {
+        const char* label;
+        CounterPlace atExit;
+    };
+    const Case cases[] = {
+        {"the top left corner", {0, 0}},
+        {"x 2207 of a 2560x1440 screen", {33105, 6000}},
+        {"the bottom right of a 4K screen", {56000, 31500}},
+        {"the bottom right of an 8K screen", {114000, 63000}},
+        {"left of the first screen", {-9000, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove(Scores());
+        RecordFile scores(Scores(), ScoreRec, RecordFile::Access::Create);
+        WriteRecord(scores, 9, Of("", 0, 7, 0, 0));
+        ASSERT_TRUE(WriteCounterPlace(scores, c.atExit));
+        EXPECT_EQ(ReadCounterPlace(scores), c.atExit);
+        EXPECT_EQ(Stored(9).Value1, 7) << "the record's other number changed";
+    }
+
+    std::filesystem::remove(Scores());
+    RecordFile scores(Scores(), ScoreRec, RecordFile::Access::Create);
+    EXPECT_EQ(ReadCounterPlace(scores), std::nullopt) << "a place was read where none was kept";
+    // Numbers an older program wrote over the place kept whole, and a name of other text.
+    WriteRecord(scores, 9, Of(" 56000 31500", 20, 0, 1500, 32767));
+    EXPECT_EQ(ReadCounterPlace(scores), (CounterPlace{1500, 32767}));
+    WriteRecord(scores, 9, Of("x", 20, 0, 32767, 200));
+    EXPECT_EQ(ReadCounterPlace(scores), (CounterPlace{32767, 200}));
+}
+
 } // namespace
 } // namespace zarle::testing

@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace zarle::test {
 
@@ -53,11 +56,37 @@ QPoint ScreenPoint(QWidget& widget, QPoint at) {
     return widget.mapToGlobal(at);
 }
 
+// The screen size a case's name asks for: "1366x768" in "Screens/Chat.Place/1366x768_2Players".
+std::optional<QSize> SizeNamedBy(const ::testing::TestInfo& test) {
+    static const QRegularExpression size(QStringLiteral("(?:^|[^0-9])([0-9]{3,4})x([0-9]{3,4})(?:$|[^0-9])"));
+    const QString name = QString::fromStdString(std::string(test.test_suite_name()) + "." + test.name());
+    const QRegularExpressionMatch named = size.match(name);
+    if (!named.hasMatch()) return std::nullopt;
+    return QSize(named.captured(1).toInt(), named.captured(2).toInt());
+}
+
+// The size every case to run names, when they all name one; else the usual screen.
+QSize ScreenForTheCases() {
+    std::optional<QSize> asked;
+    const ::testing::UnitTest& tests = *::testing::UnitTest::GetInstance();
+    for (int s = 0; s < tests.total_test_suite_count(); ++s) {
+        const ::testing::TestSuite& suite = *tests.GetTestSuite(s);
+        for (int t = 0; t < suite.total_test_count(); ++t) {
+            const ::testing::TestInfo& test = *suite.GetTestInfo(t);
+            if (!test.should_run()) continue;
+            const std::optional<QSize> named = SizeNamedBy(test);
+            if (!named || (asked && *asked != *named)) return VirtualScreen::DefaultSize;
+            asked = named;
+        }
+    }
+    return asked.value_or(VirtualScreen::DefaultSize);
+}
+
 } // namespace
 
 void PlayerStepsEnvironment::SetUp() {
     qputenv("XDG_CONFIG_HOME", settings_.path().toLocal8Bit());
-    screen = new VirtualScreen;
+    screen = new VirtualScreen(ScreenForTheCases());
     if (screen->Failure().isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "xcb");
         qputenv("DISPLAY", screen->Display().toLocal8Bit());
@@ -78,10 +107,20 @@ QString PlayerStepsEnvironment::Failure() {
         return QStringLiteral("xdotool is not installed");
     if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
         return QStringLiteral("xprop is not installed");
+    const ::testing::TestInfo* running = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::optional<QSize> named = running ? SizeNamedBy(*running) : std::nullopt;
+    if (named && *named != screen->Size())
+        return QStringLiteral("the case needs a %1x%2 screen, the others share one of %3x%4: run it alone")
+            .arg(named->width())
+            .arg(named->height())
+            .arg(screen->Size().width())
+            .arg(screen->Size().height());
     return {};
 }
 
 const QString& PlayerStepsEnvironment::Display() { return screen->Display(); }
+
+QSize PlayerStepsEnvironment::ScreenSize() { return screen->Size(); }
 
 void XKeys(const QStringList& keys, int settleMs) {
     QStringList arguments{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")};
@@ -146,12 +185,17 @@ void XResize(QWidget& window, QSize size) {
 void XDrag(QPoint from, QPoint to, int settleMs) {
     const auto point = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
     // The window manager starts a move only once the pointer has moved a little with the button down.
+    // A window without a frame asks it to start from the application, which takes the press and the
+    // first move as they come and then a moment more; the move follows the pointer from there.
     const QPoint started = from + QPoint(12, 12);
+    const QPoint halfway = (started + to) / 2;
     XDo(QStringList{QStringLiteral("mousemove")} + point(from) +
-        QStringList{QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.2"),
-                    QStringLiteral("mousemove")} +
-        point(started) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mousemove")} +
-        point(to) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mouseup"), QStringLiteral("1")});
+            QStringList{QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.2"),
+                        QStringLiteral("mousemove")} +
+            point(started) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.6"), QStringLiteral("mousemove")} +
+            point(halfway) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mousemove")} +
+            point(to) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mouseup"), QStringLiteral("1")},
+        true);
     QTest::qWait(settleMs);
 }
 

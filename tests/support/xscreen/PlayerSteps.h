@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -26,13 +27,17 @@ namespace zarle::test {
 
 // Starts the screen before the application, which then opens on it, with a settings folder of
 // the program's own, so test programs neither share settings with each other nor with the user.
+// The screen is 1280x1024, or the size that the names of the cases to run ask for, as "1366x768"
+// in a case's name does: CTest runs each case alone, on a screen of the size it names.
 class PlayerStepsEnvironment : public ::testing::Environment {
   public:
     void SetUp() override;
     void TearDown() override;
-    // Empty when the screen, its window manager and xdotool are there; otherwise why not.
+    // Empty when the screen, its window manager and xdotool are there and the running case has
+    // the screen size it names; otherwise why not.
     static QString Failure();
     static const QString& Display();
+    static QSize ScreenSize();
 
   private:
     int argc_ = 1;
@@ -45,7 +50,7 @@ class PlayerStepsEnvironment : public ::testing::Environment {
 // In a case's SetUp: GTEST_SKIP()s where the screen cannot be had.
 #define ZARLE_NEED_PLAYER_SCREEN()                                                                    \
     if (!::zarle::test::PlayerStepsEnvironment::Failure().isEmpty())                                  \
-    GTEST_SKIP() << "No virtual screen with a window manager: "                                      \
+    GTEST_SKIP() << "No virtual screen for the case: "                                               \
                  << ::zarle::test::PlayerStepsEnvironment::Failure().toStdString()
 
 // Real X input, sent by xdotool to whatever window has the X focus (keys) or lies under the

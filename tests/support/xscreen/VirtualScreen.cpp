@@ -36,7 +36,7 @@ bool ManagerAnnounced(const QString& display) {
 
 } // namespace
 
-VirtualScreen::VirtualScreen() {
+VirtualScreen::VirtualScreen(QSize size) : size_(size) {
     if (StartServer()) StartWindowManager();
 }
 
@@ -49,7 +49,7 @@ VirtualScreen::~VirtualScreen() {
 // side by side never meet on one display.
 bool VirtualScreen::StartServer() {
     server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                           QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                                           QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(size_.width()).arg(size_.height()),
                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!server_.waitForStarted(StartMs)) {
         failure_ = QStringLiteral("Xvfb could not be run: ") + server_.errorString();

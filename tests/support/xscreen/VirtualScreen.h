@@ -3,6 +3,7 @@
 // Both are killed when the object goes.
 
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -10,7 +11,9 @@ namespace zarle::test {
 
 class VirtualScreen {
   public:
-    VirtualScreen();
+    static constexpr QSize DefaultSize{1280, 1024};
+
+    explicit VirtualScreen(QSize size = DefaultSize);
     ~VirtualScreen();
     VirtualScreen(const VirtualScreen&) = delete;
     VirtualScreen& operator=(const VirtualScreen&) = delete;
@@ -19,6 +22,7 @@ class VirtualScreen {
     const QString& Failure() const { return failure_; }
     // ":<n>"
     const QString& Display() const { return display_; }
+    QSize Size() const { return size_; }
 
   private:
     bool StartServer();
@@ -27,6 +31,7 @@ class VirtualScreen {
     QTemporaryDir home_;
     QProcess server_;
     QProcess manager_;
+    QSize size_;
     QString display_;
     QString failure_;
 };
