@@ -158,6 +158,9 @@ struct GameState {
     int16_t LastBlockComment = 0;
     int16_t LastBlockSound = 0;
     bool NewGameQueued = false;
+    // A Game menu entry asked for by its key while a computer seat played: it runs once the seats'
+    // turns are over (0: none).
+    int16_t GameEntryAfterTurn = 0;
     bool Seat3Shown = false;
     bool Seat4Shown = false;
     bool CentersDimmed = false;

@@ -8,6 +8,7 @@
 #include "base/text/VbText.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zarle {
 
@@ -56,8 +57,11 @@ void ComputerPlayer::ComputerTurn() {
     TurnComesToPlayer();
     if (s_.NewGameQueued) {
         s_.NewGameQueued = false;
+        s_.GameEntryAfterTurn = 0;
         s_.PTurn = 0;
         p_.Window.MenuGame(0);
+    } else if (s_.GameEntryAfterTurn != 0 && !s_.StopWait) {
+        p_.Window.MenuGame(std::exchange(s_.GameEntryAfterTurn, int16_t{0}));
     }
 }
 
