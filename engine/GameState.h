@@ -31,6 +31,10 @@ struct DeckTable {
         Fields[0][pos] = card.Id;
         Fields[1][pos] = card.Value;
     }
+    // The card has shown face up on this player's board (no card: nothing).
+    void MarkSeen(CardRec card) {
+        if (card.Id >= 1 && card.Id <= MaxDeckSize) Fields[2][card.Id] = 1;
+    }
 };
 
 using CardPile = std::array<CardRec, MaxDeckSize + 1>;

@@ -409,6 +409,7 @@ void ComputerPlayer::Move_End_Turn(Pics seatPics) {
         s_.WorkSlots[slot] = card;
         s_.WorkSlots[from] = CardRec{};
         --s_.HandCount;
+        s_.Deck.MarkSeen(card); // discarded face up
         if (p_.Board.IsFormLoaded("frmCounter")) p_.Board.CounterUpdate();
         const ControlId handPicture = PicControl(seatPics, from);
         p_.Board.BringToFront(handPicture);
