@@ -91,27 +91,28 @@ TEST_P(DisplaySizeMenu, OffersOnlyWhatTheCardsCanDoAndDoesWhatItReads) {
     XKeys({"F2"}, 500);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Game->PlayerCards[6].Id != 0; }, 10000)) << "F2 dealt no hand";
 
-    // Small cards: the rows stay down.
-    XChooseDisplaySize(QString::fromStdString(Smaller));
-    ASSERT_EQ(Game->DisplaySize, 2);
-    EXPECT_EQ(XChooseDisplaySize(QString::fromStdString(Up)),
-              (std::vector<PopupEntry>{{Up, false}, {Larger, true}, {Reset, true}}));
-    EXPECT_EQ(Game->DisplaySize, 2);
-    ExpectNoCardCut("small cards");
-
-    // Large again: the rows may go up, and from there the display becomes smaller, not larger.
-    EXPECT_EQ(XChooseDisplaySize(QString::fromStdString(Larger)),
-              (std::vector<PopupEntry>{{Up, false}, {Larger, true}, {Reset, true}}));
-    ASSERT_EQ(Game->DisplaySize, 0);
-    ExpectNoCardCut("large cards");
-    EXPECT_EQ(XChooseDisplaySize(QString::fromStdString(Up)),
-              (std::vector<PopupEntry>{{Up, true}, {Smaller, true}, {Reset, true}}));
-    ASSERT_EQ(Game->DisplaySize, 1);
-    ExpectNoCardCut("rows up");
-    EXPECT_EQ(XChooseDisplaySize(QString::fromStdString(Smaller)),
-              (std::vector<PopupEntry>{{Down, true}, {Smaller, true}, {Reset, true}}));
-    EXPECT_EQ(Game->DisplaySize, 2);
-    ExpectNoCardCut("small cards again");
+    // The player's clicks in the pop-up, what it showed each time, and the display size after.
+    struct Step {
+        std::string Chosen;
+        std::vector<PopupEntry> Shown;
+        int16_t DisplaySize;
+    };
+    const Step steps[] = {
+        {Smaller, {{Up, true}, {Smaller, true}, {Reset, true}}, 2},
+        // Small cards: the rows stay down.
+        {Up, {{Up, false}, {Larger, true}, {Reset, true}}, 2},
+        // Large again: the rows may go up, and from there the display becomes smaller, not larger.
+        {Larger, {{Up, false}, {Larger, true}, {Reset, true}}, 0},
+        {Up, {{Up, true}, {Smaller, true}, {Reset, true}}, 1},
+        {Smaller, {{Down, true}, {Smaller, true}, {Reset, true}}, 2},
+    };
+    for (const Step& step : steps) {
+        const std::string trace = step.Chosen + " to display size " + std::to_string(step.DisplaySize);
+        SCOPED_TRACE(trace);
+        EXPECT_EQ(XChooseDisplaySize(QString::fromStdString(step.Chosen)), step.Shown);
+        ASSERT_EQ(Game->DisplaySize, step.DisplaySize);
+        ExpectNoCardCut(trace.c_str());
+    }
 }
 
 // The drop-down menu the pop-up opens from can close under it (the board laid out anew by a peer's
