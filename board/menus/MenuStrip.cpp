@@ -249,7 +249,9 @@ MenuConditions MenuStrip::ConditionsNow() const {
 
 bool MenuStrip::Pick(int menu, int item, int& choice) {
     GameState& g = p_.Game;
-    const auto itemsOf = [&](Popup popup) { return PopupItemsOf(popup, g, p_.Board.Layout().State().DisplayMenu); };
+    const auto itemsOf = [&](Popup popup) {
+        return PopupItemsOf(popup, g, p_.Board.Layout().State().DisplayMenu);
+    };
     if (menu == OptionsMenu && item == 1) {
         const int before = g.SoundLevel;
         const int chosen = choose_(Popup::Noise, itemsOf(Popup::Noise));

@@ -25,7 +25,8 @@ class CardCounterSeen : public RestoredGameTest {
     frmCounter* XOpenCounter() {
         XKeys({"F8"});
         frmCounter* counter = nullptr;
-        (void)QTest::qWaitFor([&] { return (counter = dynamic_cast<frmCounter*>(ShownWindow("frmCounter"))); }, 5000);
+        (void)QTest::qWaitFor(
+            [&] { return (counter = dynamic_cast<frmCounter*>(ShownWindow("frmCounter"))); }, 5000);
         if (counter) Settled(*counter);
         return counter;
     }
@@ -72,12 +73,14 @@ class CardCounterSeen : public RestoredGameTest {
 TEST_F(CardCounterSeen, AfterTheDealCountsOnlyTheCardsDealtFaceUp) {
     StartOnScreen();
     XKeys({"F2"}, 500);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Game->PTurn == 1 && !Game->GameBusy; }, 20000)) << "no turn of the player's";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Game->PTurn == 1 && !Game->GameBusy; }, 20000))
+        << "no turn of the player's";
     const QPointer<frmCounter> counter = XOpenCounter();
     ASSERT_TRUE(counter) << "F8 opened no card counter";
     const CardIds counted = Counted(*counter);
     EXPECT_EQ(counted, FaceUpSoFar());
-    for (const CardRec card : ComputerHand(2)) EXPECT_FALSE(counted.contains(card.Id)) << "the computer's card " << card.Id;
+    for (const CardRec card : ComputerHand(2))
+        EXPECT_FALSE(counted.contains(card.Id)) << "the computer's card " << card.Id;
 }
 
 TEST_F(CardCounterSeen, CountsWhatTheComputerPlayedWhileItWasClosedAndWhatAPeekShows) {
@@ -86,7 +89,8 @@ TEST_F(CardCounterSeen, CountsWhatTheComputerPlayedWhileItWasClosedAndWhatAPeekS
     XKeypadKeys({"KP_2", "Return", "KP_7"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return Game->PTurn == 1 && !Game->GameBusy; }, 15000))
         << "the turn did not come back";
-    ASSERT_EQ(Game->CenterCount[1] + Game->CenterCount[2] + Game->CenterCount[3], 3) << "the computer played no Ace, Two, Three";
+    ASSERT_EQ(Game->CenterCount[1] + Game->CenterCount[2] + Game->CenterCount[3], 3)
+        << "the computer played no Ace, Two, Three";
 
     QPointer<frmCounter> counter = XOpenCounter();
     ASSERT_TRUE(counter) << "F8 opened no card counter";
@@ -101,7 +105,8 @@ TEST_F(CardCounterSeen, CountsWhatTheComputerPlayedWhileItWasClosedAndWhatAPeekS
     counter = XOpenCounter();
     ASSERT_TRUE(counter) << "F8 opened no card counter";
     const CardIds peeked = Counted(*counter);
-    for (const CardRec card : ComputerHand(2)) EXPECT_TRUE(peeked.contains(card.Id)) << "the peeked card " << card.Id;
+    for (const CardRec card : ComputerHand(2))
+        EXPECT_TRUE(peeked.contains(card.Id)) << "the peeked card " << card.Id;
 }
 
 } // namespace

@@ -69,9 +69,9 @@ class DisplaySizeMenu : public PlayedProgramTest, public ::testing::WithParamInt
             const auto* card = dynamic_cast<const PictureBox*>(Form().ControlWidget({Ctl::Picture7, slot}));
             if (!card || !card->isVisible()) continue;
             const QRect at(card->mapTo(&Form(), QPoint(0, 0)), card->size());
-            EXPECT_TRUE(inside.contains(at)) << step << ": slot " << slot << " at " << at.x() << "," << at.y() << " "
-                                             << at.width() << "x" << at.height() << " on a board of " << inside.width()
-                                             << "x" << inside.height();
+            EXPECT_TRUE(inside.contains(at))
+                << step << ": slot " << slot << " at " << at.x() << "," << at.y() << " " << at.width() << "x"
+                << at.height() << " on a board of " << inside.width() << "x" << inside.height();
             const QSize drawn = card->Picture().deviceIndependentSize().toSize();
             EXPECT_TRUE(drawn.width() <= at.width() && drawn.height() <= at.height())
                 << step << ": slot " << slot << " draws a card of " << drawn.width() << "x" << drawn.height()

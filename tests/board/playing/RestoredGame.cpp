@@ -59,8 +59,8 @@ SavedGameRecord HoldCardThenLastSideCard() {
     seat.SideCount = 1;
     seat.Slots[1] = seat.SideCards[1];
     for (int k = 2; k <= 6; ++k) seat.Slots[k] = g.Take(26 + 5 + k); // Seven..Jack
-    seat.HoldCards[1][1] = g.Take(19);                              // a Six
-    seat.HoldCards[1][2] = g.Take(31);                              // a Five
+    seat.HoldCards[1][1] = g.Take(19);                               // a Six
+    seat.HoldCards[1][2] = g.Take(31);                               // a Five
     seat.HoldInfo[1][1] = 2;
     seat.HoldInfo[1][2] = 2; // the top one below the card under it
     seat.Slots[7] = seat.HoldCards[1][2];
@@ -74,8 +74,8 @@ SavedGameRecord ComputerPlaysAceTwoThree() {
     seat.SideCount = 5;
     seat.Slots[1] = seat.SideCards[5];
     for (int k = 2; k <= 4; ++k) seat.Slots[k] = g.Take(k - 1); // Ace, Two, Three
-    seat.Slots[5] = g.Take(39 + 9);                               // a Nine
-    seat.Slots[6] = g.Take(39 + 10);                              // a Ten
+    seat.Slots[5] = g.Take(39 + 9);                             // a Nine
+    seat.Slots[6] = g.Take(39 + 10);                            // a Ten
     return g.Finish();
 }
 
