@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <optional>
+
 namespace zarle::test {
 namespace {
 
@@ -19,6 +21,24 @@ struct HeldKey {
 std::ostream& operator<<(std::ostream& out, const HeldKey& k) {
     return out << k.Key;
 }
+
+// Who is to move when a key from the keyboard first reaches the program.
+class KeyArrival : public QObject {
+  public:
+    explicit KeyArrival(const GameState& game) : game_(game) { qApp->installEventFilter(this); }
+    ~KeyArrival() override { qApp->removeEventFilter(this); }
+    int TurnWhenPressed = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && event->spontaneous() && TurnWhenPressed == 0)
+            TurnWhenPressed = game_.PTurn;
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    const GameState& game_;
+};
 
 class KeysDuringComputerTurn : public RestoredGameTest, public ::testing::WithParamInterface<HeldKey> {
   protected:
@@ -47,13 +67,13 @@ TEST_P(KeysDuringComputerTurn, WaitForTheTurnToEndAndThenDoTheirCommand) {
     Box.WhileOpen = [&] {
         if (Game->PTurn >= 2) boxes.push_back(Box.Shown.back().Text);
     };
-    bool pressed = false;
+    std::optional<KeyArrival> arrival;
     QTimer press;
     press.setInterval(5);
     QObject::connect(&press, &QTimer::timeout, [&] {
         if (Game->PTurn < 2 || !Game->NoDoEvents) return;
         press.stop();
-        pressed = true;
+        arrival.emplace(*Game);
         XKeyNow(key.Key);
     });
     press.start();
@@ -79,7 +99,8 @@ TEST_P(KeysDuringComputerTurn, WaitForTheTurnToEndAndThenDoTheirCommand) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return Game->PTurn == 1 && !Game->GameBusy; }, 15000))
         << "the turn did not come back";
     QTest::qWait(500);
-    ASSERT_TRUE(pressed) << "no card of the computer's flew";
+    ASSERT_TRUE(arrival) << "no card of the computer's flew";
+    ASSERT_GE(arrival->TurnWhenPressed, 2) << "the key came when the computer no longer played";
     EXPECT_EQ(boxes, std::vector<std::string>{}) << "a box stopped the turn";
     if (key.Window) {
         ASSERT_EQ(opened.size(), 1u) << key.Window << " did not open once";
