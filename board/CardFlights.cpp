@@ -83,8 +83,9 @@ void BoardPresenter::AnimateCard(Pics srcPics, int srcIndex, Pics dstPics, int d
     Present();
     services_.Waiter.DoEvents();
     model_.BringToFront(source.family, source.index);
-    if (srcPics != Pics::Picture7 && srcIndex == 1 && game_.WorkSideCount != 0)
-        model_.Edit(Spare).Visible = true;
+    // An opponent's side pile shows what is left under the card that leaves; once that was the last
+    // card, nothing: the spare may still hold a card from an earlier flight.
+    if (srcPics != Pics::Picture7 && srcIndex == 1) model_.Edit(Spare).Visible = game_.WorkSideCount != 0;
 
     if (humanHold) {
         // The spare picture shows the card under the one that leaves, or the empty pile.

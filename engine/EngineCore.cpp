@@ -57,6 +57,8 @@ void Engine::ClearBoard() {
     p_.Board.WildUpdate();
 
     for (Ctl hidden : {Ctl::ImgTurn2, Ctl::ImgTurn1, Ctl::ImgHold, Ctl::Command2}) Show(hidden, 0, false);
+    // The flights' spare picture belongs to no pile: what it showed last goes with the last game.
+    Show(Ctl::Picture1, 0, false);
     s_.AwaitHuman = false;
     Caption(Ctl::LabelPeek, 0, "");
     Show(Ctl::LabelPeek, 0, false);

@@ -15,8 +15,9 @@ void Engine::DealCardAnimated(Pics pics, SlotRow& cards, int slot, int mode) {
     cards[slot] = card;
     s_.Deck.SetCard(s_.StockCount, CardRec{});
     --s_.StockCount;
-    if (card.Id >= 1 && card.Id <= MaxDeckSize) s_.Deck(2, card.Id) = 1;
+    // Only a card dealt face up is seen: the other seats' hands come as backs.
     const bool faceUp = s_.PeekOn || pics == Pics::Picture7;
+    if (faceUp) s_.Deck.MarkSeen(card);
     p_.Board.DealCardFlight(pics, slot, faceUp ? card.Id : 0, mode);
     s_.DealPos = false;
     if (p_.Board.IsFormLoaded("frmCounter")) p_.Board.CounterUpdate();
@@ -57,7 +58,7 @@ void Engine::GoDeal() {
         if (seat > s_.NumPlayers) continue;
         const CardRec top = SlotsOfSeat(seat)[1];
         p_.Board.ShowCard(SeatPics(seat), 1, top.Id, CardSilent);
-        if (top.Id >= 1 && top.Id <= MaxDeckSize) s_.Deck(2, top.Id) = 1;
+        s_.Deck.MarkSeen(top);
     }
     Show(Ctl::ImgHold, 0, false);
     Wait(0.6f);

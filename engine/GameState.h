@@ -31,6 +31,10 @@ struct DeckTable {
         Fields[0][pos] = card.Id;
         Fields[1][pos] = card.Value;
     }
+    // The card has shown face up on this player's board (no card: nothing).
+    void MarkSeen(CardRec card) {
+        if (card.Id >= 1 && card.Id <= MaxDeckSize) Fields[2][card.Id] = 1;
+    }
 };
 
 using CardPile = std::array<CardRec, MaxDeckSize + 1>;
@@ -158,6 +162,9 @@ struct GameState {
     int16_t LastBlockComment = 0;
     int16_t LastBlockSound = 0;
     bool NewGameQueued = false;
+    // A Game menu entry asked for by its key while a computer seat played: it runs once the seats'
+    // turns are over (0: none).
+    int16_t GameEntryAfterTurn = 0;
     bool Seat3Shown = false;
     bool Seat4Shown = false;
     bool CentersDimmed = false;

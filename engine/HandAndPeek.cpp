@@ -53,7 +53,9 @@ void Engine::Peek() {
         for (int k = 2; k <= 6; ++k) {
             if (slots[k].Value == 0) continue;
             p_.Board.ShowCard(pics, k, s_.PeekOn ? slots[k].Id : 0, CardSoundFlip);
-            if (s_.PeekOn) p_.Board.BringToFront(PicControl(pics, k));
+            if (!s_.PeekOn) continue;
+            p_.Board.BringToFront(PicControl(pics, k));
+            s_.Deck.MarkSeen(slots[k]);
         }
     }
     PlaySound(SoundId::Sweep);

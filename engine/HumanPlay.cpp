@@ -152,7 +152,7 @@ void Engine::RevealSideCard() {
     if (!wildInNetGame) Wait(s_.MoveDelay);
     const CardRec top = s_.SideCards[s_.SideCount];
     p_.Board.ShowCard(Pics::Picture7, 1, top.Id, CardSoundFlip);
-    if (top.Id >= 1 && top.Id <= MaxDeckSize) s_.Deck(2, top.Id) = 1;
+    s_.Deck.MarkSeen(top);
     if (p_.Board.IsFormLoaded("frmCounter")) p_.Board.CounterUpdate();
     p_.Board.Refresh({Ctl::Picture7, 1});
 }

@@ -126,9 +126,7 @@ void Engine::Stale_Recover() {
     }
     Caption(Ctl::Label9, StatusLine, "");
     Caption(Ctl::Label9, CommentLine, "");
-    for (const CardRec& top : {s_.WorkSlots[1], s_.PlayerCards[1]}) {
-        if (top.Id >= 1 && top.Id <= MaxDeckSize) s_.Deck(2, top.Id) = 1;
-    }
+    for (const CardRec& top : {s_.WorkSlots[1], s_.PlayerCards[1]}) s_.Deck.MarkSeen(top);
     if (p_.Board.IsFormLoaded("frmCounter")) p_.Board.CounterUpdate();
 }
 

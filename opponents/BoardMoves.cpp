@@ -136,11 +136,9 @@ void ComputerPlayer::Comp_Flip(int slot, int target, Pics seatPics) {
         p_.Board.WildUpdate();
     }
     ShowSourceAfterPlay(slot, seatPics);
-    if (p_.Board.IsFormLoaded("frmCounter")) {
-        const int id = s_.MoveCard.Id;
-        if (slot >= 2 && slot <= 6 && id >= 1 && id <= MaxDeckSize) s_.Deck(2, id) = 1;
-        p_.Board.CounterUpdate();
-    }
+    // A hand card showed face up for the first time as it flew.
+    if (slot >= 2 && slot <= 6) s_.Deck.MarkSeen(s_.MoveCard);
+    if (p_.Board.IsFormLoaded("frmCounter")) p_.Board.CounterUpdate();
     Pause(s_.MoveDelay);
     if (local && slot == 1 && wild) SideWildAftermath(target);
 }
@@ -156,7 +154,7 @@ void ComputerPlayer::ShowSourceAfterPlay(int slot, Pics seatPics) {
         if (s_.WorkSideCount == 0) return;
         const CardRec top = s_.WorkSlots[1];
         p_.Board.ShowCard(seatPics, 1, top.Id, CardSoundFlip);
-        if (top.Id >= 1 && top.Id <= MaxDeckSize) s_.Deck(2, top.Id) = 1;
+        s_.Deck.MarkSeen(top);
         p_.Board.Refresh(picture);
         Pause(s_.MoveDelay);
         return;

@@ -9,6 +9,7 @@
 #include "engine/UndoLog.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zarle {
 
@@ -57,8 +58,11 @@ void ComputerPlayer::ComputerTurn() {
     TurnComesToPlayer();
     if (s_.NewGameQueued) {
         s_.NewGameQueued = false;
+        s_.GameEntryAfterTurn = 0;
         s_.PTurn = 0;
         p_.Window.MenuGame(0);
+    } else if (s_.GameEntryAfterTurn != 0 && !s_.StopWait) {
+        p_.Window.MenuGame(std::exchange(s_.GameEntryAfterTurn, int16_t{0}));
     }
 }
 
@@ -386,6 +390,7 @@ void ComputerPlayer::Move_End_Turn(Pics seatPics) {
         s_.WorkSlots[slot] = card;
         s_.WorkSlots[from] = CardRec{};
         --s_.HandCount;
+        s_.Deck.MarkSeen(card); // discarded face up
         if (p_.Board.IsFormLoaded("frmCounter")) p_.Board.CounterUpdate();
         const ControlId handPicture = PicControl(seatPics, from);
         p_.Board.BringToFront(handPicture);

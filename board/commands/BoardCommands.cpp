@@ -45,10 +45,7 @@ void BoardCommands::Dispatch(int menu, int item, int choice) {
 }
 
 bool BoardCommands::GameMenuRefused() {
-    if (s_.NetMode != 0) {
-        Message("Use the Internet Menu during Internet games", MbInformation, "ZarleNET Online");
-        return true;
-    }
+    if (InternetGameRefused()) return true;
     if (s_.PTurn > 1) {
         s_.MsgText = "Wait!  Let me finish my turn first!";
         s_.MsgAnswer = static_cast<int16_t>(box_.MsgBox(s_.MsgText, MbOkOnly, "Zarle:"));
@@ -56,6 +53,25 @@ bool BoardCommands::GameMenuRefused() {
         return true;
     }
     return false;
+}
+
+bool BoardCommands::InternetGameRefused() {
+    if (s_.NetMode == 0) return false;
+    Message("Use the Internet Menu during Internet games", MbInformation, "ZarleNET Online");
+    return true;
+}
+
+// A key, unlike a click on the title, may have been pressed well before it is handled: while a
+// computer seat plays, its command waits for the seats' turns to end, as a new game does, and no
+// box stops the turn. The first command asked for stands.
+void BoardCommands::GameMenuKey(int index) {
+    if (InternetGameRefused()) return;
+    if (s_.PTurn <= 1) return MenuGame(index);
+    if (s_.NewGameQueued || s_.GameEntryAfterTurn != 0) return;
+    s_.GameEntryAfterTurn = static_cast<int16_t>(index);
+    const std::string entry = MenuEntries(GameMenu, {}).at(static_cast<size_t>(index));
+    w_.Board().SetCaption({Ctl::Label9, StatusLine},
+                          entry.substr(0, entry.find('\t')) + " after " + s_.WorkName + "'s turn...");
 }
 
 void BoardCommands::HideStrip() {

@@ -36,8 +36,8 @@ class BoardCommands {
     // One key of the board window: virtual-key code and modifiers (1 Shift, 2 Ctrl, 4 Alt).
     void FormControlCodes(int keyCode, int shift);
 
-    // The Game title's refusals, which the keys of its commands share: a network game, or a
-    // computer seat's turn. True (after the message) when refused.
+    // The Game title's refusals: a network game, or a computer seat's turn. True (after the
+    // message) when refused.
     bool GameMenuRefused();
 
     MenuStrip& Strip() { return *strip_; }
@@ -46,6 +46,10 @@ class BoardCommands {
   private:
     void Dispatch(int menu, int item, int choice);
     void HideStrip();
+    // A network game, refused with a message: its Game commands are in the Internet menu.
+    bool InternetGameRefused();
+    // A Game menu command by its key.
+    void GameMenuKey(int index);
     // The program is closing: no command may touch the board any more.
     bool Closing() const;
 

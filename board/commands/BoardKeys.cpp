@@ -120,8 +120,7 @@ bool BoardCommands::FunctionKey(int keyCode) {
         break;
     case F3: MenuGame(10); break;
     case F4:
-        // As the Game title: not under a computer seat's turn.
-        if (local && !GameMenuRefused()) MenuGame(7);
+        if (local) GameMenuKey(7);
         break;
     case F5: MenuOptions(0, 0); break;
     case F6: MenuOptions(4, 0); break;
@@ -129,7 +128,10 @@ bool BoardCommands::FunctionKey(int keyCode) {
     case F8: MenuHelp(3, 0); break;
     case F9: MenuHelp(4, 0); break;
     case F10:
-        if (!local || !GameMenuRefused()) MenuGame(5);
+        if (local)
+            GameMenuKey(5);
+        else
+            MenuGame(5);
         break;
     case F11: MenuInternet(0); break;
     case F12: MenuGame(12); break;
@@ -189,12 +191,8 @@ void BoardCommands::Home(int shift) {
 
 bool BoardCommands::CtrlKey(int keyCode) {
     switch (keyCode) {
-    case KeyS:
-        if (!GameMenuRefused()) MenuGame(1);
-        break;
-    case KeyR:
-        if (!GameMenuRefused()) MenuGame(2);
-        break;
+    case KeyS: GameMenuKey(1); break;
+    case KeyR: GameMenuKey(2); break;
     case F3: w_.ShowScoreboard(1); break;
     case DeleteKey: Message("What are you trying to Delete?", MbOkOnly, ""); break;
     case F11: w_.Windows().DisplayStats(); break;

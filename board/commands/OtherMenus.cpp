@@ -53,11 +53,15 @@ void BoardCommands::ChangeNoise() {
     w_.Board().SetCaption({Ctl::Label9, CommentLine}, line);
 }
 
+// An entry the pop-up greys does nothing: small cards keep their rows down.
 void BoardCommands::DisplaySize(int choice) {
+    BoardLayout& layout = w_.Board().Layout();
+    const DisplayMenuState& entries = layout.State().DisplayMenu;
+    if ((choice == 0 && !entries.RowsEnabled) || (choice == 1 && !entries.SizeEnabled)) return;
     if (choice == 0 || choice == 1)
-        w_.Board().Layout().ChangeDisplay(choice);
+        layout.ChangeDisplay(choice);
     else
-        w_.Board().Layout().SizeFormToBoard();
+        layout.SizeFormToBoard();
     w_.Board().Present();
 }
 

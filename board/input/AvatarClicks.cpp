@@ -55,7 +55,10 @@ void AvatarClicks::AttachControls() {
             connect(events, &ControlEvents::MouseMove, this, [this] { ImgAvatar_MouseMove(); });
             connect(events, &ControlEvents::MouseUp, this,
                     [this](MouseArgs a) { ImgAvatar_MouseUp(a.button, a.shift, a.x, a.y); });
-            connect(events, &ControlEvents::Click, this, [this] { ImgAvatar_Click(); });
+            // A right click has done its part, the chooser, on its release.
+            connect(events, &ControlEvents::Click, this, [this] {
+                if (!rightRelease_) ImgAvatar_Click();
+            });
         }
     if (QWidget* w = form_.ControlWidget({Ctl::imgSlap}); w && w != slap_)
         if (ControlEvents* events = EventsOf(w)) {
@@ -71,7 +74,8 @@ void AvatarClicks::ImgAvatar_MouseMove() {
 }
 
 void AvatarClicks::ImgAvatar_MouseUp(int button, int shift, float x, float y) {
-    if (button == RightButton) {
+    rightRelease_ = button == RightButton;
+    if (rightRelease_) {
         if (chooseAvatar_) chooseAvatar_();
     } else if (shift == CtrlHeld) {
         board_.ScaleAvatar(s_.PersonalityPicture);

@@ -1,6 +1,6 @@
 #pragma once
 // The opponent's avatar beside the board: a click slaps the opponent (the slap picture over the
-// avatar and the slap sound, whatever the sound level), a right click lets the player choose
+// avatar and the slap sound, whatever the sound level), a right click only lets the player choose
 // another picture, a Ctrl click puts the personality's own picture back. Moving the mouse well
 // away from the click over the slap picture, or clicking it, takes the slap away again.
 
@@ -50,6 +50,7 @@ class AvatarClicks : public QObject {
     SoundPort& sound_;
     std::function<void()> chooseAvatar_;
     QPointer<QWidget> avatar_;
+    bool rightRelease_ = false; // the avatar's last release was of the right button
     QPointer<QWidget> slap_;
 };
 

@@ -249,18 +249,21 @@ MenuConditions MenuStrip::ConditionsNow() const {
 
 bool MenuStrip::Pick(int menu, int item, int& choice) {
     GameState& g = p_.Game;
+    const auto itemsOf = [&](Popup popup) {
+        return PopupItemsOf(popup, g, p_.Board.Layout().State().DisplayMenu);
+    };
     if (menu == OptionsMenu && item == 1) {
         const int before = g.SoundLevel;
-        const int chosen = choose_(Popup::Noise, PopupItemsOf(Popup::Noise, g));
+        const int chosen = choose_(Popup::Noise, itemsOf(Popup::Noise));
         if (chosen >= 0) g.SoundLevel = static_cast<int16_t>(chosen);
         return g.SoundLevel != before;
     }
     if (menu == OptionsMenu && item == 7) {
-        choice = choose_(Popup::DisplaySize, PopupItemsOf(Popup::DisplaySize, g));
+        choice = choose_(Popup::DisplaySize, itemsOf(Popup::DisplaySize));
         return choice >= 0;
     }
     if (menu == HelpMenu && item == 6) {
-        choice = choose_(Popup::ToInternet, PopupItemsOf(Popup::ToInternet, g));
+        choice = choose_(Popup::ToInternet, itemsOf(Popup::ToInternet));
         return choice > 0;
     }
     return true;

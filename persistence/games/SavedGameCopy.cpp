@@ -62,15 +62,12 @@ int16_t SidePosition(int seat, int16_t count) {
     return static_cast<int16_t>(FramesPerSeat * seat + 1 - count);
 }
 
-void MarkSeen(GameState& s, CardRec card) {
-    if (card.Id >= 1 && card.Id <= MaxDeckSize) s.Deck(2, card.Id) = 1;
-}
-
 // Cards 1..count of a pile (count clamped to the pile).
 template <class Pile> void MarkSeen(GameState& s, const Pile& pile, int count) {
-    for (int i = 1; i <= count && i < static_cast<int>(pile.size()); ++i) MarkSeen(s, pile[i]);
+    for (int i = 1; i <= count && i < static_cast<int>(pile.size()); ++i) s.Deck.MarkSeen(pile[i]);
 }
 
+// What lies face up, or has been: the other seats' hands show their backs.
 void MarkSeenCards(GameState& s) {
     MarkSeen(s, s.UsedCards, s.UsedCount);
     for (int c = 1; c <= s.NumCenters; ++c) MarkSeen(s, s.CenterCards[c], s.CenterCount[c]);
@@ -78,7 +75,7 @@ void MarkSeenCards(GameState& s) {
     for (int h = 1; h <= HoldPiles; ++h) MarkSeen(s, s.HoldCards[h], s.HoldCount[h]);
     for (int seat = 2; seat <= s.NumPlayers; ++seat) {
         const SeatRecord& rec = s.Seat(seat);
-        MarkSeen(s, rec.Slots, SlotCount);
+        s.Deck.MarkSeen(rec.Slots[1]);
         for (int h = 1; h <= HoldPiles; ++h) MarkSeen(s, rec.HoldCards[h], rec.HoldInfo[h][1]);
     }
 }

@@ -107,17 +107,26 @@ TEST(DealTest, FaceUpFlagsStayWithTheCardNotThePosition) {
     for (int p = 1; p <= 104; ++p) EXPECT_EQ(s.Deck(1, p), CardRank(s.Deck(0, p)));
 }
 
-TEST(DealTest, DealtCardsAndSideTopsAreMarkedSeen) {
-    FakeTable table;
-    table.SetTable(3, 15);
-    table.Opponents.PlaySeats = false;
-    GameState& s = table.State;
-    table.Game.Game_New();
-    int seen = 0;
-    for (int id = 1; id <= s.DeckSize; ++id) seen += s.Deck(2, id);
-    EXPECT_EQ(seen, 3 * 5 + 3) << "every hand card and every side top";
-    EXPECT_EQ(s.Deck(2, s.PlayerCards[1].Id), 1);
-    EXPECT_EQ(s.Deck(2, s.SeatRec2.Slots[4].Id), 1);
+// Only what is dealt face up is seen: the player's hand and the side tops, not the other seats'
+// hands, unless the player peeks.
+TEST(DealTest, CardsDealtFaceUpAreMarkedSeen) {
+    for (const bool peeking : {false, true}) {
+        SCOPED_TRACE(peeking);
+        FakeTable table;
+        table.SetTable(3, 15);
+        table.Opponents.PlaySeats = false;
+        GameState& s = table.State;
+        table.Game.ClearBoard();
+        ASSERT_TRUE(table.Game.SetUp());
+        s.PeekOn = peeking;
+        table.Game.GoDeal();
+        int seen = 0;
+        for (int id = 1; id <= s.DeckSize; ++id) seen += s.Deck(2, id);
+        EXPECT_EQ(seen, (peeking ? 3 * 5 : 5) + 3) << "the hands dealt face up and every side top";
+        EXPECT_EQ(s.Deck(2, s.PlayerCards[1].Id), 1);
+        EXPECT_EQ(s.Deck(2, s.PlayerCards[4].Id), 1);
+        EXPECT_EQ(s.Deck(2, s.SeatRec2.Slots[4].Id), peeking ? 1 : 0);
+    }
 }
 
 // Two Kings on top: the human's (id 13, swapped onto position 66) and seat 2's (id 65).

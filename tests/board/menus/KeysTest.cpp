@@ -97,19 +97,21 @@ TEST_F(MenusTest, TheKeypadCancelsWhatIsNoMove) {
     Close();
 }
 
-TEST_F(MenusTest, TheGameMenusKeysAreRefusedAsItsTitleIs) {
+// In an internet game the Game menu's keys are refused as its title is; while a computer seat
+// plays they wait for its turn to end, without a box.
+TEST_F(MenusTest, TheGameMenusKeysAreRefusedOnlineAndWaitForAComputersTurn) {
     StartAndDeal();
     struct Case {
         const char* key;
         int code, shift;
         int16_t netMode;
-        const char* text;
+        const char* text; // the box shown, if any
     };
     const Case cases[] = {
-        {"F4", 115, 0, 0, "Wait!  Let me finish my turn first!"},
-        {"F10", 121, 0, 0, "Wait!  Let me finish my turn first!"},
-        {"Ctrl+R", 82, 2, 0, "Wait!  Let me finish my turn first!"},
-        {"Ctrl+S", 83, 2, 0, "Wait!  Let me finish my turn first!"},
+        {"F4", 115, 0, 0, nullptr},
+        {"F10", 121, 0, 0, nullptr},
+        {"Ctrl+R", 82, 2, 0, nullptr},
+        {"Ctrl+S", 83, 2, 0, nullptr},
         {"Ctrl+R online", 82, 2, 1, "Use the Internet Menu during Internet games"},
         {"Ctrl+S online", 83, 2, 1, "Use the Internet Menu during Internet games"},
     };
@@ -119,11 +121,13 @@ TEST_F(MenusTest, TheGameMenusKeysAreRefusedAsItsTitleIs) {
         Box.Shown.clear();
         Game->PTurn = c.netMode ? 1 : 2;
         Game->NetMode = c.netMode;
+        Game->GameEntryAfterTurn = 0;
         const CardRec side = Game->PlayerCards[1];
         Key(c.code, c.shift);
-        EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.text});
+        EXPECT_EQ(BoxTexts(), c.text ? std::vector<std::string>{c.text} : std::vector<std::string>{});
         EXPECT_EQ(Game->PlayerCards[1], side);
     }
+    Game->GameEntryAfterTurn = 0;
     Game->PTurn = 1;
     Game->NetMode = 0;
     EXPECT_TRUE(Snapshot() == before);

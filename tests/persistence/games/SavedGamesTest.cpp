@@ -34,7 +34,8 @@ std::set<int> Seen(const GameState& s) {
     return seen;
 }
 
-// The cards that lie face up: the used pile, the centers, every slot and every hold pile.
+// The cards that lie face up: the used pile, the centers, the player's slots, every hold pile and
+// the other seats' side tops; their hands show backs.
 std::set<int> FaceUp(const GameState& s) {
     std::set<int> ids;
     const auto add = [&ids](CardRec card) {
@@ -47,15 +48,11 @@ std::set<int> FaceUp(const GameState& s) {
     for (int h = 1; h <= HoldPiles; ++h)
         for (int k = 1; k <= s.HoldCount[h]; ++k) add(s.HoldCards[h][k]);
     for (int seat = 2; seat <= s.NumPlayers; ++seat) {
-        for (CardRec card : s.Seat(seat).Slots) add(card);
+        add(s.Seat(seat).Slots[1]);
         for (int h = 1; h <= HoldPiles; ++h)
             for (int k = 1; k <= s.Seat(seat).HoldInfo[h][1]; ++k) add(s.Seat(seat).HoldCards[h][k]);
     }
     return ids;
-}
-
-bool Includes(const std::set<int>& all, const std::set<int>& part) {
-    return std::includes(all.begin(), all.end(), part.begin(), part.end());
 }
 
 void ChooseSlot(SaveSlotsPrompt& prompt, int slot) {
@@ -93,7 +90,7 @@ TEST_P(RoundTripTest, EveryPileCountAndMarkComesBack) {
     Games.RestoreGame();
 
     EXPECT_EQ(WithoutWorkingCopy(BoardRecord()), WithoutWorkingCopy(saved));
-    EXPECT_TRUE(Includes(Seen(state), faceUp));
+    EXPECT_EQ(Seen(state), faceUp);
     EXPECT_EQ(CheckGameInvariants(state, Opponents.LoadedSeat), "");
     ASSERT_EQ(View.Calls.size(), 1u);
     EXPECT_EQ(Board.Captions["Label9(1)"], "\r\nIt's still your turn.");
