@@ -62,7 +62,9 @@ TEST(HoldPilesTest, TheRunMarkThroughDiscardsAndTakes) {
             const CardRec top = TakeFromHoldPile(p.Cards, p.Info, 2);
             EXPECT_EQ(top.Value, step.top.value_or(0));
             EXPECT_EQ(top, p.Cards[2][step.depth]);
-            if (before > 0) EXPECT_EQ(p.Cards[2][before], CardRec{}) << "the taken card leaves the pile";
+            if (before > 0) {
+                EXPECT_EQ(p.Cards[2][before], CardRec{}) << "the taken card leaves the pile";
+            }
         }
         EXPECT_EQ(p.Depth(2), step.depth);
         EXPECT_EQ(p.Mark(2), step.mark);
