@@ -1,5 +1,7 @@
 #include "board/startup/BoardProfileView.h"
 
+#include "board/input/StatusPanels.h"
+
 #include "rendering/model/VbRound.h"
 #include "rendering/cards/clsDLL.h"
 #include "platform/dialogs/CommonDialog.h"
@@ -99,6 +101,7 @@ void BoardProfileView::CreateFrames() {
 
 void BoardProfileView::ChangeLayout(int prevPlayers, int prevCenters) {
     OnLayout([&](BoardLayout& layout) { layout.ChangeLayout(prevPlayers, prevCenters); });
+    KeepOpponentPanelsAtTable(board_, game_);
 }
 
 void BoardProfileView::LayoutStandard() {
