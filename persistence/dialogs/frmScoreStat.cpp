@@ -177,6 +177,7 @@ void frmScoreStat::FitWindow() {
 
 void frmScoreStat::PrintNames() {
     const ScoreListing listing = scoreboard_.PrintNames();
+    listedRecords_ = listing.Records;
     const int rows = std::max<int>(GridScoresRoom, static_cast<int>(listing.Players.size()) + 1);
     GridScores->clearContents();
     GridScores->setRowCount(rows);
@@ -194,6 +195,13 @@ void frmScoreStat::PrintNames() {
     FitWindow();
 }
 
+// The computer's row stands for itself (1); a player's row for the player's record.
+int frmScoreStat::SelectedRecord() const {
+    if (selectedRow_ <= 1) return selectedRow_;
+    const size_t listed = static_cast<size_t>(selectedRow_ - 2);
+    return listed < listedRecords_.size() ? listedRecords_[listed] : 0;
+}
+
 void frmScoreStat::GridScores_Click(int row, int column) {
     if (column == 0) {
         selectedRow_ = row + 1;
@@ -205,7 +213,7 @@ void frmScoreStat::GridScores_Click(int row, int column) {
 }
 
 void frmScoreStat::Maintance_Click(int index) {
-    const auto outcome = scoreboard_.Maintance(static_cast<Maintenance>(index), selectedRow_,
+    const auto outcome = scoreboard_.Maintance(static_cast<Maintenance>(index), SelectedRecord(),
                                                Maintance[index]->text().toStdString());
     if (outcome.Beep) QApplication::beep();
     if (!outcome.Message.empty()) Label1->setText(Q(outcome.Message));
