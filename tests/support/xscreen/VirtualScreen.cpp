@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace zarle::test {
@@ -46,10 +47,14 @@ VirtualScreen::~VirtualScreen() {
 }
 
 // The server picks a free display itself and tells it once it is ready, so that screens started
-// side by side never meet on one display.
+// side by side never meet on one display. A test program run for another common screen is given
+// its size ("2560x1440") in ZARLE_TEST_SCREEN.
 bool VirtualScreen::StartServer() {
+    QString size = qEnvironmentVariable("ZARLE_TEST_SCREEN");
+    if (!QRegularExpression(QStringLiteral("^[0-9]{3,4}x[0-9]{3,4}$")).match(size).hasMatch())
+        size = QStringLiteral("1280x1024");
     server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                           QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                                           QStringLiteral("0"), size + QStringLiteral("x24"),
                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!server_.waitForStarted(StartMs)) {
         failure_ = QStringLiteral("Xvfb could not be run: ") + server_.errorString();
