@@ -141,7 +141,14 @@ QWidget* frmScoreStat::ScoresPage() {
         MakeGrid(page, "GridScores", {"Player Name", "Games Played", "Wins", "Losses", "Margin"}, {});
     GridScores->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridScores->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The one grid a player is picked in: Tab reaches it and goes on to the buttons, and the arrows
+    // pick as a click does.
+    GridScores->setFocusPolicy(Qt::StrongFocus);
+    GridScores->setTabKeyNavigation(false);
     connect(GridScores, &QTableWidget::cellClicked, this, &frmScoreStat::GridScores_Click);
+    connect(GridScores, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        if (row >= 0 && GridScores->hasFocus()) GridScores_Click(row, column);
+    });
     Label1 = new QLabel(page);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setMinimumHeight(Label1->fontMetrics().height());

@@ -2,7 +2,7 @@
 // hand wrote it, started afresh and used by a player's real keys and clicks on a screen with a
 // window manager: the welcome offers no empty entry for it, and Scores and Stats lists every player
 // after it, counts their games in the computer's totals, offers each on the statistics tab and
-// deletes the player whose row was picked.
+// deletes or clears the player whose row was picked, by a click or by keys.
 
 #include "tests/board/keysfocus/PlayedProgram.h"
 
@@ -115,6 +115,21 @@ TEST_P(PlayerList, ABlankNamedRecordHidesNobody) {
         XClick(*w.Maintance[0]);
         EXPECT_EQ(w.Label1->text().toStdString(), "Player removed!");
         EXPECT_EQ(Column(grid, 0), (Names{"Zarle", "Ann", "Cid"}));
+
+        // Cid's row picked by keys alone, then "Clear Player Scores" and Yes.
+        const auto tabTo = [&](const QWidget& target) {
+            for (int i = 0; i < 12 && !target.hasFocus(); ++i) XKeys({"Tab"});
+            return target.hasFocus();
+        };
+        ASSERT_TRUE(tabTo(grid)) << "Tab never reaches the scores";
+        XKeys({"ctrl+Home", "Down", "Down"});
+        EXPECT_EQ(w.SelectedRow(), 3) << "the keys picked no row";
+        ASSERT_TRUE(tabTo(*w.Maintance[2])) << "Tab never reaches Clear Player Scores";
+        Box.Answers = {AnswerYes};
+        XKeys({"space"});
+        EXPECT_EQ(w.Label1->text().toStdString(), "Scores removed!");
+        EXPECT_EQ(Cell(grid, 2, 0), "Cid");
+        EXPECT_EQ(Cell(grid, 2, 1), "0");
         XKeys({"Escape"});
     });
     XKeys({"F3"});
