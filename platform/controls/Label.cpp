@@ -71,11 +71,13 @@ void Label::SetAutoSize(bool autoSize) {
 // A wrapped caption is as high as the lines it is broken into, in the font it is drawn in at that
 // width, with the frame and margins around them.
 int Label::CaptionHeight(int width) const {
-    if (!wordWrap()) return sizeHint().height();
-    const QFont font = FontAt(width);
-    const int lineWidth = TextArea(width).width();
-    const QRect lines = QFontMetrics(font).boundingRect(QRect(0, 0, std::max(1, lineWidth), UnboundedHeight),
-                                                        TextFlags(), Lines(font, lineWidth));
+    return wordWrap() ? WrappedHeight(FontAt(width), width) : sizeHint().height();
+}
+
+int Label::WrappedHeight(const QFont& font, int labelWidth) const {
+    const int lineWidth = std::max(1, TextArea(labelWidth).width());
+    const QRect lines = QFontMetrics(font).boundingRect(QRect(0, 0, lineWidth, UnboundedHeight), TextFlags(),
+                                                        Lines(font, lineWidth));
     return lines.height() + height() - contentsRect().height();
 }
 
@@ -156,17 +158,8 @@ QFont Label::FontAt(int labelWidth) const {
     const auto smaller = [&] { shown.setPointSizeF(std::max(FitFloorPoints, shown.pointSizeF() - FitStepPoints)); };
     if (fitWidth_ > 0)
         while (InkWidth(shown, text()) > fitWidth_ && shown.pointSizeF() > FitFloorPoints) smaller();
-    if (fitHeight_ > 0 && wordWrap()) {
-        const int lineWidth = std::max(1, TextArea(labelWidth).width());
-        const int around = height() - contentsRect().height();
-        const auto high = [&] {
-            return QFontMetrics(shown)
-                       .boundingRect(QRect(0, 0, lineWidth, UnboundedHeight), TextFlags(), Lines(shown, lineWidth))
-                       .height() +
-                   around;
-        };
-        while (high() > fitHeight_ && shown.pointSizeF() > FitFloorPoints) smaller();
-    }
+    if (fitHeight_ > 0 && wordWrap())
+        while (WrappedHeight(shown, labelWidth) > fitHeight_ && shown.pointSizeF() > FitFloorPoints) smaller();
     return shown;
 }
 

@@ -51,7 +51,6 @@ class Label : public VbControl<QLabel> {
     void SetFitWidth(int pixels);
     // A word-wrapped caption higher than this many pixels at the label's width is drawn in a font as
     // much smaller as it needs, down to the same floor; 0: drawn in the label's font.
-    int FitHeight() const { return fitHeight_; }
     void SetFitHeight(int pixels);
     // The smallest font a caption is fitted in, and still read.
     static constexpr qreal FitFloorPoints = 7;
@@ -89,7 +88,10 @@ class Label : public VbControl<QLabel> {
     // The caption in this font broken into the lines it takes at this width: at blanks, and a word
     // longer than a line where the line ends. Unchanged when the label does not wrap.
     QString Lines(const QFont& font, int width) const;
+    // The font the caption is drawn in at this width of the label.
     QFont FontAt(int labelWidth) const;
+    // The height of a wrapped caption in this font at this width of the label, frame included.
+    int WrappedHeight(const QFont& font, int labelWidth) const;
     // Whether the label draws the caption itself rather than leave it to QLabel.
     bool DrawsItself() const;
 
