@@ -59,6 +59,9 @@ class BoardSurface : public ControlWidgets {
     virtual void SetPanelText(int panel, const std::string& text) = 0;
     virtual void SetPanelToolTip(int panel, const std::string& tip) = 0;
 
+    // One pass of the model's changes has been applied to the controls.
+    virtual void ChangesApplied() {}
+
     virtual void SetEvents(SurfaceEvents* events) = 0;
     virtual QWidget& Widget() = 0;
 };

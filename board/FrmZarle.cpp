@@ -27,6 +27,8 @@ constexpr int FrameWatchMs = 20;
 constexpr int FrameWatchTries = 100;
 // What a window manager's frame usually takes, until the real one is known.
 constexpr QSize UsualFrame(12, 40);
+// What the player's name keeps between itself and the status bar.
+constexpr int NameAboveBarPx = 4;
 
 ControlId IdOfKey(int key) {
     return ControlId{static_cast<Ctl>(key / 1024), key % 1024};
@@ -74,12 +76,23 @@ FrmZarle::FrmZarle(CardPictureBank& pictures)
 
 FrmZarle::~FrmZarle() = default;
 
+namespace {
+
+// Card pictures, which fly: the captions fitted to the board do not follow them.
+bool IsCardPicture(Ctl family) {
+    return family == Ctl::Picture1 || family == Ctl::Picture2 || family == Ctl::Picture3 || family == Ctl::Picture7;
+}
+
+} // namespace
+
 void FrmZarle::LoadWidget(ControlId id) {
     QWidget* w = arrays_.Load(id);
     if (!w) return;
+    captionsToFit_ = true;
     if (auto* image = dynamic_cast<ImageBox*>(w)) image->SetStretch(true);
     if (auto* label = dynamic_cast<Label*>(w)) {
-        label->SetWordWrap(true);
+        // A name stands on one line; the messages wrap.
+        label->SetWordWrap(!IsNameLine(id));
         if (id.family == Ctl::LblWild) {
             label->SetAlignment(Label::Center);
             label->SetWordWrap(false);
@@ -133,6 +146,7 @@ void FrmZarle::ShowPanelText(StatusBar& bar, int panel, const std::string& text)
 }
 
 void FrmZarle::UnloadWidget(ControlId id) {
+    captionsToFit_ = true;
     pictureKeys_.erase(ControlKey(id));
     labelBoxes_.erase(ControlKey(id));
     arrays_.Unload(id);
@@ -143,6 +157,7 @@ void FrmZarle::SetBounds(ControlId id, PixelBounds b) {
     if (id.family == Ctl::StatusBar1) return;
     QWidget* w = arrays_.At(id);
     const QRect box(b.Left, b.Top, std::max(0, b.Width), std::max(0, b.Height));
+    if (!IsCardPicture(id.family)) captionsToFit_ = true;
     if (id.family == Ctl::Label3 && w) {
         holdBoxes_[id.index] = box;
         return PlaceHoldBox(*w, box);
@@ -164,6 +179,7 @@ void FrmZarle::SetVisible(ControlId id, bool visible) {
     w->setVisible(visible);
     if (visible && BoardControlArrays::Overlay(id.family)) w->raise();
     if (id.family == Ctl::Label9) IndentBoxCaptions();
+    if (!IsCardPicture(id.family)) captionsToFit_ = true;
 }
 
 void FrmZarle::SetEnabled(ControlId id, bool enabled) {
@@ -175,6 +191,7 @@ void FrmZarle::SetCaption(ControlId id, const std::string& caption) {
     if (auto* label = dynamic_cast<Label*>(w)) {
         label->SetCaption(ToQString(caption));
         PlaceLabel(id);
+        captionsToFit_ = true;
     }
     if (auto* button = dynamic_cast<CommandButton*>(w)) button->SetCaption(ToQString(caption));
 }
@@ -190,6 +207,7 @@ void FrmZarle::SetFont(ControlId id, double points, bool italic) {
     font.setPointSizeF(points);
     font.setItalic(italic);
     w->setFont(font);
+    captionsToFit_ = true;
     if (id.family == Ctl::Label3 && holdBoxes_.count(id.index)) PlaceHoldBox(*w, holdBoxes_[id.index]);
     PlaceLabel(id);
 }
@@ -256,10 +274,25 @@ void FrmZarle::SetWindowBounds(double left, double top, double width, double hei
 // Never more than the screen leaves inside a frame: a board too large for it gets what there is.
 void FrmZarle::SetMinimumInside(int width, int height) {
     boardInside_ = QSize(width, height);
+    AskLeastInside();
+}
+
+// The player's name under his side pile stays above the status bar however low the player makes
+// the board.
+void FrmZarle::AskLeastInside() {
+    QSize least = boardInside_;
+    const auto* name = dynamic_cast<const Label*>(arrays_.At({Ctl::Label9, PlayerNameLine}));
+    const QWidget* bar = arrays_.At({Ctl::StatusBar1, 0});
+    if (name && !name->isHidden() && !name->text().isEmpty()) {
+        const int barHeight = bar && !bar->isHidden() ? bar->height() : 0;
+        const int nameBottom = name->y() + name->CaptionRect().bottom() + 1;
+        least.setHeight(std::max(least.height(), nameBottom + NameAboveBarPx + barHeight));
+    }
     const QScreen* shown = screen();
     const QSize frame = FrameKnown() ? WindowFrame(*this).size() - geometry().size() : UsualFrame;
-    const QSize room = shown ? shown->availableGeometry().size() - frame : boardInside_;
-    setMinimumSize(boardInside_.boundedTo(room));
+    const QSize room = shown ? shown->availableGeometry().size() - frame : least;
+    const QSize wanted = least.boundedTo(room);
+    if (minimumSize() != wanted) setMinimumSize(wanted);
 }
 
 bool FrmZarle::FrameKnown() const {
@@ -339,7 +372,9 @@ void FrmZarle::SetPanelToolTip(int panel, const std::string& tip) {
 void FrmZarle::resizeEvent(QResizeEvent* event) {
     Form::resizeEvent(event);
     PlaceLabel({Ctl::StatusMsg, 0});
+    captionsToFit_ = true;
     ReportFrame();
+    ChangesApplied();
 }
 
 void FrmZarle::moveEvent(QMoveEvent* event) {

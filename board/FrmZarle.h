@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace zarle {
 
@@ -20,6 +21,9 @@ class StatusBar;
 
 // The rules and level captions, which lie on the menu strip.
 bool IsMenuStripCaption(Ctl family);
+// The lines that name a seat: the player's under his side pile, the opponents' under theirs.
+inline constexpr int PlayerNameLine = 3;
+bool IsNameLine(ControlId id);
 
 class FrmZarle final : public Form, public BoardSurface {
   public:
@@ -51,6 +55,7 @@ class FrmZarle final : public Form, public BoardSurface {
     void PreparePictures(const std::vector<std::string>& keys) override;
     void SetPanelText(int panel, const std::string& text) override;
     void SetPanelToolTip(int panel, const std::string& tip) override;
+    void ChangesApplied() override;
     void SetEvents(SurfaceEvents* events) override { events_ = events; }
     QWidget& Widget() override { return *this; }
 
@@ -74,8 +79,22 @@ class FrmZarle final : public Form, public BoardSurface {
     // One number for a control, to keep things by.
     static int ControlKey(ControlId id);
     void PlaceLabel(ControlId id);
+    void PlaceName(Label& name, const QRect& given);
+    void PlaceWildTag(Label& tag, const QRect& given);
     void IndentPastNames(Label& box);
     void IndentBoxCaptions();
+    // The captions that keep to the room the rest of the board leaves them, fitted again once the
+    // model's changes are on the controls.
+    void FitCaptions();
+    void FitMessageLine(int line);
+    QRect MessageRoom(const QRect& place, int firstLine, int right) const;
+    // Where the piles, their frames and boxes, the button and the pictures lie, which no message
+    // line runs into: those that never fly, so that a card in flight moves no caption.
+    std::vector<QRect> LaidOutBlocks() const;
+    // The left edge of the hand cards that stand over this band of the board, or INT_MAX.
+    int HandOver(const QRect& band) const;
+    // The least inside the board asks for, with the player's name above the status bar.
+    void AskLeastInside();
     // Whether the window manager's frame around the shown window is known.
     bool FrameKnown() const;
     // Gives the window the frame asked for, or as near as it can before the frame is known.
@@ -93,6 +112,7 @@ class FrmZarle final : public Form, public BoardSurface {
     std::optional<QRect> wantedFrame_; // pixels, until the window manager's frame is known
     std::map<int, QRect> holdBoxes_;   // Label3 index: the box as the layout places it
     std::map<int, QRect> labelBoxes_;  // any other label, by key: the place the layout gives it
+    bool captionsToFit_ = false;       // something the fitted captions depend on has changed
     QSize boardInside_{0, 0};          // the least inside the board asks for
     QTimer frameWatch_;
     int frameWatches_ = 0;

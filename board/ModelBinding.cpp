@@ -42,6 +42,7 @@ void ModelBinding::Apply(BoardModel& model, BoardSurface& surface) {
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [z, id] : broughtForward) surface.BringToFront(id);
     if (windowChanged) ApplyWindow(model.Window(), surface);
+    surface.ChangesApplied();
 }
 
 bool ModelBinding::ApplyControl(ControlId id, const Control& now, BoardSurface& surface) {

@@ -108,6 +108,8 @@ void Engine::ClearBoard() {
     // The last game's runs leave the status bar with its cards.
     for (int panel : {HumanRunPanel, UndoPanel, OpponentRunPanel, OpponentPlaysPanel})
         p_.Board.SetPanelText(panel, "");
+    // So does a face the player called up by its letter; a network game's is the last chat line's.
+    if (Local()) Show(Ctl::imgIcon, 0, false);
     for (int slot = 1; slot <= SlotCount; ++slot) p_.Board.SetEnabled({Ctl::Picture7, slot}, false);
     for (int seat = 1; seat <= s_.NumPlayers; ++seat) {
         const Pics pics = SeatPics(seat);

@@ -45,6 +45,19 @@ void RenameOpponentPanel(BoardPort& board, const std::string& before, const std:
         board.SetPanelText(OpponentNamePanel, after + ":");
 }
 
+void KeepOpponentPanelsAtTable(BoardPort& board, const GameState& game) {
+    std::string shown = board.PanelText(OpponentNamePanel);
+    if (!shown.empty() && shown.back() == ':') shown.pop_back();
+    if (shown.empty()) return;
+    for (int seat = 2; seat <= game.NumPlayers; ++seat)
+        if (game.Seat(seat).Name == shown) return;
+    board.SetPanelText(OpponentNamePanel, game.OppName1 + ":");
+    if (game.NetMode == 0 && game.SeatRec1.Level >= 0 && game.SeatRec1.Level <= 2)
+        board.SetPanelToolTip(OpponentNamePanel, game.LevelNames[game.SeatRec1.Level]);
+    for (int panel : {OpponentRunPanel, OpponentPlaysPanel, OpponentWildPanel}) board.SetPanelText(panel, "");
+    board.SetPanelToolTip(OpponentWildPanel, " Opponent: Side/Hand");
+}
+
 int NextShownOpponent(int shown, int numPlayers) {
     return shown + 1 > numPlayers - 1 ? 1 : shown + 1;
 }

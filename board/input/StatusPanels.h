@@ -20,6 +20,10 @@ void StatusBar_PlayerCounts(BoardPort& board, const GameState& game, const SeatR
 // the same form ("Zarle" or, before the opponent's first turn, "Zarle:").
 void RenameOpponentPanel(BoardPort& board, const std::string& before, const std::string& after);
 
+// A table that lost the seat the opponent panels show has them name its first opponent, as the
+// deal does, without the runs and wild cards of the one who left; else they stay as they are.
+void KeepOpponentPanelsAtTable(BoardPort& board, const GameState& game);
+
 // The opponent the name panel shows after `shown` (1..NumPlayers - 1, 0 before the first click).
 int NextShownOpponent(int shown, int numPlayers);
 

@@ -1,6 +1,8 @@
 #include "board/startup/BoardProfileView.h"
 
+#include "board/input/StatusPanels.h"
 #include "board/looks/PictureProblems.h"
+
 #include "rendering/model/VbRound.h"
 #include "rendering/cards/clsDLL.h"
 #include "platform/dialogs/CommonDialog.h"
@@ -100,6 +102,7 @@ void BoardProfileView::CreateFrames() {
 
 void BoardProfileView::ChangeLayout(int prevPlayers, int prevCenters) {
     OnLayout([&](BoardLayout& layout) { layout.ChangeLayout(prevPlayers, prevCenters); });
+    KeepOpponentPanelsAtTable(board_, game_);
 }
 
 void BoardProfileView::LayoutStandard() {

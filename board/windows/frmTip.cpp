@@ -2,6 +2,7 @@
 
 #include "base/text/VbText.h"
 #include "platform/files/FileHead.h"
+#include "platform/help/HelpButton.h"
 #include "platform/help/HelpPort.h"
 #include "platform/settings/Registry.h"
 #include "board/windows/CardFan.h"
@@ -134,7 +135,7 @@ void frmTip::BuildControls(CardPictureBank& pictures) {
     connect(cmdOK, &QPushButton::clicked, this, [this] { Unload(); });
     // Esc closes the window wherever its focus is, as a dialog's.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { Unload(); });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { help_.ShowHelp(""); });
+    ConnectHelpButton(*cmdHelp, *cmdOK, [this] { help_.ShowHelp(""); });
     connect(chkLoadTipsAtStartup, &QCheckBox::clicked, this, [this] { chkLoadTipsAtStartup_Click(); });
 }
 

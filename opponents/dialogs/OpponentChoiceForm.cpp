@@ -14,12 +14,16 @@
 
 namespace zarle {
 
-void FillOpponentLists(OpponentChoiceForm& frm, GameState& s, ProfileState& profile,
-                       std::string_view netPersonality) {
+void FillCommentList(OpponentChoiceForm& frm, const ProfileState& profile) {
     frm.CboComment->clear();
     frm.CboComment->addItem(Q(DefaultCommentSet));
     for (const std::string& set : profile.CommentFiles) frm.CboComment->addItem(Q(set));
     frm.CboComment->addItem(Q(NoCommentSet));
+}
+
+void FillOpponentLists(OpponentChoiceForm& frm, GameState& s, ProfileState& profile,
+                       std::string_view netPersonality) {
+    FillCommentList(frm, profile);
 
     frm.CboOpponent->clear();
     for (const std::string& name : s.Personalities[1]) frm.CboOpponent->addItem(Q(name));

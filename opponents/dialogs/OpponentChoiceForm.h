@@ -34,8 +34,11 @@ class OpponentChoiceForm : public QDialog {
     virtual void Option1_Click(int index) = 0;
 };
 
-// Fills the window's comment-set list ("Default Personality", the sets of users/, "No
-// Comments") and personality list, shows the first opponent's personality (or, in a network game,
+// Fills the window's comment-set list: "Default Personality", the sets of users/ as last listed,
+// "No Comments".
+void FillCommentList(OpponentChoiceForm& frm, const ProfileState& profile);
+
+// Fills the window's comment-set list and personality list, shows the first opponent's personality (or, in a network game,
 // `netPersonality` when one was chosen), clears the change flags and selects the table's opponent
 // count.
 void FillOpponentLists(OpponentChoiceForm& frm, GameState& s, ProfileState& profile,

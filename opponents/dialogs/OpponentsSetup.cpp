@@ -13,6 +13,8 @@ void OpponentsSetup::SetupOpponents() {
     profile.PrevNumPlayers = s.NumPlayers;
     profile.PrevNumCenters = s.NumCenters;
     bool dialogCancelled = true;
+    // The sets as they are now: one moved aside as damaged since the last listing is not offered.
+    ports_.Players.ReadComments();
     {
         SetupSession session(ports_);
         if (s.NetMode != 0 && netWindow_) {

@@ -511,6 +511,10 @@ void frmMulti::CmdApply_Click() {
         // A damaged comment set or personality the seat was loaded from is told now, not at the
         // next start, when the repair has left nothing to tell.
         session_.Ports().Players.ReportDamage();
+        // A set moved aside as damaged is offered no more, and the box shows what the seat says now.
+        session_.Ports().Players.ReadComments();
+        FillCommentList(*this, profile_);
+        SaveOpponentChoice(*this, session_, k);
         if (k == 1) session_.Ports().Players.ChangePerson();
         setupName_ = Trim(seat.Name);
         ChangedPerson = false;

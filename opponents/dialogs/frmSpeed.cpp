@@ -10,7 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
+#include <QSlider>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -25,9 +25,12 @@ frmSpeed::frmSpeed(GameState& game, ProfileState& profile, QWidget* parent)
     setModal(true);
 
     Frame1 = new QGroupBox("Zarle's Speed", this);
-    HScroll1 = new QScrollBar(Qt::Horizontal, Frame1);
+    // Sliders rather than scroll bars: a scroll bar's thumb at either end reads as part of its arrow
+    // button, and the keyboard never reaches one.
+    HScroll1 = new QSlider(Qt::Horizontal, Frame1);
     HScroll1->setRange(0, static_cast<int>(SpeedLevelNames.size()) - 1);
     HScroll1->setPageStep(1);
+    HScroll1->setTickPosition(QSlider::TicksBelow);
     HScroll1->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
     Label1 = new QLabel("Not responsible for games played at the speed of light", Frame1);
     Label1->setAlignment(Qt::AlignCenter);
@@ -38,9 +41,13 @@ frmSpeed::frmSpeed(GameState& game, ProfileState& profile, QWidget* parent)
     speed->addStretch();
 
     Frame2 = new QGroupBox("Card Animation Speed", this);
-    VScroll1 = new QScrollBar(Qt::Vertical, Frame2);
+    VScroll1 = new QSlider(Qt::Vertical, Frame2);
     VScroll1->setRange(0, static_cast<int>(AnimSpeedSteps.size()) - 1);
     VScroll1->setPageStep(1);
+    VScroll1->setTickPosition(QSlider::TicksRight);
+    // "Faster" at the top: the first position is there, and Down steps towards "Slower".
+    VScroll1->setInvertedAppearance(true);
+    VScroll1->setInvertedControls(true);
     VScroll1->setMinimumHeight(fontMetrics().height() * 6);
     Label4 = new QLabel("Faster", Frame2);
     Label5 = new QLabel("Slower", Frame2);
@@ -65,8 +72,8 @@ frmSpeed::frmSpeed(GameState& game, ProfileState& profile, QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+    connect(HScroll1, &QSlider::valueChanged, this, [this] { HScroll1_Change(); });
+    connect(VScroll1, &QSlider::valueChanged, this, [this] { VScroll1_Change(); });
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     Form_Load();
 }

@@ -10,7 +10,7 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QScrollBar;
+class QSlider;
 
 namespace zarle {
 
@@ -20,10 +20,10 @@ class frmSpeed final : public QDialog {
     frmSpeed(GameState& game, ProfileState& profile, QWidget* parent = nullptr);
 
     QGroupBox* Frame1 = nullptr;
-    QScrollBar* HScroll1 = nullptr; // speed level 0..5
+    QSlider* HScroll1 = nullptr; // speed level 0..5
     QLabel* Label1 = nullptr;       // the level's name
     QGroupBox* Frame2 = nullptr;
-    QScrollBar* VScroll1 = nullptr; // animation position 0..10
+    QSlider* VScroll1 = nullptr; // animation position 0..10
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* lblAni = nullptr;

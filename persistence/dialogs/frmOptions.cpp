@@ -5,6 +5,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/dialogs/CommonDialog.h"
+#include "platform/help/HelpButton.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -80,7 +81,7 @@ frmOptions::frmOptions(GameState& game, ProfileState& profile, PreferencesBoard&
     connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(CmdApply, &QPushButton::clicked, this, &frmOptions::CmdApply_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { help_.ShowHelp("preferences"); });
+    ConnectHelpButton(*cmdHelp, *cmdOK, [this] { help_.ShowHelp("preferences"); });
     // Ctrl+Tab steps through the tabs wherever the focus is, and from the last to the first.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
             [this] { tbsOptions->setCurrentIndex((tbsOptions->currentIndex() + 1) % tbsOptions->count()); });

@@ -2,6 +2,7 @@
 
 #include "engine/RulesCaption.h"
 #include "base/text/VbText.h"
+#include "platform/help/HelpButton.h"
 #include "platform/help/HelpPort.h"
 
 #include <QBoxLayout>
@@ -98,7 +99,7 @@ void frmRules::BuildControls() {
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdReturn, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdDefault, &QPushButton::clicked, this, [this] { cmdDefault_Click(); });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { ports_.Help.ShowHelp(RulesHelpKeyword); });
+    ConnectHelpButton(*cmdHelp, *cmdSave, [this] { ports_.Help.ShowHelp(RulesHelpKeyword); });
 
     auto* frames = new QGridLayout;
     frames->addWidget(fraSideStack, 0, 0);

@@ -141,7 +141,14 @@ QWidget* frmScoreStat::ScoresPage() {
         MakeGrid(page, "GridScores", {"Player Name", "Games Played", "Wins", "Losses", "Margin"}, {});
     GridScores->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridScores->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The one grid a player is picked in: Tab reaches it and goes on to the buttons, and the arrows
+    // pick as a click does.
+    GridScores->setFocusPolicy(Qt::StrongFocus);
+    GridScores->setTabKeyNavigation(false);
     connect(GridScores, &QTableWidget::cellClicked, this, &frmScoreStat::GridScores_Click);
+    connect(GridScores, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        if (row >= 0 && GridScores->hasFocus()) GridScores_Click(row, column);
+    });
     Label1 = new QLabel(page);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setMinimumHeight(Label1->fontMetrics().height());
@@ -177,6 +184,7 @@ void frmScoreStat::FitWindow() {
 
 void frmScoreStat::PrintNames() {
     const ScoreListing listing = scoreboard_.PrintNames();
+    listedRecords_ = listing.Records;
     const int rows = std::max<int>(GridScoresRoom, static_cast<int>(listing.Players.size()) + 1);
     GridScores->clearContents();
     GridScores->setRowCount(rows);
@@ -194,6 +202,13 @@ void frmScoreStat::PrintNames() {
     FitWindow();
 }
 
+// The computer's row stands for itself (1); a player's row for the player's record.
+int frmScoreStat::SelectedRecord() const {
+    if (selectedRow_ <= 1) return selectedRow_;
+    const size_t listed = static_cast<size_t>(selectedRow_ - 2);
+    return listed < listedRecords_.size() ? listedRecords_[listed] : 0;
+}
+
 void frmScoreStat::GridScores_Click(int row, int column) {
     if (column == 0) {
         selectedRow_ = row + 1;
@@ -205,7 +220,7 @@ void frmScoreStat::GridScores_Click(int row, int column) {
 }
 
 void frmScoreStat::Maintance_Click(int index) {
-    const auto outcome = scoreboard_.Maintance(static_cast<Maintenance>(index), selectedRow_,
+    const auto outcome = scoreboard_.Maintance(static_cast<Maintenance>(index), SelectedRecord(),
                                                Maintance[index]->text().toStdString());
     if (outcome.Beep) QApplication::beep();
     if (!outcome.Message.empty()) Label1->setText(Q(outcome.Message));

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <array>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -63,6 +64,7 @@ class frmScoreStat : public QDialog {
     void PrintNames();
     void GridScores_Click(int row, int column);
     void Maintance_Click(int index);
+    int SelectedRecord() const;
     void SSTab1_Click(int tab);
     void Combo1_Click(int index);
     void GetStats();
@@ -76,6 +78,7 @@ class frmScoreStat : public QDialog {
     Scoreboard& scoreboard_;
     const ProfileState& profile_;
     int selectedRow_ = 0;
+    std::vector<int> listedRecords_; // the record of each player's row, from grid row 2 on
     int chosenRecord_ = 0;
     bool currentListed_ = false;
     bool statsFilled_ = false;

@@ -2,6 +2,7 @@
 
 #include "persistence/games/HighScores.h"
 #include "persistence/profiles/ProfileText.h"
+#include "base/records/DamagedFile.h"
 #include "base/records/RecordFile.h"
 #include "base/records/ScoreRecord.h"
 #include "base/text/VbText.h"
@@ -55,9 +56,11 @@ ScoreListing Scoreboard::PrintNames() {
     const int64_t count = players.IsOpen() ? players.Count() : 0;
     for (int64_t n = FirstPlayerRecord; n <= count; ++n) {
         const PlayerRecord rec = ReadRecord<PlayerRecord>(players, n);
-        if (Trim(rec.Seats[0].Name).empty()) break;
+        const std::string name = Trim(rec.Seats[0].Name);
+        if (BlankName(name) || HasControlCharacters(name)) continue;
         const ScoreRow row = RowOf(rec, 0);
         listing.Players.push_back(row);
+        listing.Records.push_back(static_cast<int>(n));
         // The computer's side of every player's games.
         listing.Computer.Games += row.Games;
         listing.Computer.Wins += row.Losses;
@@ -151,9 +154,9 @@ bool Scoreboard::ClearAllScores() {
     return done;
 }
 
-Scoreboard::Outcome Scoreboard::Maintance(Maintenance action, int selectedRow, const std::string& caption) {
+Scoreboard::Outcome Scoreboard::Maintance(Maintenance action, int selected, const std::string& caption) {
     const bool onePlayer = action == Maintenance::DeletePlayer || action == Maintenance::ClearPlayerScores;
-    if (onePlayer && (selectedRow == 0 || selectedRow - 1 > PlayerCount())) return {"Select a player", true};
+    if (onePlayer && (selected == 0 || selected - 1 > PlayerCount())) return {"Select a player", true};
     if (!Ask("Are you sure you want to " + caption + "?", "DELETE")) return {};
 
     // Changes to more than one player write the player file anew in one piece: a kill on the way
@@ -166,14 +169,14 @@ Scoreboard::Outcome Scoreboard::Maintance(Maintenance action, int selectedRow, c
         if (!DeleteAllPlayers()) return {};
         return {"All is forgotten.", false, true};
     }
-    if (selectedRow == ComputerRow) return {"Sorry, Zarle stays.", true};
+    if (selected == ComputerRow) return {"Sorry, Zarle stays.", true};
     // A player cannot delete himself, only his scores.
-    if (selectedRow == profile_.PlayerRecNo) action = Maintenance::ClearPlayerScores;
+    if (selected == profile_.PlayerRecNo) action = Maintenance::ClearPlayerScores;
     if (action == Maintenance::ClearPlayerScores) {
-        ClearPlayerValues(selectedRow, false);
+        ClearPlayerValues(selected, false);
         return {"Scores removed!", true, true};
     }
-    if (!DeletePlayer(selectedRow)) return {};
+    if (!DeletePlayer(selected)) return {};
     return {"Player removed!", true, true};
 }
 
@@ -183,6 +186,7 @@ std::vector<std::string> Scoreboard::StatsPlayers(bool& currentListed) const {
     if (profile_.SavePrefs) names.push_back(s_.PlayerName);
     const std::string current = Upper(s_.PlayerName);
     for (const std::string& name : profile_.PlayerNames) {
+        if (BlankName(name)) continue; // no player's record
         if (Upper(name) != current)
             names.push_back(name);
         else

@@ -29,7 +29,8 @@ struct ScoreRow {
 struct ScoreListing {
     std::string ComputerCaption;   // "Zarle", or "Zarle (& friends)" against other personalities
     ScoreRow Computer;             // grid row 1
-    std::vector<ScoreRow> Players; // grid rows 2, 3, ...: records 2, 3, ... of the player file
+    std::vector<ScoreRow> Players; // grid rows 2, 3, ...: the named records of the player file
+    std::vector<int> Records;      // the player file's record of each of Players
 };
 
 // One player's records: rows 0..2 side, hand, hold of the best run and 3..5 of the best side
@@ -54,15 +55,17 @@ class Scoreboard {
         : s_(state), profile_(profiles.Profile()), profiles_(profiles), box_(box) {}
 
     // --- Scores tab ---
-    // The players until the end of the file or the first blank name.
+    // Every player of the file in record order; a record whose name shows nothing (cleared, or
+    // garbage) is no player's and is left out, the computer's totals too.
     ScoreListing PrintNames();
     struct Outcome {
         std::string Message; // the maintenance line
         bool Beep = false;
         bool Changed = false; // the scores were listed again and the statistics tab is stale
     };
-    // A maintenance button on the grid row selected (1 the computer, 2.. the players, 0 none).
-    Outcome Maintance(Maintenance action, int selectedRow, const std::string& caption);
+    // A maintenance button on the grid row selected: `selected` is 1 for the computer's row, the
+    // player's record for a player's row, 0 for none.
+    Outcome Maintance(Maintenance action, int selected, const std::string& caption);
     // The games, wins and margins (unless kept) and the best runs of a player's record to 0.
     void ClearPlayerValues(int recNo, bool keepGames);
 

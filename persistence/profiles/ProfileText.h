@@ -1,5 +1,6 @@
 #pragma once
-// Upper-case forms for the comparisons of names and file endings, which ignore case.
+// Upper-case forms for the comparisons of names and file endings, which ignore case, and names that
+// show nothing.
 
 #include <cctype>
 #include <string>
@@ -21,6 +22,20 @@ inline std::string Upper(std::string_view text) {
         }
     }
     return up;
+}
+
+// A name that shows nothing: empty, or blanks and no-break spaces only (a record whose name was
+// cleared, or written so by hand); the text is UTF-8.
+inline bool BlankName(std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ') continue;
+        if (text.substr(i, 2) == "\xC2\xA0") {
+            ++i;
+            continue;
+        }
+        return false;
+    }
+    return true;
 }
 
 } // namespace zarle

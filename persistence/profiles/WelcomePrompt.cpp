@@ -20,8 +20,9 @@ const std::vector<std::string>& WelcomePrompt::Form_Load() {
     if (s.PlayerName.empty()) s.PlayerName = Trim(profile.LastPlayerName);
     entries_ = {s.PlayerName};
     for (const auto& name : profile.PlayerNames) {
-        // A record whose name was garbage is listed blank: it is not offered.
-        if (name != s.PlayerName && !name.empty()) entries_.push_back(name);
+        // A record whose name was garbage is listed blank, and one cleared shows nothing: neither is
+        // offered.
+        if (name != s.PlayerName && !BlankName(name)) entries_.push_back(name);
     }
     entries_.emplace_back();
     return entries_;
@@ -61,7 +62,7 @@ WelcomeAnswer WelcomePrompt::Command1_Click(std::string_view text, int picked) {
     s.PlayerName = name;
     const std::string upperName = Upper(name);
     if (RefusedName(upperName)) return WelcomeAnswer::TryAgainEmpty;
-    if (name.empty()) {
+    if (BlankName(name)) {
         ports.Box.MsgBox("Please enter a name..." + std::string(CRLF) +
                              "I'd like to know who I'm playing with!",
                          MbExclamation, "Unknown Player");

@@ -4,6 +4,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegion>
+#include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -27,9 +30,10 @@ QColor OutlineFor(const QColor& text) {
 
 // The outline is the caption drawn once at each of these offsets, under the caption itself.
 constexpr QPoint OutlineOffsets[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-// The smallest font a caption is fitted to its width in, and the step down to it.
-constexpr qreal FitFloorPoints = 6;
+// The step a font is made smaller by when a caption is fitted.
 constexpr qreal FitStepPoints = 0.25;
+// Room enough for any caption's height.
+constexpr int UnboundedHeight = 1 << 20;
 
 // The width of a line's letters, the outline on both sides included.
 int InkWidth(const QFont& font, const QString& line) {
@@ -64,14 +68,32 @@ void Label::SetAutoSize(bool autoSize) {
     FitToCaption();
 }
 
+// A wrapped caption is as high as the lines it is broken into, in the font it is drawn in at that
+// width, with the frame and margins around them.
 int Label::CaptionHeight(int width) const {
-    return wordWrap() ? heightForWidth(width) : sizeHint().height();
+    return wordWrap() ? WrappedHeight(FontAt(width), width) : sizeHint().height();
+}
+
+int Label::WrappedHeight(const QFont& font, int labelWidth) const {
+    const int lineWidth = std::max(1, TextArea(labelWidth).width());
+    const QRect lines = QFontMetrics(font).boundingRect(QRect(0, 0, lineWidth, UnboundedHeight), TextFlags(),
+                                                        Lines(font, lineWidth));
+    return lines.height() + height() - contentsRect().height();
+}
+
+int Label::heightForWidth(int width) const {
+    return wordWrap() ? CaptionHeight(width) : VbControl<QLabel>::heightForWidth(width);
 }
 
 // A framed label keeps half an "x" between its frame and the side its caption is aligned to; the
 // caption's first line lies right under the top edge, where a box's caption belongs.
 QRect Label::TextArea() const {
+    return TextArea(width());
+}
+
+QRect Label::TextArea(int labelWidth) const {
     QRect area = contentsRect();
+    area.setWidth(area.width() + labelWidth - width());
     const int m = frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
     const Qt::Alignment align = alignment();
     if (align & Qt::AlignLeft) area.setLeft(area.left() + m);
@@ -79,8 +101,33 @@ QRect Label::TextArea() const {
     return area.adjusted(captionOffset_, 0, 0, 0);
 }
 
+// A wrapped caption is drawn as the lines it was broken into.
 int Label::TextFlags() const {
-    return int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    return int(alignment());
+}
+
+QString Label::Lines(const QFont& font, int width) const {
+    if (!wordWrap()) return text();
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lines;
+    for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
+        if (paragraph.isEmpty()) {
+            lines << QString();
+            continue;
+        }
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1, width));
+            QString shown = paragraph.mid(line.textStart(), line.textLength());
+            while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
+            lines << shown;
+        }
+        layout.endLayout();
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QRect Label::CaptionRect() const {
@@ -94,17 +141,35 @@ void Label::SetFitWidth(int pixels) {
     update();
 }
 
+void Label::SetFitHeight(int pixels) {
+    pixels = std::max(0, pixels);
+    if (fitHeight_ == pixels) return;
+    fitHeight_ = pixels;
+    update();
+}
+
 QFont Label::ShownFont() const {
+    return FontAt(width());
+}
+
+QFont Label::FontAt(int labelWidth) const {
     QFont shown = font();
-    if (fitWidth_ == 0 || shown.pointSizeF() <= 0) return shown;
-    while (InkWidth(shown, text()) > fitWidth_ && shown.pointSizeF() > FitFloorPoints)
-        shown.setPointSizeF(std::max(FitFloorPoints, shown.pointSizeF() - FitStepPoints));
+    if (shown.pointSizeF() <= 0) return shown;
+    const auto smaller = [&] { shown.setPointSizeF(std::max(FitFloorPoints, shown.pointSizeF() - FitStepPoints)); };
+    if (fitWidth_ > 0)
+        while (InkWidth(shown, text()) > fitWidth_ && shown.pointSizeF() > FitFloorPoints) smaller();
+    if (fitHeight_ > 0 && wordWrap())
+        while (WrappedHeight(shown, labelWidth) > fitHeight_ && shown.pointSizeF() > FitFloorPoints) smaller();
     return shown;
 }
 
 QString Label::ShownText() const {
-    if (fitWidth_ == 0) return text();
+    if (fitWidth_ == 0) return Lines(ShownFont(), TextArea().width());
     return QFontMetrics(ShownFont()).elidedText(text(), Qt::ElideRight, fitWidth_ - 2);
+}
+
+bool Label::DrawsItself() const {
+    return outline_ || captionOffset_ != 0 || fitWidth_ != 0 || fitHeight_ != 0 || wordWrap();
 }
 
 void Label::SetTextOutline(bool outline) {
@@ -157,7 +222,7 @@ void Label::changeEvent(QEvent* event) {
 }
 
 void Label::paintEvent(QPaintEvent* event) {
-    if (!outline_ && captionOffset_ == 0 && fitWidth_ == 0) return VbControl<QLabel>::paintEvent(event);
+    if (!DrawsItself()) return VbControl<QLabel>::paintEvent(event);
     QPainter painter(this);
     painter.setFont(ShownFont());
     const QString shown = ShownText();
@@ -182,7 +247,7 @@ void Label::paintEvent(QPaintEvent* event) {
 void Label::FitToCaption() {
     if (!autoSize_) return;
     if (wordWrap())
-        resize(width(), heightForWidth(width()));
+        resize(width(), CaptionHeight(width()));
     else
         resize(sizeHint());
 }

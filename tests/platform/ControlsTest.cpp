@@ -107,6 +107,27 @@ TEST(Label, AutoSizeFollowsTheCaption) {
     EXPECT_GT(label.height(), oneLine);
 }
 
+// A word longer than the line is broken where the line ends rather than cut by the label's edge;
+// a caption higher than the room it may fill comes smaller, never below the floor.
+TEST(Label, AWrappedCaptionKeepsEveryLetterInsideItsWidthAndFitsItsRoom) {
+    Label label;
+    label.resize(120, 20);
+    label.SetWordWrap(true);
+    label.SetCaption(QStringLiteral("So WWWWWWWWWWWWWWWWWWWW goes FIRST!"));
+    QString letters = label.ShownText();
+    EXPECT_EQ(letters.remove(QLatin1Char('\n')).remove(QLatin1Char(' ')),
+              QStringLiteral("SoWWWWWWWWWWWWWWWWWWWWgoesFIRST!"));
+    EXPECT_LE(label.CaptionRect().width(), 120);
+    EXPECT_TRUE(label.ShownText().startsWith(QStringLiteral("So\n"))) << "a word that fits a line is not broken";
+
+    const int natural = label.CaptionHeight(120);
+    label.SetFitHeight(natural / 2);
+    EXPECT_LT(label.ShownFont().pointSizeF(), label.font().pointSizeF());
+    EXPECT_LT(label.CaptionHeight(120), natural);
+    label.SetFitHeight(1);
+    EXPECT_EQ(label.ShownFont().pointSizeF(), Label::FitFloorPoints);
+}
+
 TEST(StatusBar, PanelsByNumberAndKey) {
     QWidget board;
     board.resize(600, 400);

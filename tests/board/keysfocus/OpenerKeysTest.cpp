@@ -113,10 +113,11 @@ TEST_F(OpenerKeys, TheManualOpensAboveTheTipAndTheTipHasTheKeysBack) {
 }
 
 // A window that asks (modal) opens the manual over itself, and the manual takes the keys: Esc
-// closes the manual alone, and the window that asks has the keys again.
+// closes the manual alone, and the window that asks has the keys again. Return then does what the
+// window's default button does (the rules' Apply) rather than open the manual again.
 TEST_F(OpenerKeys, TheManualOfAWindowThatAsksTakesTheKeysAndGivesThemBack) {
     StartOnScreen();
-    const auto throughTheManual = [](QDialog& asking, QPushButton& help) {
+    const auto throughTheManual = [](QDialog& asking, QPushButton& help, const QString& closeKey) {
         XClick(help);
         const QPointer<HelpWindow> manual = ShownManual();
         ASSERT_TRUE(manual) << "Help opened no manual";
@@ -128,17 +129,20 @@ TEST_F(OpenerKeys, TheManualOfAWindowThatAsksTakesTheKeysAndGivesThemBack) {
             << "Esc did not close the manual";
         EXPECT_TRUE(asking.isVisible()) << "Esc closed the window that asks";
         EXPECT_TRUE(HasKeys(&asking)) << "the window that asks did not get the keys back";
-        XKeys({"Escape"});
+        XKeys({closeKey}, 400);
+        EXPECT_FALSE(ShownWindow("frmHelp")) << closeKey.toStdString() << " opened the manual again";
+        if (QWidget* again = ShownWindow("frmHelp")) again->close();
     };
     {
         SCOPED_TRACE("the connect dialog");
-        const ModalWatch<frmPlayers> connect([&](frmPlayers& dialog) { throughTheManual(dialog, *dialog.cmdHelp); });
+        const ModalWatch<frmPlayers> connect(
+            [&](frmPlayers& dialog) { throughTheManual(dialog, *dialog.cmdHelp, "Escape"); });
         XKeys({"F11"});
         EXPECT_TRUE(QTest::qWaitFor([&] { return connect.Ran(); }, 5000)) << "F11 opened no connect dialog";
     }
     {
         SCOPED_TRACE("the rules");
-        const ModalWatch<frmRules> rules([&](frmRules& dialog) { throughTheManual(dialog, *dialog.cmdHelp); });
+        const ModalWatch<frmRules> rules([&](frmRules& dialog) { throughTheManual(dialog, *dialog.cmdHelp, "Return"); });
         XChooseMenuEntry(GameMenu, RulesEntry);
         EXPECT_TRUE(rules.Ran()) << "no Rules";
     }

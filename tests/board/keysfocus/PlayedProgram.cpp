@@ -44,8 +44,8 @@ void PlayedProgramTest::XChooseMenuEntry(int menu, int entry) {
     test::XChooseMenuEntry(Form(), Window->Commands().Strip(), menu, entry);
 }
 
-void PlayedProgramTest::SeatOpponents(int opponents) {
-    AnswerWelcomeWith("Tester");
+void PlayedProgramTest::SeatOpponents(int opponents, bool answerWelcome) {
+    if (answerWelcome) AnswerWelcomeWith("Tester");
     const ModalWatch<frmMulti> setup([&](frmMulti& setup) {
         const QRect opened = setup.geometry();
         const QPoint done = setup.cmdDone->mapToGlobal(setup.cmdDone->rect().center());

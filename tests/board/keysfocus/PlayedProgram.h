@@ -28,8 +28,9 @@ class PlayedProgramTest : public ProgramFolderTest {
     // run.
     void XChooseMenuEntry(int menu, int entry);
     // Opponents Setup: `opponents` chosen, then a click where Done was as the window opened; it
-    // keeps its size meanwhile. A new table starts a new game, which asks for the player's name.
-    void SeatOpponents(int opponents);
+    // keeps its size meanwhile. A new table starts a new game, which asks for the player's name:
+    // "Tester" answers, unless the caller answers itself.
+    void SeatOpponents(int opponents, bool answerWelcome = true);
 };
 
 } // namespace zarle::test

@@ -1,10 +1,11 @@
 // The tip of the day on a screen with a window manager, as a player meets it: it has the keyboard
 // focus as it opens, at start-up and from the Help menu, and Return or Esc closes it, also after a
-// click on its text or its check box.
+// click on its text or its check box, or after its Help has shown the manual.
 
 #include "tests/board/keysfocus/PlayedProgram.h"
 
 #include "board/menus/MenuEntries.h"
+#include "platform/help/HelpWindow.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -63,6 +64,36 @@ TEST_F(TipKeys, FromTheHelpMenuTheTipHasTheFocusAndReturnOrEscClosesItAfterAClic
         if (c.Before == Clicked::CheckBox) XClick(*tip->chkLoadTipsAtStartup);
         XKeys({c.Key});
         EXPECT_TRUE(Closed(tip));
+        if (tip) tip->close();
+    }
+}
+
+// Help, by a click or by its key, then Esc in the manual: the tip has the keys back, and Return
+// closes it as OK does rather than open the manual again.
+TEST_F(TipKeys, ReturnAfterTheManualOfItsHelpClosesTheTip) {
+    StartOnScreen();
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Help by Alt+H" : "Help by a click");
+        XChooseMenuEntry(HelpMenu, DailyTipsEntry);
+        const QPointer<frmTip> tip = ShownTip();
+        ASSERT_TRUE(tip) << "Daily Tips showed no tip";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == tip; }, 3000)) << "the tip has no focus";
+        if (byKey)
+            XKeys({"alt+h"});
+        else
+            XClick(*tip->cmdHelp);
+        QPointer<QWidget> manual;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (manual = ShownWindow("frmHelp")) != nullptr; }, 5000))
+            << "Help opened no manual";
+        Settled(*manual);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == manual; }, 3000)) << "the manual has no focus";
+        XKeys({"Escape"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !manual || !manual->isVisible(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == tip; }, 3000)) << "the tip has no keys back";
+        XKeys({"Return"}, 400);
+        EXPECT_FALSE(ShownWindow("frmHelp")) << "Return opened the manual again";
+        EXPECT_TRUE(Closed(tip)) << "Return left the tip open";
+        if (QWidget* again = ShownWindow("frmHelp")) again->close();
         if (tip) tip->close();
     }
 }

@@ -1,6 +1,6 @@
 // Every caption of the board in the running program reads whole and clear of everything else the
 // board draws: its letters lie inside its own label and touch no card, pile, box, button, picture
-// or other caption, before a game and during one, with the menu strip shown, for two to four
+// or other caption (a King's tag never stands on the "Centers" caption), before a game and during one, with the menu strip shown, for two to four
 // players and three or four centers, at the large display size and at the small one, chosen by
 // the player from the menu or brought back by a new start.
 
@@ -186,6 +186,9 @@ TEST_P(CaptionPlaces, EveryCaptionKeepsClearOfEverythingDrawn) {
     Window->Board().SetVisible({Ctl::LabelPeek, 0}, false);
 
     Window->Deal();
+    // A King on every center, standing for the widest value.
+    for (int c = 1; c <= Game->NumCenters; ++c) Show({{Ctl::LblWild, c}, "12"});
+    ExpectEveryCaptionClear("with a King's tag on every center");
     for (const Message& m : DuringAGame) {
         Show(m);
         ExpectEveryCaptionClear("during a game");

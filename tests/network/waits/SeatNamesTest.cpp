@@ -1,6 +1,7 @@
 // Opponents' names of twenty wide letters at tables of three and four, on the host and on a remote,
-// at both display sizes: each name shows whole on its seat's box, and the box's "HOLD piles"
-// caption shows beside it, clear of it and inside the box.
+// at both display sizes: each name shows on its seat's box at a readable size, clear of the seat's
+// hand, which leaves it room for no more than its beginning, and the box's "HOLD piles" caption
+// shows beside it, clear of it and inside the box.
 
 #include "tests/network/waits/NetTable.h"
 #include "tests/support/PicturesFolder.h"
@@ -49,7 +50,7 @@ class SeatNames : public NetTableTest, public ::testing::WithParamInterface<Seat
     }
 
     // Every opponent's name at the table against its own box, and a picture of the board.
-    void ExpectEveryNameWholeBesideItsBoxCaption() {
+    void ExpectEveryNameBesideItsBoxCaption() {
         testing::Settle();
         const std::string picture = SeatsCaseName({GetParam(), 0}) + ".png";
         Window->Window().grab().save(
@@ -62,7 +63,18 @@ class SeatNames : public NetTableTest, public ::testing::WithParamInterface<Seat
             const QRect nameInk = OnBoard(*name, name->CaptionRect());
             const QRect boxCaption = OnBoard(*box, box->CaptionRect());
             const std::string shown = name->text().toStdString();
-            EXPECT_EQ(name->ShownText(), name->text()) << "the name is cut short";
+            EXPECT_GE(name->ShownFont().pointSizeF(), Label::FitFloorPoints) << shown << " is too small to read";
+            const QString cut = name->ShownText();
+            EXPECT_TRUE(cut == name->text() || (cut.size() > 5 && name->text().startsWith(cut.chopped(1))))
+                << shown << " is cut short to " << cut.toStdString();
+            for (int slot = 2; slot <= 6; ++slot) {
+                const QWidget* card = static_cast<FrmZarle&>(Window->Surface()).ControlWidget(
+                    {seat == 2 ? Ctl::Picture1 : seat == 3 ? Ctl::Picture2 : Ctl::Picture3, slot});
+                ASSERT_TRUE(card);
+                EXPECT_FALSE(nameInk.intersects(OnBoard(*card, card->rect())) ||
+                             boxCaption.intersects(OnBoard(*card, card->rect())))
+                    << shown << " or its box's caption lies under the hand's card " << slot;
+            }
             EXPECT_TRUE(OnBoard(*name, name->rect()).contains(nameInk)) << shown << " runs out of its line";
             EXPECT_TRUE(Window->Window().rect().contains(nameInk)) << shown << " runs out of the window";
             EXPECT_TRUE(OnBoard(*box, box->rect()).contains(boxCaption))
@@ -72,7 +84,7 @@ class SeatNames : public NetTableTest, public ::testing::WithParamInterface<Seat
     }
 };
 
-TEST_P(SeatNames, ShowWholeBesideTheirHoldPilesCaption) {
+TEST_P(SeatNames, ShowReadableBesideTheirHoldPilesCaptionClearOfTheHand) {
     const SeatsCase c = GetParam();
     const std::vector<std::string> names{Ws, Ms, Ws};
     StartOnRealWaits();
@@ -88,7 +100,7 @@ TEST_P(SeatNames, ShowWholeBesideTheirHoldPilesCaption) {
         host.Send(layout + "\n");
         ASSERT_TRUE(testing::RunUntil([&] { return Game->NumPlayers == c.Players; }, 10000))
             << LinesFrom(host);
-        ExpectEveryNameWholeBesideItsBoxCaption();
+        ExpectEveryNameBesideItsBoxCaption();
         return;
     }
     // The host sets the table while it waits for its players; each player after the first is let in.
@@ -109,7 +121,7 @@ TEST_P(SeatNames, ShowWholeBesideTheirHoldPilesCaption) {
         ASSERT_TRUE(testing::RunUntil([&] { return joiners.back()->Seated(); }, 10000))
             << "the player of seat " << seat << " was not seated";
     }
-    ExpectEveryNameWholeBesideItsBoxCaption();
+    ExpectEveryNameBesideItsBoxCaption();
 }
 
 INSTANTIATE_TEST_SUITE_P(HostAndRemote, SeatNames,

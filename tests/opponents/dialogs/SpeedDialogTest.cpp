@@ -1,4 +1,4 @@
-// The speed dialog: its scroll bars set the computer's pause and the card flights' steps at once,
+// The speed dialog: its two sliders set the computer's pause and the card flights' steps at once,
 // with the dialog's own pause table; a stored profile keeps applying its table.
 
 #include "tests/support/board/DialogFixture.h"
@@ -6,19 +6,15 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
+#include <QSlider>
 #include <QTest>
 
 namespace zarle::test {
 namespace {
 
-// A click on the scroll bar's arrow at its end (forward) or at its start.
-void Step(QScrollBar* bar, bool forward, int times = 1) {
-    const bool across = bar->orientation() == Qt::Horizontal;
-    const QPoint start = across ? QPoint(3, bar->height() / 2) : QPoint(bar->width() / 2, 3);
-    const QPoint end =
-        across ? QPoint(bar->width() - 4, bar->height() / 2) : QPoint(bar->width() / 2, bar->height() - 4);
-    for (int i = 0; i < times; ++i) QTest::mouseClick(bar, Qt::LeftButton, {}, forward ? end : start);
+// A click near the control's end (forward) or its start, which steps it once.
+void Step(QSlider* slider, bool forward, int times = 1) {
+    for (int i = 0; i < times; ++i) QTest::mouseClick(slider, Qt::LeftButton, {}, GrooveEnd(*slider, forward));
 }
 
 class SpeedDialogTest : public DialogTest {
@@ -66,7 +62,7 @@ TEST_F(SpeedDialogTest, EachLevelAndPositionTakesEffectAtOnce) {
     EXPECT_FLOAT_EQ(Game->MoveDelay, 0.9f);
 }
 
-TEST_F(SpeedDialogTest, AnUnlistedAnimationSpeedLeavesTheScrollBarAndANetworkGameKeepsItsPace) {
+TEST_F(SpeedDialogTest, AnUnlistedAnimationSpeedLeavesTheSliderAndANetworkGameKeepsItsPace) {
     StartWith();
     Profile->AnimSpeed = 33;
     Game->NetMode = 1;

@@ -51,11 +51,21 @@ TEST_F(ScoreboardTest, TheComputerRowSumsEveryPlayersGamesIn32Bits) {
     EXPECT_EQ(board.PrintNames().ComputerCaption, "Zarle");
 }
 
-TEST_F(ScoreboardTest, TheListingEndsAtTheFirstBlankName) {
+// A record whose name was cleared is no player's: it is left out, the computer's totals too, and
+// the players after it keep their rows and their records.
+TEST_F(ScoreboardTest, ABlankNameIsLeftOutAndThePlayersAfterItListed) {
     RecordFile file(profiles.PlayersFile(), PlayerRecord::Size, RecordFile::Access::ReadWrite);
     PlayerRecord blank = Player("");
+    blank.Games[0] = 30000;
     WriteRecord(file, 4, blank);
-    EXPECT_EQ(board.PrintNames().Players.size(), 2u);
+    const ScoreListing listing = board.PrintNames();
+    ASSERT_EQ(listing.Players.size(), 3u);
+    EXPECT_EQ(listing.Players[2].Name, "Cy");
+    EXPECT_EQ(listing.Records, (std::vector<int>{2, 3, 5}));
+    EXPECT_EQ(listing.Computer.Games, 7 + 30000 + 7);
+    profile.PlayerNames[2] = "";
+    bool currentListed = false;
+    EXPECT_EQ(board.StatsPlayers(currentListed), (std::vector<std::string>{"Pat", "Ann", "Cy"}));
 }
 
 struct ScoreboardRefusal {

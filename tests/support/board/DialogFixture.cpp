@@ -118,4 +118,33 @@ std::string TextAt(const Bytes& bytes, size_t at, size_t width) {
     return ReadFixedText(bytes.data() + at, width);
 }
 
+QStyleOptionSlider SliderOption(const QSlider& slider) {
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.orientation = slider.orientation();
+    option.minimum = slider.minimum();
+    option.maximum = slider.maximum();
+    option.sliderPosition = slider.sliderPosition();
+    option.sliderValue = slider.value();
+    option.tickPosition = slider.tickPosition();
+    option.tickInterval = slider.tickInterval();
+    option.singleStep = slider.singleStep();
+    option.pageStep = slider.pageStep();
+    option.upsideDown = slider.orientation() == Qt::Horizontal ? slider.invertedAppearance()
+                                                                : !slider.invertedAppearance();
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    return option;
+}
+
+QPoint GrooveEnd(const QSlider& slider, bool last) {
+    const QStyleOptionSlider option = SliderOption(slider);
+    const QRect groove = slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &slider);
+    // The end that the highest value is drawn at: right, or the bottom of a slider turned upside down.
+    const bool maxAtFar = !option.upsideDown;
+    const bool far = last == maxAtFar;
+    if (slider.orientation() == Qt::Horizontal)
+        return {far ? groove.right() - 3 : groove.left() + 3, groove.center().y()};
+    return {groove.center().x(), far ? groove.bottom() - 3 : groove.top() + 3};
+}
+
 } // namespace zarle::test

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSlider>
+#include <QStyleOptionSlider>
 
 #include <deque>
 #include <functional>
@@ -77,6 +79,12 @@ void Click(QWidget* w);
 // Chooses the entry with this text the way the keyboard does it.
 void Pick(QComboBox* combo, const QString& text);
 void TypeInto(QLineEdit* line, const QString& text);
+
+// What the style draws a slider from, as the slider itself fills it in.
+QStyleOptionSlider SliderOption(const QSlider& slider);
+// A point on a slider's groove a few pixels inside its start or its end, where a click steps it
+// once towards that end.
+QPoint GrooveEnd(const QSlider& slider, bool last);
 
 // Bytes [at, at + width) of a record as text.
 std::string TextAt(const Bytes& bytes, size_t at, size_t width);

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace zarle::test {
@@ -37,6 +38,9 @@ bool ManagerAnnounced(const QString& display) {
 } // namespace
 
 VirtualScreen::VirtualScreen(QSize size) : size_(size) {
+    const QRegularExpressionMatch named = QRegularExpression(QStringLiteral("^([0-9]{3,4})x([0-9]{3,4})$"))
+                                              .match(qEnvironmentVariable("ZARLE_TEST_SCREEN"));
+    if (size == DefaultSize && named.hasMatch()) size_ = QSize(named.captured(1).toInt(), named.captured(2).toInt());
     if (StartServer()) StartWindowManager();
 }
 

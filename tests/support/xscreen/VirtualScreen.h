@@ -1,6 +1,6 @@
 #pragma once
-// A virtual X screen of the test's own on a display it picks, with the openbox window manager on it.
-// Both are killed when the object goes.
+// A virtual X screen of the test's own on a display it picks, 1280x1024 unless ZARLE_TEST_SCREEN
+// names another size, with the openbox window manager on it. Both are killed when the object goes.
 
 #include <QProcess>
 #include <QSize>
