@@ -175,7 +175,7 @@ TEST_F(SaveSlotsTest, SavingOverAGameTheWindowChoseAsksFirst) {
     const auto boxes = Boxes();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], "MsgBox \"Slot 1 holds the saved game \"kept\".\\r\\nDo you want to replace it with "
-                        "this game?\" 4 \"Save game?\" -> 7");
+                        "this game?\" 260 \"Save game?\" -> 7");
     EXPECT_EQ(SlotRecord(1).Name, "3P_over");
 
     Log.Clear();

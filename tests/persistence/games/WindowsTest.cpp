@@ -241,6 +241,11 @@ TEST_F(SaveWindowTest, TheWindowIsUsedFromTheKeyboard) {
         keys(w, 2, [](frmSave& w) {
             EXPECT_EQ(w.Text1[2]->text().toStdString(), "2P_");
             QTest::keyClick(w.Text1[2], Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), w.cmdSave) << "the slots are one stop of Tab";
+            EXPECT_EQ(w.Text1[2]->text().toStdString(), "2P_") << "Tab chose another slot";
+            QTest::keyClick(w.cmdSave, Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_EQ(QApplication::focusWidget(), w.Text1[2]) << "Shift+Tab is not back in the slot chosen";
+            QTest::keyClick(w.Text1[2], Qt::Key_Down);
             ASSERT_EQ(QApplication::focusWidget(), w.Text1[3]);
             EXPECT_EQ(w.Text1[2]->text().toStdString(), "game 2");
             EXPECT_EQ(w.Text1[3]->text().toStdString(), "2P_");
