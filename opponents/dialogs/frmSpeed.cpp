@@ -3,6 +3,7 @@
 
 #include "opponents/dialogs/DialogLook.h"
 #include "opponents/SpeedSettings.h"
+#include "platform/controls/KeyboardChoices.h"
 #include "base/text/VbText.h"
 
 #include <QGridLayout>
@@ -26,6 +27,7 @@ frmSpeed::frmSpeed(GameState& game, ProfileState& profile, QWidget* parent)
 
     Frame1 = new QGroupBox("Zarle's Speed", this);
     HScroll1 = new QScrollBar(Qt::Horizontal, Frame1);
+    ChoosesByKeys(*HScroll1);
     HScroll1->setRange(0, static_cast<int>(SpeedLevelNames.size()) - 1);
     HScroll1->setPageStep(1);
     HScroll1->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
@@ -39,6 +41,7 @@ frmSpeed::frmSpeed(GameState& game, ProfileState& profile, QWidget* parent)
 
     Frame2 = new QGroupBox("Card Animation Speed", this);
     VScroll1 = new QScrollBar(Qt::Vertical, Frame2);
+    ChoosesByKeys(*VScroll1);
     VScroll1->setRange(0, static_cast<int>(AnimSpeedSteps.size()) - 1);
     VScroll1->setPageStep(1);
     VScroll1->setMinimumHeight(fontMetrics().height() * 6);

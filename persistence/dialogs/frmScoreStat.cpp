@@ -141,6 +141,13 @@ QWidget* frmScoreStat::ScoresPage() {
         MakeGrid(page, "GridScores", {"Player Name", "Games Played", "Wins", "Losses", "Margin"}, {});
     GridScores->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridScores->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The players are chosen from by the keys too: the row chosen is the row shown selected.
+    GridScores->setFocusPolicy(Qt::StrongFocus);
+    GridScores->setTabKeyNavigation(false);
+    connect(GridScores, &QTableWidget::itemSelectionChanged, this, [this] {
+        const QModelIndexList rows = GridScores->selectionModel()->selectedRows();
+        selectedRow_ = rows.isEmpty() ? 0 : rows.front().row() + 1;
+    });
     connect(GridScores, &QTableWidget::cellClicked, this, &frmScoreStat::GridScores_Click);
     Label1 = new QLabel(page);
     Label1->setAlignment(Qt::AlignCenter);
@@ -194,14 +201,12 @@ void frmScoreStat::PrintNames() {
     FitWindow();
 }
 
+// A click chooses by a name only.
 void frmScoreStat::GridScores_Click(int row, int column) {
-    if (column == 0) {
-        selectedRow_ = row + 1;
+    if (column == 0)
         GridScores->selectRow(row);
-        return;
-    }
-    selectedRow_ = 0;
-    GridScores->clearSelection();
+    else
+        GridScores->clearSelection();
 }
 
 void frmScoreStat::Maintance_Click(int index) {

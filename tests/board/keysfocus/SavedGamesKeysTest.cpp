@@ -41,12 +41,6 @@ class SavedGamesKeys : public PlayedProgramTest {
         ASSERT_EQ(Game->NumPlayers, 2);
     }
 
-    // Tab pressed, as often as the window's controls take, until `target` has the focus.
-    static bool TabTo(QWidget& target) {
-        for (int press = 0; press < 16 && QApplication::focusWidget() != &target; ++press) XKeys({"Tab"}, 80);
-        return QApplication::focusWidget() == &target;
-    }
-
     // The question titled "Save game?" answered by `key` once it shows.
     static std::unique_ptr<ModalWatch<QMessageBox>> AnswerSaveGame(const QString& key) {
         return std::make_unique<ModalWatch<QMessageBox>>([key](QMessageBox& box) {
@@ -67,7 +61,7 @@ TEST_F(SavedGamesKeys, TabToSaveKeepsTheSlotTypedIntoAndEnterAtTheQuestionKeepsT
     const ModalWatch<frmSave> save([&](frmSave& w) {
         XType("mine");
         ASSERT_EQ(w.Text1[1]->text().toStdString(), "2P_mine");
-        ASSERT_TRUE(TabTo(*w.cmdSave)) << "Tab never reached Save";
+        ASSERT_TRUE(XTabTo({w.cmdSave})) << "Tab never reached Save";
         EXPECT_EQ(w.Text1[1]->text().toStdString(), "2P_mine") << "the name typed is gone";
         for (int slot = 2; slot <= 10; ++slot) EXPECT_EQ(w.Text1[slot]->text().toStdString(), SlotName(slot));
 
@@ -96,7 +90,7 @@ TEST_F(SavedGamesKeys, WithNoSavedGamesTabToSaveSavesIntoTheFirstSlot) {
     Deal();
     const ModalWatch<frmSave> save([&](frmSave& w) {
         XType("mine");
-        ASSERT_TRUE(TabTo(*w.cmdSave)) << "Tab never reached Save";
+        ASSERT_TRUE(XTabTo({w.cmdSave})) << "Tab never reached Save";
         XKeys({"Return"}, 300);
     });
     XKeys({"ctrl+s"});
@@ -116,7 +110,7 @@ TEST_F(SavedGamesKeys, TabToRestoreRestoresTheSlotClicked) {
     const ModalWatch<frmSave> restore([&](frmSave& w) {
         ASSERT_TRUE(w.Check1->isChecked()) << "AutoSave is off";
         XClick(*w.Text1[2]);
-        ASSERT_TRUE(TabTo(*w.cmdSave)) << "Tab never reached Restore";
+        ASSERT_TRUE(XTabTo({w.cmdSave})) << "Tab never reached Restore";
         EXPECT_EQ(w.Text1[2]->palette().color(QPalette::Base), w.palette().color(QPalette::Highlight))
             << "slot 2 is no longer shown chosen";
         XKeys({"Return"}, 300);

@@ -404,6 +404,22 @@ TEST_F(SaveSlotsTest, TheAutoSaveSlotBeforeAnyTurnHasNoMove) {
     EXPECT_EQ(BoardRecord(), before);
 }
 
+// The AutoSave slot chosen goes with the box unticked: Restore then asks for a slot instead of
+// restoring one the window no longer shows.
+TEST_F(SaveSlotsTest, UntickingAutoSaveDropsItsSlotChosen) {
+    Dialog.Script = [](SaveSlotsPrompt& p) {
+        p.Check1_Click(true);
+        p.Text1_Click(AutoSaveSlot);
+        p.Check1_Click(false);
+        EXPECT_EQ(p.SelSlot, 0);
+        EXPECT_FALSE(p.cmdSave_Click());
+        EXPECT_EQ(p.Message, "Select a game slot!");
+        p.Form_QueryUnload();
+    };
+    Games.RestoreGame();
+    EXPECT_TRUE(Games.DialogCancelled());
+}
+
 // In developer mode the turn is asked for instead, and its copy restored.
 TEST_F(SaveSlotsTest, TheAutoSaveSlotBeforeAnyTurnAsksADeveloperForTheTurn) {
     state.TurnCounter = 0;
