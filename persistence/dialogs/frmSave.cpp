@@ -1,4 +1,5 @@
 #include "persistence/dialogs/frmSave.h"
+#include "base/text/Latin1Letters.h"
 #include "platform/units/QtText.h"
 
 #include "platform/input/KeyCodes.h"
@@ -27,12 +28,17 @@ namespace {
 constexpr int NameWidth = 30;   // what the save file keeps of a name
 constexpr int NetMarkWidth = 2; // the "^^" of a network save
 
+// In the screen's short forms, unless they hold letters the save file cannot keep ("μ.μ." for the
+// afternoon): then in numbers alone, so that the name proposed is never refused.
 std::string ScreenDateTime() {
-    const QLocale locale;
     const QDateTime now = QDateTime::currentDateTime();
-    return (locale.toString(now.date(), QLocale::ShortFormat) + "_" +
-            locale.toString(now.time(), QLocale::ShortFormat))
-        .toStdString();
+    const auto stamp = [&now](const QLocale& locale) {
+        return (locale.toString(now.date(), QLocale::ShortFormat) + "_" +
+                locale.toString(now.time(), QLocale::ShortFormat))
+            .toStdString();
+    };
+    const std::string shown = stamp(QLocale());
+    return FirstCharacterNotKept(shown).empty() ? shown : stamp(QLocale::c());
 }
 
 } // namespace
