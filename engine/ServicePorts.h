@@ -57,6 +57,8 @@ class InputHold {
 // Message box styles and answers.
 inline constexpr int MbOkOnly = 0;
 inline constexpr int MbYesNo = 4;
+// The second button is the default, the one Enter presses: the answer that keeps what is there.
+inline constexpr int MbDefaultButton2 = 256;
 inline constexpr int MbExclamation = 48;
 inline constexpr int MbInformation = 64;
 inline constexpr int MbCritical = 16;

@@ -2,6 +2,7 @@
 
 #include "base/records/OpponentSlot.h"
 #include "base/records/RecordFile.h"
+#include "base/text/Latin1Letters.h"
 #include "base/text/VbText.h"
 
 #include <algorithm>
@@ -40,32 +41,6 @@ bool Matches(std::string_view pattern, std::string_view name) {
     }
     while (p < pattern.size() && pattern[p] == '*') ++p;
     return p == pattern.size();
-}
-
-// What the player file would keep as a character no one sees.
-bool IsControl(char latin1) {
-    const auto c = static_cast<unsigned char>(latin1);
-    return c < 0x20 || (c >= 0x7F && c < 0xA0);
-}
-
-// The bytes of the UTF-8 character that starts with `lead`; a stray byte stands alone.
-size_t Utf8Bytes(unsigned char lead) {
-    if (lead < 0xC0) return 1;
-    if (lead < 0xE0) return 2;
-    return lead < 0xF0 ? 3 : 4;
-}
-
-// The first character of a name typed as UTF-8 that the player file, which keeps single-byte
-// Latin-1 characters, cannot keep or would keep as a control character; empty when there is none.
-std::string_view FirstCharacterNotKept(std::string_view name) {
-    for (size_t i = 0; i < name.size();) {
-        const size_t length = std::min(name.size() - i, Utf8Bytes(static_cast<unsigned char>(name[i])));
-        const std::string_view character = name.substr(i, length);
-        const std::string kept = Utf8ToLatin1(character);
-        if (kept.size() != 1 || IsControl(kept[0]) || (kept == "?" && character != "?")) return character;
-        i += length;
-    }
-    return {};
 }
 
 } // namespace
@@ -111,24 +86,28 @@ std::string TypedPlayerName(std::string_view text) {
     const std::string trimmed = Trim(text);
     size_t end = 0;
     for (size_t n = 0; n < OpponentSlot::NameWidth && end < trimmed.size(); ++n)
-        end = std::min(trimmed.size(), end + Utf8Bytes(static_cast<unsigned char>(trimmed[end])));
+        end = std::min(trimmed.size(), end + Utf8CharacterBytes(static_cast<unsigned char>(trimmed[end])));
     return Trim(std::string_view(trimmed).substr(0, end));
 }
 
-bool BadPlayerName(MessageBoxPort& box, std::string_view name) {
+bool UnkeptCharacter(MessageBoxPort& box, std::string_view name, std::string_view holder) {
     const std::string_view notKept = FirstCharacterNotKept(name);
-    if (notKept.empty()) return BadFileNameChars(box, name);
-    // A letter the player file cannot keep would come back as "?", and a control character unseen:
-    // the player is told which it is, not shown a list of characters he did not type.
-    const std::string kept = Utf8ToLatin1(notKept);
+    if (notKept.empty()) return false;
+    // A letter the file cannot keep would come back as "?", and a control character unseen: the
+    // player is told which it is, not shown a list of characters he did not type.
     const std::string crlf(CRLF);
     const std::string text =
-        kept.size() == 1 && IsControl(kept[0])
-            ? "Your name cannot hold control characters, such as a tab or a line break."
-            : "Your name can hold only Latin-1 letters, the letters of Western European languages:" + crlf +
-                  "\"" + std::string(notKept) + "\" is not one of them.";
+        IsControlCharacter(notKept)
+            ? std::string(holder) + " cannot hold control characters, such as a tab or a line break."
+            : std::string(holder) +
+                  " can hold only Latin-1 letters, the letters of Western European languages:" + crlf +
+                  NamedCharacter(notKept) + " is not one of them.";
     box.MsgBox(text + crlf + crlf + "Please re-enter.", MbExclamation, "Non-standard name character");
     return true;
+}
+
+bool BadPlayerName(MessageBoxPort& box, std::string_view name) {
+    return UnkeptCharacter(box, name, "Your name") || BadFileNameChars(box, name);
 }
 
 std::string ReadDataText(std::string_view appPath, int first, int last) {

@@ -24,9 +24,12 @@ bool BadFileNameChars(MessageBoxPort& box, std::string_view name);
 // The player's own name as typed or pasted, as far as the player file keeps it: trimmed and cut
 // to its 20 characters (each as typed: BadPlayerName refuses those the file cannot keep).
 std::string TypedPlayerName(std::string_view text);
+// True, after a box that names it, when a name typed for a single-byte (Latin-1) field holds a
+// character the field cannot keep, or a control character; `holder` begins the box's text ("Your
+// name").
+bool UnkeptCharacter(MessageBoxPort& box, std::string_view name, std::string_view holder);
 // BadFileNameChars for the player's own name, which the player file keeps in single-byte Latin-1
-// characters: one it cannot keep, or a control character, is refused first, with a box that says
-// which.
+// characters: one it cannot keep, or a control character, is refused first (UnkeptCharacter).
 bool BadPlayerName(MessageBoxPort& box, std::string_view name);
 
 // Records first..last of Data/snack.ade under the program folder, each trimmed and followed by one

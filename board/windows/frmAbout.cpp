@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -76,6 +77,8 @@ frmAbout::frmAbout(std::string appPath, CardPictureBank& pictures, SoundPort& so
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            [this] { cmdOK_Click(); });
     connect(&picIcon->Events(), &ControlEvents::Click, this, [this] { picIcon_Click(); });
     connect(&picIcon->Events(), &ControlEvents::MouseDown, this,
             [this](MouseArgs args) { picIcon_MouseDown(args); });

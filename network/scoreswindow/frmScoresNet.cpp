@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -93,6 +94,9 @@ frmScoresNet::frmScoresNet(GameState& game, const ProfileState& profile, Message
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     connect(GridNET, &QTableWidget::cellClicked, this,
             [this](int row, int column) { GridNET_Click(row + 1, column); });
+    // Tab goes on to the buttons; Up and Down choose as a click on a name does.
+    GridNET->setTabKeyNavigation(false);
+    GridNET->installEventFilter(this);
     connect(CmdNext, &QPushButton::clicked, this, [this] { CmdNext_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -252,6 +256,23 @@ void frmScoresNet::GridNET_Click(int row, int column) {
     const auto pick = PickLineUp(row, Players());
     GridNET->setCurrentCell(pick.FirstRow - 1, 0);
     selectedRec_ = pick.FirstRec;
+}
+
+// Up and Down choose the opponent or line-up above or below the one chosen (Down the first with
+// none chosen), so that the row shown chosen is the one Delete Opponent deletes.
+bool frmScoresNet::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != GridNET || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down) return QDialog::eventFilter(watched, event);
+    const int step = Players() == 2 ? 1 : Players() + 1;
+    const int chosen = selectedRec_ == 0 ? 0 : GridNET->currentRow() + 1;
+    const int row = key == Qt::Key_Down ? (chosen == 0 ? 1 : chosen + step) : chosen - step;
+    const auto* item = row >= 1 ? GridNET->item(row - 1, 0) : nullptr;
+    if (item && !item->text().trimmed().isEmpty()) {
+        GridNET_Click(row, 0);
+        if (Players() == 2) GridNET->setCurrentCell(row - 1, 0);
+    }
+    return true;
 }
 
 void frmScoresNet::Command4_Click() {

@@ -41,6 +41,9 @@ class frmScoresNet final : public QDialog {
     const std::string& FileShown() const { return fileShown_; }
     int SelectedRec() const { return selectedRec_; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void Form_Load();
     void ShowEntry(int index);

@@ -8,6 +8,7 @@
 #include "network/scores/NetScoreLists.h"
 #include "network/scores/PeerName.h"
 #include "opponents/Personalities.h"
+#include "platform/controls/KeyboardChoices.h"
 #include "platform/units/QtText.h"
 #include "engine/Utilities.h"
 #include "base/text/VbText.h"
@@ -60,6 +61,7 @@ void frmMultiNET::BuildControls() {
     Label1 = new QLabel("Choose the number of Opponents you would like to play against:", this);
     const char* counts[] = {"1 Opponent", "2 Opponents", "3 Opponents"};
     for (int i = 0; i < 3; ++i) Option1[i] = new QRadioButton(counts[i], this);
+    OwnChoice(*this, Option1);
     fraCenters = new QGroupBox(this);
     optCenters[0] = new QRadioButton("3 Centers", fraCenters);
     optCenters[1] = new QRadioButton("4 Centers", fraCenters);
@@ -89,6 +91,7 @@ void frmMultiNET::BuildControls() {
     imgOppAvatar->setFrameShadow(QFrame::Sunken);
     imgOppAvatar->setAlignment(Qt::AlignCenter);
     HScrollAvatar = new QScrollBar(Qt::Horizontal, Frame1);
+    ChoosesByKeys(*HScrollAvatar);
     HScrollAvatar->setPageStep(1);
     ckShowAvatar = new QCheckBox("Show Avatar", Frame1);
     ckNoPlayerAvatar = new QCheckBox("Player Avatar", Frame1);

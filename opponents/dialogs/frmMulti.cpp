@@ -6,6 +6,7 @@
 #include "opponents/dialogs/DialogLook.h"
 #include "opponents/Personalities.h"
 #include "opponents/PersonalityPacks.h"
+#include "platform/controls/KeyboardChoices.h"
 #include "base/text/VbText.h"
 #include "engine/WebSites.h"
 
@@ -61,6 +62,7 @@ void frmMulti::BuildControls() {
     Label1 = new QLabel("Choose the number of Opponents you would like to play against:", this);
     const char* counts[] = {"1 Opponent", "2 Opponents", "3 Opponents"};
     for (int i = 0; i < 3; ++i) Option1[i] = new QRadioButton(counts[i], this);
+    OwnChoice(*this, Option1);
     fraCenters = new QGroupBox(this);
     optCenters = {new QRadioButton("3 Centers", fraCenters), new QRadioButton("4 Centers", fraCenters)};
     lblChoose = new QLabel(this);
@@ -85,6 +87,7 @@ void frmMulti::BuildControls() {
     imgOppAvatar->setAlignment(Qt::AlignCenter);
     imgOppAvatar->setFrameShape(QFrame::StyledPanel);
     HScrollAvatar = new QScrollBar(Qt::Horizontal, Frame1);
+    ChoosesByKeys(*HScrollAvatar);
     ckShowAvatar = new QCheckBox("Show Avatar", Frame1);
     ckNoPlayerAvatar = new QCheckBox("Show Player Avatar", Frame1);
     lblPlayer = new QLabel(Frame1);

@@ -2,6 +2,7 @@
 
 #include "persistence/dialogs/frmOptions.h"
 
+#include "platform/controls/KeyboardChoices.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/dialogs/CommonDialog.h"
@@ -17,6 +18,8 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <span>
 
 namespace zarle {
 
@@ -142,6 +145,7 @@ QWidget* frmOptions::BuildCardTab() {
         faces->addWidget(frame, row, 1);
     }
     faces->setRowStretch(3, 1);
+    OwnChoice(*tab, std::span(OptCard).subspan(1));
 
     auto* samples = new QGridLayout;
     samples->setSpacing(6);
@@ -192,6 +196,7 @@ QWidget* frmOptions::BuildDeckTab() {
     picCardBack = NewCardPicture(tab);
     picCardBack->setObjectName("picCardBack");
     HScrollBacks = new QScrollBar(Qt::Horizontal, tab);
+    ChoosesByKeys(*HScrollBacks);
     HScrollBacks->setObjectName("HScrollBacks");
     HScrollBacks->setPageStep(1);
     FilePic[15] = NewCardPicture(tab);

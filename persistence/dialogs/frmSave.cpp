@@ -1,4 +1,5 @@
 #include "persistence/dialogs/frmSave.h"
+#include "base/text/Latin1Letters.h"
 #include "platform/units/QtText.h"
 
 #include "platform/input/KeyCodes.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zarle {
 
 namespace {
@@ -25,12 +28,17 @@ namespace {
 constexpr int NameWidth = 30;   // what the save file keeps of a name
 constexpr int NetMarkWidth = 2; // the "^^" of a network save
 
+// In the screen's short forms, unless they hold letters the save file cannot keep ("μ.μ." for the
+// afternoon): then in numbers alone, so that the name proposed is never refused.
 std::string ScreenDateTime() {
-    const QLocale locale;
     const QDateTime now = QDateTime::currentDateTime();
-    return (locale.toString(now.date(), QLocale::ShortFormat) + "_" +
-            locale.toString(now.time(), QLocale::ShortFormat))
-        .toStdString();
+    const auto stamp = [&now](const QLocale& locale) {
+        return (locale.toString(now.date(), QLocale::ShortFormat) + "_" +
+                locale.toString(now.time(), QLocale::ShortFormat))
+            .toStdString();
+    };
+    const std::string shown = stamp(QLocale());
+    return FirstCharacterNotKept(shown).empty() ? shown : stamp(QLocale::c());
 }
 
 } // namespace
@@ -130,23 +138,15 @@ bool frmSave::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (slot != 0 && event->type() == QEvent::FocusIn) {
+        // Tab brings the cursor into the slot chosen, and chooses nothing. A local save keeps the
+        // cursor after the name, as the window opens with it, where Tab would select the name.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // The dialog hands its first focus in as a Tab before the window is active: no new choice,
-        // and a local save keeps the cursor after the name proposed, as a click leaves it.
-        if (reason == Qt::TabFocusReason && !isActiveWindow() && slot == prompt_.SelSlot &&
-            prompt_.Mode() == SaveMode::Save) {
-            static_cast<QObject*>(Text1[slot])->event(event);
-            Text1[slot]->deselect();
-            Text1[slot]->end(false);
-            return true;
-        }
-        if ((reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) || !isActiveWindow())
+        if ((reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) ||
+            prompt_.Mode() != SaveMode::Save)
             return QDialog::eventFilter(watched, event);
-        // Tab chooses the slot it arrives in; the slot takes the focus first, so that the name
-        // proposed then keeps the cursor after it.
         static_cast<QObject*>(Text1[slot])->event(event);
-        prompt_.Text1_Click(slot);
-        Render();
+        Text1[slot]->deselect();
+        Text1[slot]->end(false);
         return true;
     }
     if (slot != 0 && event->type() == QEvent::MouseButtonPress) {
@@ -162,10 +162,22 @@ bool frmSave::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+// The slots are one stop of Tab, as a list is: Tab and Shift+Tab come and go through the slot
+// chosen (the first that can be, with none chosen), and Up and Down choose among them.
+int frmSave::TabStopSlot() const {
+    const auto open = [this](int slot) { return prompt_.Slots[slot].Enabled && prompt_.Slots[slot].Visible; };
+    if (prompt_.SelSlot != 0 && open(prompt_.SelSlot)) return prompt_.SelSlot;
+    for (int slot = 1; slot <= AutoSaveSlot; ++slot)
+        if (open(slot)) return slot;
+    return 0;
+}
+
 void frmSave::Render() {
+    const int tabStop = TabStopSlot();
     for (int slot = 1; slot <= AutoSaveSlot; ++slot) {
         const SaveSlotsPrompt::Slot& model = prompt_.Slots[slot];
         QLineEdit* edit = Text1[slot];
+        edit->setFocusPolicy(slot == tabStop ? Qt::StrongFocus : Qt::ClickFocus);
         if (edit->text() != Q(model.Text)) edit->setText(Q(model.Text));
         edit->setEnabled(model.Enabled);
         edit->setVisible(model.Visible);
@@ -189,7 +201,7 @@ void frmSave::Render() {
         QLineEdit* edit = Text1[prompt_.SelSlot];
         edit->setFocus();
         edit->deselect();
-        edit->setCursorPosition(prompt_.CursorAt);
+        edit->setCursorPosition(std::min(prompt_.CursorAt, static_cast<int>(edit->text().size())));
         prompt_.CursorAt = -1;
     }
     Check1->setVisible(prompt_.AutoSaveVisible);

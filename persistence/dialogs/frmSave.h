@@ -42,6 +42,7 @@ class frmSave : public QDialog {
     // Puts the prompt's state on the controls.
     void Render();
     void PlaceCursor();
+    int TabStopSlot() const;
     int SlotOf(QObject* widget) const;
 
     SaveSlotsPrompt& prompt_;

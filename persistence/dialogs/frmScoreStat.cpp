@@ -141,14 +141,14 @@ QWidget* frmScoreStat::ScoresPage() {
         MakeGrid(page, "GridScores", {"Player Name", "Games Played", "Wins", "Losses", "Margin"}, {});
     GridScores->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridScores->setSelectionMode(QAbstractItemView::SingleSelection);
-    // The one grid a player is picked in: Tab reaches it and goes on to the buttons, and the arrows
-    // pick as a click does.
+    // The players are chosen from by the keys too: the row chosen is the row shown selected.
     GridScores->setFocusPolicy(Qt::StrongFocus);
     GridScores->setTabKeyNavigation(false);
-    connect(GridScores, &QTableWidget::cellClicked, this, &frmScoreStat::GridScores_Click);
-    connect(GridScores, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
-        if (row >= 0 && GridScores->hasFocus()) GridScores_Click(row, column);
+    connect(GridScores, &QTableWidget::itemSelectionChanged, this, [this] {
+        const QModelIndexList rows = GridScores->selectionModel()->selectedRows();
+        selectedRow_ = rows.isEmpty() ? 0 : rows.front().row() + 1;
     });
+    connect(GridScores, &QTableWidget::cellClicked, this, &frmScoreStat::GridScores_Click);
     Label1 = new QLabel(page);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setMinimumHeight(Label1->fontMetrics().height());
@@ -210,13 +210,10 @@ int frmScoreStat::SelectedRecord() const {
 }
 
 void frmScoreStat::GridScores_Click(int row, int column) {
-    if (column == 0) {
-        selectedRow_ = row + 1;
+    if (column == 0)
         GridScores->selectRow(row);
-        return;
-    }
-    selectedRow_ = 0;
-    GridScores->clearSelection();
+    else
+        GridScores->clearSelection();
 }
 
 void frmScoreStat::Maintance_Click(int index) {

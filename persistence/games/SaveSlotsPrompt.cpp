@@ -1,7 +1,8 @@
 #include "persistence/games/SaveSlotsPrompt.h"
 
-#include "persistence/games/SavedGames.h"
 #include "base/text/VbText.h"
+#include "engine/Utilities.h"
+#include "persistence/games/SavedGames.h"
 
 #include <ctime>
 
@@ -145,6 +146,11 @@ bool SaveSlotsPrompt::cmdSave_Click() {
     text = Trim(text);
     while (text.rfind(NetMark, 0) == 0) text = Trim(text.substr(NetMark.size()));
     if (text.empty()) text = "saved game" + Str(SelSlot);
+    // The save file keeps single-byte letters: any other would come back as "?".
+    if (UnkeptCharacter(box_, text, "A saved game's name")) {
+        CursorAt = static_cast<int>(text.size());
+        return false;
+    }
     Cancelled = false;
     s_.SaveSlot = static_cast<int16_t>(SelSlot);
     s_.SaveDesc = text;
@@ -155,9 +161,10 @@ bool SaveSlotsPrompt::cmdSave_Click() {
 
 bool SaveSlotsPrompt::MaySaveOver() {
     if (!Saving() || pickedByPlayer_ || !Slots[SelSlot].HoldsGame) return true;
-    const int answer = box_.MsgBox("Slot" + Str(SelSlot) + " holds the saved game \"" + Trim(SlotNames[SelSlot]) +
-                                       "\"." + Crlf + "Do you want to replace it with this game?",
-                                   MbYesNo, "Save game?");
+    const int answer =
+        box_.MsgBox("Slot" + Str(SelSlot) + " holds the saved game \"" + Trim(SlotNames[SelSlot]) + "\"." +
+                        Crlf + "Do you want to replace it with this game?",
+                    MbYesNo | MbDefaultButton2, "Save game?");
     pickedByPlayer_ = answer == AnswerYes;
     return pickedByPlayer_;
 }
@@ -187,6 +194,7 @@ void SaveSlotsPrompt::Check1_Click(bool ticked) {
     AutoSaveTicked = ticked;
     if (ticked != s_.TempMovesOpen) games_.SetAutoSave(ticked);
     Slots[AutoSaveSlot].Visible = ticked;
+    if (!ticked && SelSlot == AutoSaveSlot) SelSlot = 0;
 }
 
 void SaveSlotsPrompt::Check1_MouseUp(bool ticked) {

@@ -45,7 +45,8 @@ class SaveSlotsPrompt {
     bool Cancelled = true; // nothing to apply: until a slot is taken with the action button
     Look LookOf(int index) const;
     bool ReadOnly() const { return mode_ == SaveMode::Restore; }
-    // Where the text cursor goes in a proposed name: after it (-1 leaves it alone).
+    // Where the text cursor goes in the slot chosen, in characters; past the end of its text puts
+    // it after the text (-1 leaves it alone).
     int CursorAt = -1;
     // The date and time a network save is named with; the window gives the screen's short forms.
     std::function<std::string()> DateTimeStamp;
@@ -63,8 +64,9 @@ class SaveSlotsPrompt {
     // Up (38) and Down (40) in slot `index`: the slot above or below is chosen (at either end, this
     // one). The slot that gets the cursor, 0 for any other key.
     int Text1_KeyDown(int index, int keyCode);
-    // False when the window stays open: no slot chosen (the window beeps), or the player would
-    // not save over the game in the slot the window chose for him.
+    // False when the window stays open: no slot chosen (the window beeps), the player would not
+    // save over the game in the slot the window chose for him, or the name holds a letter the save
+    // file cannot keep.
     bool cmdSave_Click();
     // False when the user goes back to the window.
     bool Command2_Click();

@@ -90,9 +90,10 @@ TEST(PlayerNameTest, IsCutByCharactersAndRefusedForWhatItHolds) {
         {"Zo\xC3\xAB", ""}, // Zoë
         {"Mr. X", fileName},
         {"What?", fileName},
-        {"\xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1", latin1},                    // Σοφία
-        {"\xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1", "\"\xCE\xA3\" is not one"}, // names the Σ
-        {"Bob \xE2\x98\x83", "\"\xE2\x98\x83\" is not one of them."},            // ☃
+        {"\xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1", latin1},                             // Σοφία
+        {"\xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1", "\"\xCE\xA3\" (U+03A3) is not one"}, // names the Σ
+        {"Bob \xE2\x98\x83", "\"\xE2\x98\x83\" (U+2603) is not one of them."},            // ☃
+        {"\xCE\x9D\xCE\xB9\xCE\xBA\xCE\xB7", "\"\xCE\x9D\" (U+039D) is not one"}, // Νικη, Nu like N
         {"tab\there", control},
         {"next\xC2\x85line", control}, // U+0085, a line break of its own
     };

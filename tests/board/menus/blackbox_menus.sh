@@ -121,7 +121,7 @@ gone "Scores and Stats" || fail "the scoreboard did not close"
 
 # The saved-games window from the keyboard alone, on the player's turn: the cursor starts in the
 # first empty slot, chosen, after the name proposed; a name typed and Enter save into slot 1; then
-# the window opens on slot 2, and Tab, a name and Enter save into slot 3; Ctrl+R opens on slot 1,
+# the window opens on slot 2, and Down, a name and Enter save into slot 3; Ctrl+R opens on slot 1,
 # and Down (past the empty slot 2) and Enter restore slot 3, which then is also the start of the
 # game (slot 13).
 record=6038
@@ -152,12 +152,12 @@ case $(slot_name 1) in [234]P_friday) ;; *) fail "slot 1 holds '$(slot_name 1)',
 saves=$(open_saves s "Save Game") || fail "Ctrl+S opened no saved-games window again"
 xdotool windowfocus "$saves" 2>/dev/null
 sleep 0.3
-xdotool key Tab
+xdotool key Down
 xdotool type --delay 20 "x"
 xdotool key Return
-gone "Save Game" || fail "Tab did not choose a slot"
-case $(slot_name 3) in [234]P_x) ;; *) fail "slot 3 holds '$(slot_name 3)' after Tab";; esac
-[ -z "$(slot_name 2)" ] || fail "slot 2, left by Tab, holds '$(slot_name 2)'"
+gone "Save Game" || fail "Down did not choose a slot"
+case $(slot_name 3) in [234]P_x) ;; *) fail "slot 3 holds '$(slot_name 3)' after Down";; esac
+[ -z "$(slot_name 2)" ] || fail "slot 2, left by Down, holds '$(slot_name 2)'"
 saves=$(open_saves r "Restore Game") || fail "Ctrl+R opened no saved-games window"
 xdotool windowfocus "$saves" 2>/dev/null
 sleep 0.3

@@ -140,7 +140,8 @@ TEST_F(ConnectByKeysTest, ANameWithALetterOutsideLatin1IsRefusedForThatLetter) {
         QString Typed;
         std::string Named;
     };
-    const std::vector<Refused> refused{{"Σοφία", "Σ"}, {"Иван", "И"}, {"Bob ☃", "☃"}};
+    const std::vector<Refused> refused{
+        {"Σοφία", "\"Σ\" (U+03A3)"}, {"Иван", "\"И\" (U+0418)"}, {"Bob ☃", "\"☃\" (U+2603)"}};
     F11ThenInTheDialog([&](frmPlayers& dialog) {
         XKeys({"alt+r"}, 50);
         XType("127.0.0.1");
@@ -156,7 +157,7 @@ TEST_F(ConnectByKeysTest, ANameWithALetterOutsideLatin1IsRefusedForThatLetter) {
             EXPECT_EQ(Box.Shown[0].Title, "Non-standard name character")
                 << "typed: " << dialog.txtPlayerName->text().toStdString();
             EXPECT_NE(Box.Shown[0].Text.find("only Latin-1 letters"), std::string::npos) << Box.Shown[0].Text;
-            EXPECT_NE(Box.Shown[0].Text.find("\"" + name.Named + "\" is not one"), std::string::npos)
+            EXPECT_NE(Box.Shown[0].Text.find(name.Named + " is not one"), std::string::npos)
                 << Box.Shown[0].Text;
             EXPECT_EQ(Box.Shown[0].Text.find("/ \\ :"), std::string::npos) << "characters he did not type";
             EXPECT_TRUE(dialog.isVisible());

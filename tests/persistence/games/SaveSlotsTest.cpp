@@ -175,7 +175,7 @@ TEST_F(SaveSlotsTest, SavingOverAGameTheWindowChoseAsksFirst) {
     const auto boxes = Boxes();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], "MsgBox \"Slot 1 holds the saved game \"kept\".\\r\\nDo you want to replace it with "
-                        "this game?\" 4 \"Save game?\" -> 7");
+                        "this game?\" 260 \"Save game?\" -> 7");
     EXPECT_EQ(SlotRecord(1).Name, "3P_over");
 
     Log.Clear();
@@ -402,6 +402,22 @@ TEST_F(SaveSlotsTest, TheAutoSaveSlotBeforeAnyTurnHasNoMove) {
     EXPECT_EQ(Boxes(),
               (std::vector<std::string>{"MsgBox \"No move to restore!\" 16 \"Previous Turn\" -> 1"}));
     EXPECT_EQ(BoardRecord(), before);
+}
+
+// The AutoSave slot chosen goes with the box unticked: Restore then asks for a slot instead of
+// restoring one the window no longer shows.
+TEST_F(SaveSlotsTest, UntickingAutoSaveDropsItsSlotChosen) {
+    Dialog.Script = [](SaveSlotsPrompt& p) {
+        p.Check1_Click(true);
+        p.Text1_Click(AutoSaveSlot);
+        p.Check1_Click(false);
+        EXPECT_EQ(p.SelSlot, 0);
+        EXPECT_FALSE(p.cmdSave_Click());
+        EXPECT_EQ(p.Message, "Select a game slot!");
+        p.Form_QueryUnload();
+    };
+    Games.RestoreGame();
+    EXPECT_TRUE(Games.DialogCancelled());
 }
 
 // In developer mode the turn is asked for instead, and its copy restored.

@@ -146,6 +146,36 @@ TEST_F(SaveWindowTest, ASaveTypedIntoASlotIsWrittenThere) {
     }
 }
 
+// A network save proposes the date and time as the screen writes them; where that writing has
+// letters the save file cannot keep (the Greek afternoon "Μ.Μ."), in numbers, so that the
+// name proposed is saved as it stands.
+TEST_F(SaveWindowTest, ANetworkSaveProposesANameTheSaveFileKeeps) {
+    Deal(2);
+    std::filesystem::remove(games.SaveFile());
+    state.NetMode = 1;
+    state.IsHost = 1;
+    state.SeatRec1.Name = "Ann";
+    const QLocale kept;
+    for (const QLocale& screen : {QLocale(QLocale::English), QLocale(QLocale::Greek)}) {
+        SCOPED_TRACE(screen.name().toStdString());
+        QLocale::setDefault(screen);
+        std::string proposed;
+        WhenShown<frmSave>([&](frmSave& w) {
+            proposed = w.Text1[1]->text().toStdString();
+            Click(w.cmdSave);
+            if (!w.isVisible()) return;
+            ADD_FAILURE() << "the name proposed was refused";
+            w.done(QDialog::Rejected);
+        });
+        games.SaveGame();
+        EXPECT_TRUE(proposed.starts_with("NET2P_")) << proposed;
+        EXPECT_TRUE(proposed.ends_with("Ann")) << proposed;
+        EXPECT_EQ(SlotRecord(1).Name, "^^" + proposed);
+        EXPECT_TRUE(Log.Starting({"MsgBox"}).empty()) << Log.Dump();
+    }
+    QLocale::setDefault(kept);
+}
+
 TEST_F(SaveWindowTest, CancelAfterChoosingASlotAsksOnceAndWritesNothing) {
     Deal(2);
     const auto before = ReadBytes(games.SaveFile());
@@ -241,6 +271,11 @@ TEST_F(SaveWindowTest, TheWindowIsUsedFromTheKeyboard) {
         keys(w, 2, [](frmSave& w) {
             EXPECT_EQ(w.Text1[2]->text().toStdString(), "2P_");
             QTest::keyClick(w.Text1[2], Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), w.cmdSave) << "the slots are one stop of Tab";
+            EXPECT_EQ(w.Text1[2]->text().toStdString(), "2P_") << "Tab chose another slot";
+            QTest::keyClick(w.cmdSave, Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_EQ(QApplication::focusWidget(), w.Text1[2]) << "Shift+Tab is not back in the slot chosen";
+            QTest::keyClick(w.Text1[2], Qt::Key_Down);
             ASSERT_EQ(QApplication::focusWidget(), w.Text1[3]);
             EXPECT_EQ(w.Text1[2]->text().toStdString(), "game 2");
             EXPECT_EQ(w.Text1[3]->text().toStdString(), "2P_");

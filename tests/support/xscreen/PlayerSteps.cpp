@@ -128,6 +128,16 @@ void XKeys(const QStringList& keys, int settleMs) {
     QTest::qWait(settleMs);
 }
 
+bool XTabTo(const std::function<bool(QWidget*)>& wanted) {
+    for (int press = 0; press < 30 && !wanted(QApplication::focusWidget()); ++press)
+        XKeys({QStringLiteral("Tab")}, 60);
+    return wanted(QApplication::focusWidget());
+}
+
+bool XTabTo(std::initializer_list<const QWidget*> anyOf) {
+    return XTabTo([anyOf](QWidget* focused) { return std::ranges::find(anyOf, focused) != anyOf.end(); });
+}
+
 void XKeypadKeys(const QStringList& keys, int settleMs) {
     const auto run = [](const QStringList& arguments) {
         QProcess script;

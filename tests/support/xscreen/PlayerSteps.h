@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include <QWidget>
@@ -58,6 +59,10 @@ class PlayerStepsEnvironment : public ::testing::Environment {
 // Keys are xdotool key names: "Return", "Escape", "F2", "ctrl+s", "KP_Add".
 void XKeys(const QStringList& keys, int settleMs = 150);
 void XType(const QString& text, int settleMs = 150);
+// Tab pressed until the application's focus is on a widget `wanted` takes, as a player goes round
+// a window's controls; false when 30 presses never came to one.
+bool XTabTo(const std::function<bool(QWidget*)>& wanted);
+bool XTabTo(std::initializer_list<const QWidget*> anyOf);
 // Keys pressed by their keycodes alone, with Num Lock on, as a real keyboard's keypad sends its
 // digits (xdotool would press Num Lock around each, which the board takes as a key of its own).
 void XKeypadKeys(const QStringList& keys, int settleMs = 300);
