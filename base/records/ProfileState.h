@@ -38,8 +38,8 @@ struct ProfileState {
     int16_t TableBack = 0;    // 0 default background, 1..BackCount a listed one, above: plain colour
     int16_t SpeedLevel = 2;   // computer speed 0..5
     int16_t FontBackdrop = 0; // True (-1): message lines on an opaque backdrop
-    int16_t HoldWinLeft = 0;  // the hidden-cards window's place, twips
-    int16_t HoldWinTop = 0;
+    int HoldWinLeft = 0;      // the hidden-cards window's place, twips, anywhere on a large screen
+    int HoldWinTop = 0;
     int16_t PrevNumPlayers = 0; // the counts in force before a profile changed them
     int16_t PrevNumCenters = 0;
     int32_t BitsPerPixel = 24; // the screen's colour depth, measured at start-up

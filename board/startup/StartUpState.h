@@ -21,7 +21,7 @@ struct StartUpState {
     // 0 the placement was restored (or none saved), 2 open maximised, 3 open at the default size.
     int16_t WindowMode = 0;
     // Where the player put the card counter (twips); kept for the next start.
-    std::optional<CounterPlace> Counter;
+    std::optional<WindowPlace> Counter;
     std::string MsgEnd;          // ends every network message
     int32_t ShowTipsSetting = 1; // 1: the tip of the day opens at start-up
     bool SettingsChanged = false;

@@ -30,11 +30,11 @@ template <class Window> void ReleaseOnClose(QPointer<Window>& window) {
 }
 
 // Pixels of the screen in the twips the settings file keeps places in.
-CounterPlace InTwips(QPoint at) {
+WindowPlace InTwips(QPoint at) {
     return {int(std::lround(ToTwips(at.x()))), int(std::lround(ToTwips(at.y())))};
 }
 
-QPoint InPixels(const CounterPlace& place) {
+QPoint InPixels(const WindowPlace& place) {
     return {int(std::lround(ToPixels(place.Left))), int(std::lround(ToPixels(place.Top)))};
 }
 

@@ -126,8 +126,8 @@ void frmHold::PlaceWindow() {
 
 void frmHold::SaveWindowPos() {
     const double tpp = TwipsPerPixelX();
-    profile_.HoldWinLeft = static_cast<int16_t>(std::clamp(VbRound(x() * tpp), -32768, 32767));
-    profile_.HoldWinTop = static_cast<int16_t>(std::clamp(VbRound(y() * tpp), -32768, 32767));
+    profile_.HoldWinLeft = VbRound(x() * tpp);
+    profile_.HoldWinTop = VbRound(y() * tpp);
 }
 
 void frmHold::cmdExit_Click(int index) {

@@ -1,9 +1,11 @@
 // The player file: the list of players, saving the profile and the opponent's name on the board.
 
 #include "base/records/DamagedFile.h"
+#include "base/records/ScoreRecord.h"
+#include "base/text/VbText.h"
 #include "persistence/profiles/PlayerSettings.h"
 #include "persistence/profiles/Profiles.h"
-#include "base/text/VbText.h"
+#include "persistence/profiles/WindowPlacement.h"
 
 #include <algorithm>
 
@@ -106,6 +108,7 @@ void Profiles::SavePlayer(bool reload) {
         rec.AvatarOn = ToVbBool(ports_.View.IsVisible({Ctl::ImgAvatar}));
         rec.AutoSave = ToVbBool(s_.TempMovesOpen);
         saved = WriteRecord(players, recNo, rec);
+        if (saved) SaveHoldWindowPlace(recNo);
     } else if (!profile_.SavePrefs && recNo >= 2 && recNo > players.Count()) {
         // A new player: the header's starting profile under the new name, with no games yet.
         // Without an accepted name nothing but the header is written, so no existing profile
@@ -126,6 +129,14 @@ void Profiles::SavePlayer(bool reload) {
         Get_Preferences(players, recNo);
         ChangePreferences();
     }
+}
+
+// The settings file keeps the place whole where the player's record cut it.
+void Profiles::SaveHoldWindowPlace(int recNo) {
+    RecordFile scores(ScoresFile(), ScoreRecord::Size, RecordFile::Access::ReadWrite);
+    if (!WriteHoldWindowPlace(scores, recNo, {profile_.HoldWinLeft, profile_.HoldWinTop}))
+        ReportWriteFailure("Your settings could not be saved.", scores.Error(),
+                           "scores.ran keeps the settings saved before.");
 }
 
 int Profiles::PersonalityCount() const {

@@ -1,6 +1,7 @@
 #include "persistence/profiles/PlayerSettings.h"
 
 #include "base/text/VbText.h"
+#include "persistence/profiles/WideFields.h"
 
 #include <type_traits>
 
@@ -36,12 +37,15 @@ void EachSettingField(State& s, Profile& profile, Record& rec, Move move) {
     move(s.NoWildAce, rec.NoWildAce);
 }
 
-// The record keeps a switch as a 16-bit flag and the mat colour as a signed number.
+// The record keeps a switch as a 16-bit flag, the mat colour as a signed number and the hidden-cards
+// window's place in 16 bits, which its nearest place fits (the settings file keeps it whole).
 template <class To, class From> To Converted(const From& value) {
     if constexpr (std::is_same_v<To, bool>)
         return FromVbBool(value);
     else if constexpr (std::is_same_v<From, bool>)
         return ToVbBool(value);
+    else if constexpr (std::is_same_v<To, int16_t> && std::is_same_v<From, int>)
+        return CutToField(value);
     else
         return static_cast<To>(value);
 }

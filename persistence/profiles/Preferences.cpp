@@ -1,10 +1,12 @@
 // Applying a profile to the running game and the board, and re-applying its visible parts.
 
+#include "base/records/ScoreRecord.h"
+#include "base/text/VbText.h"
+#include "engine/Utilities.h"
 #include "persistence/profiles/PlayerSettings.h"
 #include "persistence/profiles/ProfileDefaults.h"
 #include "persistence/profiles/Profiles.h"
-#include "engine/Utilities.h"
-#include "base/text/VbText.h"
+#include "persistence/profiles/WindowPlacement.h"
 
 #include <algorithm>
 #include <array>
@@ -50,7 +52,7 @@ void Profiles::Get_Preferences(RecordFile& players, int recNo) {
     if (!(profile_.PlayerRec == stored) && held) WriteRecord(players, recNo, profile_.PlayerRec);
     s_.DeckSize = static_cast<int16_t>(s_.NumPlayers * PackSize);
     ports_.Calls.RulesRefresh();
-    PlaceHoldWindow();
+    PlaceHoldWindow(recNo);
     ports_.Calls.ChangeBestRun();
     LayOutBoard();
 }
@@ -122,16 +124,16 @@ void Profiles::RestoreOpponentSeats() {
     ReportDamage();
 }
 
-void Profiles::PlaceHoldWindow() {
-    const int left = profile_.HoldWinLeft;
-    const int top = profile_.HoldWinTop;
+// The player's place, whole as the settings file keeps it for a large screen, where it is usable.
+void Profiles::PlaceHoldWindow(int recNo) {
+    RecordFile scores(ScoresFile(), ScoreRecord::Size, RecordFile::Access::ReadOnly);
+    const auto [left, top] = ReadHoldWindowPlace(scores, recNo, {profile_.HoldWinLeft, profile_.HoldWinTop});
     const bool usable = left >= 0 && top >= 0 && left < s_.ScreenTwips &&
                         top < ports_.View.BoardHeightTwips() &&
                         !(left == UnplacedHoldWindow && top == UnplacedHoldWindow);
-    if (usable) return;
-    const TwipsPoint place = ports_.View.DefaultHoldWindowPlace();
-    profile_.HoldWinLeft = static_cast<int16_t>(place.Left);
-    profile_.HoldWinTop = static_cast<int16_t>(place.Top);
+    const TwipsPoint place = usable ? TwipsPoint{left, top} : ports_.View.DefaultHoldWindowPlace();
+    profile_.HoldWinLeft = place.Left;
+    profile_.HoldWinTop = place.Top;
 }
 
 void Profiles::LayOutBoard() {

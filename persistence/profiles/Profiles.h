@@ -108,7 +108,8 @@ class Profiles {
     void ApplyDeckAndSwitches();
     void ApplyCardPictures();
     void LoadOpponentSeats();
-    void PlaceHoldWindow();
+    void PlaceHoldWindow(int recNo);
+    void SaveHoldWindowPlace(int recNo);
     void LayOutBoard();
     bool GameInProgress() const { return s_.PTurn != 0; }
     void ReportProfileNotSaved(const RecordFile& players);

@@ -128,8 +128,8 @@ void WelcomePrompt::AddPlayer() {
     profiles_.SavePlayer(true);
     // A player file that cannot be written gave back no record: the name stays in force anyway.
     if (s.PlayerName.empty()) s.PlayerName = profile.LastPlayerName;
-    profile.HoldWinLeft = static_cast<int16_t>(view.LeftTwips({Ctl::Picture7, 2}));
-    profile.HoldWinTop = static_cast<int16_t>(view.BoardTopTwips() + HoldWindowDrop);
+    profile.HoldWinLeft = view.LeftTwips({Ctl::Picture7, 2});
+    profile.HoldWinTop = view.BoardTopTwips() + HoldWindowDrop;
     profile.SavePrefs = true;
 }
 

@@ -1,18 +1,19 @@
 #include "persistence/profiles/WindowPlacement.h"
 
 #include "base/records/ScoreRecord.h"
-#include "base/text/VbText.h"
+#include "persistence/profiles/WideFields.h"
 
 #include <algorithm>
-#include <limits>
-#include <sstream>
+#include <array>
+#include <span>
 #include <string>
 
 namespace zarle {
 
 namespace {
 
-constexpr int CounterRecord = 9; // unused by the settings before
+constexpr int HoldWindowRecord = 8; // unused by the settings before
+constexpr int CounterRecord = 9;    // unused by the settings before
 constexpr int DisplaySizeRecord = 14;
 constexpr int PlacementRecord = 15;
 constexpr int16_t StoredOffset = 20; // added to the display size, and the "placement saved" mark
@@ -21,19 +22,9 @@ constexpr int16_t MinimisedHeight = 0;
 constexpr int MaxDisplaySize = 3;
 constexpr int SmallestWindow = 1500; // twips; smaller windows are taken as damaged
 
-// Twips beyond the 16-bit range (very large screens) are stored as the largest value.
-int16_t Stored(int twips) {
-    return static_cast<int16_t>(
-        std::clamp<int>(twips, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
-}
-
-// Two whole numbers and nothing else, as WriteCounterPlace writes them into the name.
-std::optional<CounterPlace> PlaceInName(const std::string& name) {
-    std::istringstream text(name);
-    CounterPlace place;
-    std::string rest;
-    if (!(text >> place.Left >> place.Top) || (text >> rest)) return std::nullopt;
-    return place;
+// The name of a record of the settings file that keeps `numbers` in its fields.
+std::string NameKeeping(std::span<const int> numbers) {
+    return WholeNumbersName(numbers, ScoreRecord::NameWidth);
 }
 
 } // namespace
@@ -45,16 +36,19 @@ bool WriteWindowSettings(RecordFile& scores, int displaySize, const WindowPlacem
     // The file keeps the reason of a first failure.
     if (!WriteRecord(scores, DisplaySizeRecord, rec)) return false;
 
+    rec.Name.clear();
     rec.Value0 = rec.Value1 = rec.Value2 = rec.Value3 = 0;
     switch (placement.State) {
     case PlacementState::Maximised: rec.Value0 = MaximisedHeight; break;
     case PlacementState::Minimised: rec.Value0 = MinimisedHeight; break;
-    case PlacementState::Normal:
-        rec.Value0 = Stored(placement.Height);
-        rec.Value1 = Stored(placement.Width);
-        rec.Value2 = Stored(placement.Left);
-        rec.Value3 = Stored(placement.Top);
+    case PlacementState::Normal: {
+        rec.Name = NameKeeping(std::array{placement.Height, placement.Width, placement.Left, placement.Top});
+        rec.Value0 = CutToField(placement.Height);
+        rec.Value1 = CutToField(placement.Width);
+        rec.Value2 = CutToField(placement.Left);
+        rec.Value3 = CutToField(placement.Top);
         break;
+    }
     }
     return WriteRecord(scores, PlacementRecord, rec);
 }
@@ -84,35 +78,47 @@ StoredWindow ReadWindowSettings(RecordFile& scores, ScreenTwips screen, int leas
         w.WindowMode = 2;
     } else {
         w.HasPlacement = true;
-        const WindowPlacement saved{PlacementState::Normal, rec.Value2, rec.Value3, rec.Value1, rec.Value0};
+        const auto [height, width, left, top] =
+            WholeNumbers(std::array{rec.Value0, rec.Value1, rec.Value2, rec.Value3}, rec.Name);
+        const WindowPlacement saved{PlacementState::Normal, left, top, width, height};
         w.Placement = FitOnScreen(saved, screen, w.DisplaySize < 2 ? leastHeight : 0);
     }
     return w;
 }
 
 // As record 15 keeps the board's: left and top in Value2 and Value3, with the "placement saved"
-// mark in Value0. A 16-bit number of twips ends some 2,184 pixels out, short of the right side of
-// a large screen: the place is kept whole in the record's name as well, written as the file writes
-// numbers in names (" 33105 1500"). A program that knows only the numbers keeps its nearest place.
-bool WriteCounterPlace(RecordFile& scores, const CounterPlace& place) {
+// mark in Value0.
+bool WriteCounterPlace(RecordFile& scores, const WindowPlace& place) {
     ScoreRecord rec = ReadRecord<ScoreRecord>(scores, CounterRecord);
-    const std::string named = Str(place.Left) + Str(place.Top);
-    rec.Name = named.size() <= ScoreRecord::NameWidth ? named : "";
+    rec.Name = NameKeeping(std::array{place.Left, place.Top});
     rec.Value0 = StoredOffset;
-    rec.Value2 = Stored(place.Left);
-    rec.Value3 = Stored(place.Top);
+    rec.Value2 = CutToField(place.Left);
+    rec.Value3 = CutToField(place.Top);
     return WriteRecord(scores, CounterRecord, rec);
 }
 
-std::optional<CounterPlace> ReadCounterPlace(RecordFile& scores) {
+std::optional<WindowPlace> ReadCounterPlace(RecordFile& scores) {
     const auto rec = ReadRecord<ScoreRecord>(scores, CounterRecord);
     if (rec.Value0 != StoredOffset) return std::nullopt;
-    const CounterPlace numbers{rec.Value2, rec.Value3};
-    // The name counts only while it agrees with the numbers: an older program writes the numbers
-    // and leaves the name as it was.
-    const std::optional<CounterPlace> named = PlaceInName(rec.Name);
-    if (named && Stored(named->Left) == rec.Value2 && Stored(named->Top) == rec.Value3) return named;
-    return numbers;
+    const auto [left, top] = WholeNumbers(std::array{rec.Value2, rec.Value3}, rec.Name);
+    return WindowPlace{left, top};
+}
+
+// The player's record number in Value0, the whole numbers of the place in the name.
+bool WriteHoldWindowPlace(RecordFile& scores, int playerRecNo, const WindowPlace& place) {
+    ScoreRecord rec = ReadRecord<ScoreRecord>(scores, HoldWindowRecord);
+    const std::string whole = NameKeeping(std::array{place.Left, place.Top});
+    if (whole.empty() && rec.Value0 != playerRecNo) return true;
+    rec.Name = whole;
+    rec.Value0 = CutToField(playerRecNo);
+    return WriteRecord(scores, HoldWindowRecord, rec);
+}
+
+WindowPlace ReadHoldWindowPlace(RecordFile& scores, int playerRecNo, const WindowPlace& kept) {
+    const auto rec = ReadRecord<ScoreRecord>(scores, HoldWindowRecord);
+    const std::string whole = rec.Value0 == playerRecNo ? rec.Name : std::string();
+    const auto [left, top] = WholeNumbers(std::array{CutToField(kept.Left), CutToField(kept.Top)}, whole);
+    return WindowPlace{left, top};
 }
 
 } // namespace zarle

@@ -1,7 +1,8 @@
 #pragma once
 // The display size and the board window's placement, kept in records 14 and 15 of the settings
-// file, and the card counter's place, kept in record 9: written at exit, read back at the next
-// start. Sizes and positions are in twips.
+// file, the card counter's place, kept in record 9, and the hidden-cards window's: written at exit,
+// read back at the next start. Sizes and positions are in twips, kept whole where a large screen
+// takes them beyond the 16-bit numbers of the records (WideFields.h).
 
 #include "base/records/RecordFile.h"
 
@@ -48,17 +49,23 @@ StoredWindow ReadWindowSettings(RecordFile& scores, ScreenTwips screen, int leas
 // A normal window moved and sized so that it lies wholly on the screen.
 WindowPlacement FitOnScreen(WindowPlacement placement, ScreenTwips screen, int leastHeight);
 
-// Where the player put the card counter: the left and top of its frame.
-struct CounterPlace {
+// Where the player put a window: the left and top of its frame.
+struct WindowPlace {
     int Left = 0;
     int Top = 0;
-    friend bool operator==(const CounterPlace&, const CounterPlace&) = default;
+    friend bool operator==(const WindowPlace&, const WindowPlace&) = default;
 };
 
 // Record 9 keeps its other fields.
-bool WriteCounterPlace(RecordFile& scores, const CounterPlace& place);
-// Nothing while the player has put the counter nowhere. A place far out on a large screen comes
-// back whole.
-std::optional<CounterPlace> ReadCounterPlace(RecordFile& scores);
+bool WriteCounterPlace(RecordFile& scores, const WindowPlace& place);
+// Nothing while the player has put the counter nowhere.
+std::optional<WindowPlace> ReadCounterPlace(RecordFile& scores);
+
+// The hidden-cards window's place is the player's, kept in the player's record of the player file
+// in 16-bit numbers. Where they cut it, record 8 of the settings file keeps it whole for the player
+// of record `playerRecNo`; that record keeps another player's place while this one's fits.
+bool WriteHoldWindowPlace(RecordFile& scores, int playerRecNo, const WindowPlace& place);
+// The place of the player of record `playerRecNo`, whose record holds `kept`.
+WindowPlace ReadHoldWindowPlace(RecordFile& scores, int playerRecNo, const WindowPlace& kept);
 
 } // namespace zarle

@@ -18,15 +18,6 @@ namespace {
 
 class CardCounterPlace : public PlayedProgramTest {
   protected:
-    // F8 on the board; the counter once the window manager has framed it.
-    QPointer<QWidget> XOpenCounter() {
-        XKeys({"F8"});
-        QPointer<QWidget> counter;
-        (void)QTest::qWaitFor([&] { return (counter = ShownWindow("frmCounter")) != nullptr; }, 5000);
-        if (counter) FramedAndSettled(*counter);
-        return counter;
-    }
-
     // F8 in the counter closes it, and the board has the keys again.
     void XCloseCounter() {
         XCloseShownWindow("frmCounter", "F8");

@@ -40,6 +40,14 @@ void PlayedProgramTest::StartOnScreen() {
         << "the board has no focus";
 }
 
+QPointer<QWidget> PlayedProgramTest::XOpenCounter() {
+    XKeys({"F8"});
+    QPointer<QWidget> counter;
+    (void)QTest::qWaitFor([&] { return (counter = ShownWindow("frmCounter")) != nullptr; }, 5000);
+    if (counter) FramedAndSettled(*counter);
+    return counter;
+}
+
 void PlayedProgramTest::XChooseMenuEntry(int menu, int entry) {
     test::XChooseMenuEntry(Form(), Window->Commands().Strip(), menu, entry);
 }

@@ -11,6 +11,8 @@
 #include "board/FrmZarle.h"
 #include "board/menus/MenuStrip.h"
 
+#include <QPointer>
+
 namespace zarle::test {
 
 class PlayedProgramTest : public ProgramFolderTest {
@@ -27,6 +29,8 @@ class PlayedProgramTest : public ProgramFolderTest {
     // entry `entry` of the menu that opens. Returns once the menu has closed and its command has
     // run.
     void XChooseMenuEntry(int menu, int entry);
+    // F8 on the board; the card counter once the window manager has framed it.
+    QPointer<QWidget> XOpenCounter();
     // Opponents Setup: `opponents` chosen, then a click where Done was as the window opened; it
     // keeps its size meanwhile. A new table starts a new game, which asks for the player's name:
     // "Tester" answers, unless the caller answers itself.

@@ -1,9 +1,10 @@
 // The player file: the list of players, saving at exit and the profile's scores.
 
 #include "base/records/ByteOrder.h"
-#include "tests/persistence/profiles/ProfileFixture.h"
-#include "persistence/profiles/ProfilePersistence.h"
+#include "base/records/ScoreRecord.h"
 #include "base/text/VbText.h"
+#include "persistence/profiles/ProfilePersistence.h"
+#include "tests/persistence/profiles/ProfileFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,27 @@ TEST_F(ProfilesTest, EverySettingSavedComesBackAtTheNextStart) {
     EXPECT_EQ(state.ForcedMask, 3);
     EXPECT_TRUE(state.ShuffleApart);
     EXPECT_TRUE(state.NoWildAce);
+}
+
+// A hidden-cards window put far out on a 4K screen: the player's record keeps the nearest place
+// that 16-bit twips hold, for an older program, and the profile comes back with the place whole.
+TEST_F(ProfilesTest, TheHiddenCardsWindowComesBackWholeFromFarOutOnALargeScreen) {
+    WriteBytes(Root() / "Data/scores.ran", std::vector<uint8_t>(18 * ScoreRecord::Size, 0));
+    WritePlayers({Header("Ann"), Player("Ann")});
+    profiles.Get_Players();
+    profile.SavePrefs = true;
+    profile.HoldWinLeft = 47250;
+    profile.HoldWinTop = 4800;
+    profiles.SavePlayer(false);
+    EXPECT_TRUE(host.Lines("MsgBox").empty());
+    EXPECT_EQ(StoredPlayer(2).HoldWinLeft, 32767);
+    EXPECT_EQ(StoredPlayer(2).HoldWinTop, 4800);
+
+    FreshState();
+    state.ScreenTwips = 57600;
+    profiles.Get_Players();
+    EXPECT_EQ(profile.HoldWinLeft, 47250);
+    EXPECT_EQ(profile.HoldWinTop, 4800);
 }
 
 TEST_F(ProfilesTest, ScoresBelongToThePlayersRecordAndNeverToTheHeader) {

@@ -142,12 +142,88 @@ TEST_F(SettingsTest, ABadOrHugePlacementIsFittedOntoTheScreen) {
     }
 }
 
+// The board's placement in record 15 at the next start, wherever a large screen lets it stand and
+// however wide it is: the numbers cut to 16 bits for an older program, the whole ones in the name.
+TEST_F(SettingsTest, TheBoardKeepsItsPlaceAndSizeBeyondSixteenBitsOfTwips) {
+    const ScreenTwips eightK{115200, 64800};
+    struct Case {
+        const char* label;
+        WindowPlacement atExit;
+        ScoreRecord stored; // record 15: height, width, left, top
+    };
+    const Case cases[] = {
+        {"moved to x 2600 of a 4K screen",
+         {PlacementState::Normal, 39000, 4500, 13860, 8565},
+         Of("39000", 8565, 13860, 32767, 4500)},
+        {"widened to 2400 pixels on a 2560x1440 screen",
+         {PlacementState::Normal, 900, 1200, 36000, 11400},
+         Of("36000", 11400, 32767, 900, 1200)},
+        {"the bottom right of an 8K screen",
+         {PlacementState::Normal, 80000, 40000, 35000, 24000},
+         Of("35000 80000 40000", 24000, 32767, 32767, 32767)},
+        {"within 16 bits", {PlacementState::Normal, 150, 300, 12000, 9000}, Of("", 9000, 12000, 150, 300)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove(Scores());
+        RecordFile scores(Scores(), ScoreRec, RecordFile::Access::Create);
+        ASSERT_TRUE(WriteWindowSettings(scores, 0, c.atExit));
+        EXPECT_EQ(Stored(15), c.stored);
+        const StoredWindow next = ReadWindowSettings(scores, eightK, 0);
+        ASSERT_TRUE(next.HasPlacement);
+        EXPECT_EQ(next.Placement, c.atExit);
+    }
+
+    // Numbers an older program wrote beside a name it left as it was count as they stand.
+    struct Older {
+        const char* label;
+        ScoreRecord stored;
+        WindowPlacement read;
+    };
+    const Older older[] = {
+        {"moved back left",
+         Of(" 39000", 8565, 13860, 20000, 4500),
+         {PlacementState::Normal, 20000, 4500, 13860, 8565}},
+        {"a name of other text",
+         Of("x 39000", 8565, 13860, 32767, 4500),
+         {PlacementState::Normal, 32767, 4500, 13860, 8565}},
+        {"the name of a place beside a size",
+         Of("39000 9000", 8565, 13860, 32767, 4500),
+         {PlacementState::Normal, 32767, 4500, 13860, 8565}},
+    };
+    for (const Older& c : older) {
+        SCOPED_TRACE(c.label);
+        RecordFile scores(Scores(), ScoreRec, RecordFile::Access::ReadWrite);
+        ASSERT_TRUE(WriteRecord(scores, 15, c.stored));
+        EXPECT_EQ(ReadWindowSettings(scores, eightK, 0).Placement, c.read);
+    }
+}
+
+// The hidden-cards window's place in record 8 belongs to one player: another player's place that
+// fits 16 bits leaves it, and a player whose record no longer agrees with it reads the record.
+TEST_F(SettingsTest, TheHiddenCardsWindowKeepsItsPlaceBeyondSixteenBitsForItsPlayer) {
+    RecordFile scores(Scores(), ScoreRec, RecordFile::Access::Create);
+    const WindowPlace farOut{47250, 4800};
+    const WindowPlace cut{32767, 4800};
+    ASSERT_TRUE(WriteHoldWindowPlace(scores, 2, farOut));
+    EXPECT_EQ(Stored(8), Of("47250 4800", 2, 0, 0, 0));
+    EXPECT_EQ(ReadHoldWindowPlace(scores, 2, cut), farOut);
+    EXPECT_EQ(ReadHoldWindowPlace(scores, 3, cut), cut) << "another player took the place";
+    EXPECT_EQ(ReadHoldWindowPlace(scores, 2, {32767, 5000}), (WindowPlace{32767, 5000}))
+        << "the place kept whole counted beside other numbers";
+
+    ASSERT_TRUE(WriteHoldWindowPlace(scores, 3, {6000, 300}));
+    EXPECT_EQ(ReadHoldWindowPlace(scores, 2, cut), farOut) << "a place that fits took the record";
+    ASSERT_TRUE(WriteHoldWindowPlace(scores, 2, {6000, 300}));
+    EXPECT_EQ(Stored(8), Of("", 2, 0, 0, 0));
+}
+
 // The counter's place in record 9 at the next start: anywhere on a large screen, and the place
 // an older program's numbers give where the name does not agree with them.
 TEST_F(SettingsTest, TheCounterKeepsItsPlaceBeyondSixteenBitsOfTwips) {
     struct Case {
         const char* label;
-        CounterPlace atExit;
+        WindowPlace atExit;
     };
     const Case cases[] = {
         {"the top left corner", {0, 0}},
@@ -171,9 +247,9 @@ TEST_F(SettingsTest, TheCounterKeepsItsPlaceBeyondSixteenBitsOfTwips) {
     EXPECT_EQ(ReadCounterPlace(scores), std::nullopt) << "a place was read where none was kept";
     // Numbers an older program wrote over the place kept whole, and a name of other text.
     WriteRecord(scores, 9, Of(" 56000 31500", 20, 0, 1500, 32767));
-    EXPECT_EQ(ReadCounterPlace(scores), (CounterPlace{1500, 32767}));
+    EXPECT_EQ(ReadCounterPlace(scores), (WindowPlace{1500, 32767}));
     WriteRecord(scores, 9, Of("x", 20, 0, 32767, 200));
-    EXPECT_EQ(ReadCounterPlace(scores), (CounterPlace{32767, 200}));
+    EXPECT_EQ(ReadCounterPlace(scores), (WindowPlace{32767, 200}));
 }
 
 } // namespace
