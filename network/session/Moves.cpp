@@ -1,5 +1,5 @@
 // This side's plays sent to the peers, each with their answers: a play and the step after it, or
-// the last play of a turn and its end.
+// the last play of a turn and its end; and the host passing a remote seat's lines on.
 
 #include "network/session/InternetSession.h"
 
@@ -9,15 +9,15 @@ namespace zarle {
 
 namespace {
 const char* const WaitText = " W A I T ";
-}
+} // namespace
 
 // The play's answers, and nothing more once the game in play has ended meanwhile: a new game or an
 // end that came with the last answer ends the play's exchange too.
 bool InternetSession::PlayAnswered(const std::string& line, NetCode answer) {
     // A peer's move that came before this side's own was made out of turn: taken as this move's
     // answers it would break the exchange.
-    if (!turn_.OwnTurnEnding && !turn_.Active() && !turn_.Lines.empty()) {
-        ProtocolError(turn_.Lines.front().Socket, NotOnTurn);
+    if (!turn_.OwnTurnEnding() && !turn_.Active() && turn_.HoldsLines()) {
+        ProtocolError(turn_.FirstLineSocket(), MoveOutOfTurn);
         return false;
     }
     const int game = gamesOver_;
@@ -34,16 +34,14 @@ void InternetSession::Move_Transmit_Done() {
     if (s_.NetMode == 0) return;
     if (!PlayAnswered(PlayLine(s_.LastFrom, s_.LastTo), NetPlay)) return;
     // From the turn's end on, the next mover may move before this side hands it the turn.
-    turn_.OwnTurnEnding = true;
-    if (!PlayAnswered(std::string(TurnOverTag), NetTurnOver)) turn_.OwnTurnEnding = false;
+    turn_.SetOwnTurnEnding(true);
+    if (!PlayAnswered(std::string(TurnOverTag), NetTurnOver)) turn_.SetOwnTurnEnding(false);
 }
 
-bool InternetSession::Relay(const std::string& line, NetCode answer) {
-    if (s_.IsHost == 0 || s_.NumPlayers < 3) return true;
-    const InputHold exchange(p_.Waiter, true);
-    const int id = waits_.Open({line, answer}, table_.SeatedRemotes(turn_.Mover));
-    Broadcast(line, turn_.Mover);
-    return SitIn(id) == WaitEnd::Done;
+void InternetSession::Relay(const std::string& line, NetCode answer, int mover, std::function<void()> then) {
+    if (s_.IsHost == 0 || s_.NumPlayers < 3) return then();
+    waits_.Open({line, answer}, lobby_.SeatedRemotes(mover), std::move(then));
+    Broadcast(line, mover);
 }
 
 } // namespace zarle

@@ -28,11 +28,15 @@ class SessionSockets;
 
 inline constexpr int MaxSockets = 5; // elements 0..4
 
+// Some of the elements: one flag for each.
+using SocketSet = std::array<bool, MaxSockets>;
+
 struct SocketEvents {
     std::function<void(int index, const std::string& line)> Line;
     // The peer closed or the connection broke.
     std::function<void(int index)> Lost;
-    // A line grew past the limit: the connection has been closed.
+    // A line grew past the limit: nothing more is read from the connection, which the owner
+    // closes once it has said why.
     std::function<void(int index)> TooLong;
     // A joiner knocks at the listening element (host).
     std::function<void(qintptr request)> Request;
@@ -86,8 +90,12 @@ class SessionSockets : public QObject {
     // A handler that waits on the peers runs the event loop itself: the lines that came behind the
     // one it handles are handed on from there, since its answer may be among them.
     void HandOnFromNestedLoop() {
-        if (!arrivals_.empty()) PumpLater();
+        if (!held_ && !arrivals_.empty()) PumpLater();
     }
+    // The lines that arrive wait, whole, until they are released; then they are handed on from the
+    // event loop.
+    void HoldLines() { held_ = true; }
+    void ReleaseLines();
 
     // What the links report. Bytes that arrived on an element wait to be cut into lines.
     void Received(int index, std::string_view bytes);
@@ -99,6 +107,10 @@ class SessionSockets : public QObject {
   private:
     // Hands on the oldest line that has come whole; false when none has.
     bool TakeOneLine();
+    // What arrived on the element and was not handed on yet is dropped.
+    void Drop(int index);
+    // A connection that closed with lines still to hand on is lost once they have been.
+    void LostOnceRead();
     void Pump();
     void PumpLater();
     void Queued(int index);
@@ -118,6 +130,8 @@ class SessionSockets : public QObject {
     std::array<QElapsedTimer, MaxSockets> unreadSince_;
     std::array<qint64, MaxSockets> unreadMs_{};
     int sliceMs_ = 20;
+    bool held_ = false;
+    std::array<bool, MaxSockets> lostAfterLines_{};
 };
 
 } // namespace zarle

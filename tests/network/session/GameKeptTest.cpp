@@ -181,7 +181,7 @@ TEST(GameKeptTest, ScoresCountTheGameAsItEndedWhateverArrivesMeanwhile) {
     t.Host.Opponents.ComputerTurn();
     ASSERT_TRUE(RunUntil([&] { return s.NetMode == 1; }));
     const auto records = ReadNetScores(folder.Path() / "users" / "Hal_3.ran", 3);
-    ASSERT_FALSE(records.empty());
+    ASSERT_FALSE(records.empty()) << t.Host.Log.Dump();
     EXPECT_EQ(records[0].Games, 1);
     EXPECT_EQ(records[0].Wins, 0);
     EXPECT_EQ(records[0].Margin, -7); // the host's 4 side cards and Bob's 3

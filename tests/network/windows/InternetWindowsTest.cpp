@@ -22,7 +22,6 @@ class InternetWindowsTest : public ChatTest {
                             return true;
                         },
                         [this] { log.Add("Slap"); },
-                        {},
                         {}}};
     ChatServices boardServices{s, net, link, chatLog, view, sound, waits, box};
     QWidget boardWindow;

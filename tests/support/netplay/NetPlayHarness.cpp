@@ -193,10 +193,12 @@ class PlaySide : public SessionNetwork, public SessionGamePort {
     void ChangeLayout(int players, int centers) override { game_.ChangeLayout(players, centers); }
     void NameCaptions() override {}
     void RulesRefresh() override { game_.RulesRefresh(); }
-    void SaveGame() override {}
+    void StoreSeatAtPlay() override { game_.StoreSeatAtPlay(); }
+    void SaveGame(const GameState&) override {}
     bool UndoLogOpen() override { return false; }
     void OpenUndoLog(bool) override {}
     void RestoreLocalOpponents() override {}
+    void TakeBackLocalGame() override {}
     void Beep() override {}
     void BeginSeatTurn() override { game_.BeginSeatTurn(); }
     void TurnComesToPlayer() override { game_.TurnComesToPlayer(); }
