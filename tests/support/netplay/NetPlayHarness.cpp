@@ -393,6 +393,8 @@ NetPlayReport PlayNetGames(const NetPlayOptions& o) {
         report.Reshuffles = std::max(report.Reshuffles, side->Reshuffles);
         report.Stalemates = std::max(report.Stalemates, side->Stalemates);
         report.StaleRecoveries = std::min(report.StaleRecoveries, side->StaleRecoveries());
+        report.NestedWaits += side->Session().NestedWaits().All;
+        report.NestedWaitsInLines += side->Session().NestedWaits().InLines;
         const auto& mine = side->Snapshots;
         for (size_t k = 0; k < std::min(host.size(), mine.size()); ++k) {
             if (mine[k].Board != host[k].Board) {
