@@ -47,7 +47,12 @@ InternetSession::InternetSession(SessionPorts ports, std::unique_ptr<SocketLinks
                        .UnreadMs = [this](int i) { return sockets_.UnreadMs(i); },
                        .Await = [this](const PeerWait& wait, const SocketSet& owed,
                                        std::function<void()> then) { return waits_.Open(wait, owed, std::move(then)); },
-                       .Dispatch = [this](int i, const WireLine& w) { GetMessage(i, w); },
+                       .Dispatch =
+                           [this](int i, const WireLine& w) {
+                               ++lineDepth_;
+                               GetMessage(i, w);
+                               LineDealtWith();
+                           },
                        .BeginPlayLater = [this] { BeginPlayLater(); },
                        .GameOver = [this](std::string_view tag) { GameOver(tag); },
                        .Broadcast = [this](std::string_view msg, int except) { NetBroadcast(msg, except); },
@@ -325,7 +330,7 @@ void InternetSession::OnLine(int index, const std::string& line) {
         if (w.Code != NetGoodbye) closingReason_[static_cast<size_t>(index)].clear();
         GetMessage(index, w);
     }
-    --lineDepth_;
+    LineDealtWith();
 }
 
 void InternetSession::ChatFamilyLine(int index, const std::string& line) {
@@ -378,7 +383,7 @@ void InternetSession::OnLost(int index) {
     lost.Code = NetGoodbye;
     ++lineDepth_;
     GetMessage(index, lost);
-    --lineDepth_;
+    LineDealtWith();
 }
 
 void InternetSession::OnTooLong(int index) {
@@ -393,7 +398,7 @@ void InternetSession::OnTooLong(int index) {
     }
     ++lineDepth_;
     ProtocolError(index, "a line longer than " + std::to_string(MaxLineLength / 1024) + " KiB");
-    --lineDepth_;
+    LineDealtWith();
 }
 
 void InternetSession::OnError(int index, int number, const std::string& description) {

@@ -201,10 +201,11 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     // What the peers' lines set going (a continuation that is due, the remote seats' lines) plays
     // out with the player's keys and clicks held, which go on once it is over: a window opened in
     // the middle of it would keep the rest back until it closed, and with it the answers the peers'
-    // programs wait for. From a line's handling it plays out from the event loop, the lines behind
-    // that one waiting until it has begun.
+    // programs wait for. Within a line's handling it plays out once that line has been dealt with,
+    // before the next one is handed on.
     void PlayOut();
     void PlayOutSoon();
+    void LineDealtWith();
     // On a remote: the host's line a wait is about to await has already come.
     bool AlreadyCame(int code);
     void ShowWaitMarks(const PeerWait& wait, bool shown);
@@ -267,10 +268,10 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     bool undoLogSuspended_ = false;
     std::string ownVersion_;
     SessionLimits limits_;
-    // Lines being handled, callers sitting in waits, and a play-out waiting for the event loop.
+    // Lines being handled, the waits callers sit in, and a play-out due once the line is dealt with.
     int lineDepth_ = 0;
     std::vector<int> sitIn_;
-    bool playOutPosted_ = false;
+    bool playOutDue_ = false;
     NestedWaitCount nested_;
 };
 

@@ -64,12 +64,6 @@ void SessionSockets::Drop(int index) {
 
 void SessionSockets::CloseAll() {
     for (int i = 0; i < MaxSockets; ++i) Close(i);
-    held_ = false;
-}
-
-void SessionSockets::ReleaseLines() {
-    held_ = false;
-    if (!arrivals_.empty()) PumpLater();
 }
 
 void SessionSockets::Received(int index, std::string_view bytes) {
@@ -157,13 +151,13 @@ void SessionSockets::PumpLater() {
 void SessionSockets::Pump() {
     QElapsedTimer slice;
     slice.start();
-    while (!held_ && TakeOneLine()) {
+    while (TakeOneLine()) {
         if (!arrivals_.empty() && slice.elapsed() >= sliceMs_) {
             PumpLater();
             return;
         }
     }
-    if (!held_) LostOnceRead();
+    LostOnceRead();
 }
 
 } // namespace zarle

@@ -90,12 +90,8 @@ class SessionSockets : public QObject {
     // A handler that waits on the peers runs the event loop itself: the lines that came behind the
     // one it handles are handed on from there, since its answer may be among them.
     void HandOnFromNestedLoop() {
-        if (!held_ && !arrivals_.empty()) PumpLater();
+        if (!arrivals_.empty()) PumpLater();
     }
-    // The lines that arrive wait, whole, until they are released; then they are handed on from the
-    // event loop.
-    void HoldLines() { held_ = true; }
-    void ReleaseLines();
 
     // What the links report. Bytes that arrived on an element wait to be cut into lines.
     void Received(int index, std::string_view bytes);
@@ -130,7 +126,6 @@ class SessionSockets : public QObject {
     std::array<QElapsedTimer, MaxSockets> unreadSince_;
     std::array<qint64, MaxSockets> unreadMs_{};
     int sliceMs_ = 20;
-    bool held_ = false;
     std::array<bool, MaxSockets> lostAfterLines_{};
 };
 

@@ -134,21 +134,17 @@ void InternetSession::PlayRemoteTurns() {
 }
 
 void InternetSession::PlayOutSoon() {
-    if (!waits_.AnyDue() && !turn_.Ready()) return;
-    // Outside a line's handling it plays out at once.
-    if (lineDepth_ == 0) return PlayOut();
-    if (playOutPosted_) return;
-    playOutPosted_ = true;
-    // The lines behind this one wait until it has begun: a continuation runs before the next line.
-    sockets_.HoldLines();
-    QMetaObject::invokeMethod(
-        &sockets_,
-        [this] {
-            playOutPosted_ = false;
-            sockets_.ReleaseLines();
-            PlayOut();
-        },
-        Qt::QueuedConnection);
+    // Within a line's handling it plays out once the line has been dealt with.
+    if (lineDepth_ > 0) {
+        playOutDue_ = true;
+        return;
+    }
+    PlayOut();
+}
+
+// A line has been dealt with: what it set going plays out now, before the next line is handed on.
+void InternetSession::LineDealtWith() {
+    if (--lineDepth_ == 0 && std::exchange(playOutDue_, false)) PlayOut();
 }
 
 void InternetSession::PlayOut() {
