@@ -25,12 +25,16 @@ void ExchangeLimit::Owe(const SocketSet& owed, int limitMs) {
     }
     owed_ = owed;
     limitMs_ = limitMs;
-    if (!Running()) {
-        wake_.stop();
-        return;
-    }
+    // The timer is left to run out when nobody owes any more: a wake that finds nobody owing does
+    // nothing, and waits that come one after another do not set it again each time.
+    if (!Running()) return;
     // A peer that begins to owe has the whole limit: an earlier wake finds that and sleeps on.
     if (began || !wake_.isActive()) Arm();
+}
+
+void ExchangeLimit::Rest() {
+    owed_ = {};
+    wake_.stop();
 }
 
 bool ExchangeLimit::Running() const {

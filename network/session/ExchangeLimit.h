@@ -18,9 +18,12 @@ class ExchangeLimit {
     ExchangeLimit();
     // Called from the event loop with the peers that owed a line through the whole limit.
     void OnSpent(std::function<void(const SocketSet& silent)> spent) { spent_ = std::move(spent); }
-    // The peers that owe a line now, and the limit they have; nobody: the limit rests.
+    // The peers that owe a line now, and the limit they have; nobody: the limit rests (its timer may
+    // still wake, to find nobody owing).
     void Owe(const SocketSet& owed, int limitMs);
     bool Running() const;
+    // Nobody owes anything and the timer stops.
+    void Rest();
     // Something arrived from the peer on `index`: it is not silent.
     void Heard(int index);
     // The peers that have owed a line through the whole limit. Until one has, the timer stays armed

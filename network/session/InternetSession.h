@@ -220,8 +220,19 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     std::string SystemChatLine(std::string_view text);
     // The host's line to every seated remote but one, as it stands.
     void Broadcast(std::string_view msg, int exceptIndex);
-    // This side's play with its peers' answers, under the wait's mark.
+    // This side's play with its peers' answers.
     bool PlayAnswered(const std::string& line, NetCode answer);
+    // " W A I T " on the prompt line while this side's move is exchanged.
+    class MoveMark {
+      public:
+        explicit MoveMark(InternetSession& session);
+        ~MoveMark();
+        MoveMark(const MoveMark&) = delete;
+        MoveMark& operator=(const MoveMark&) = delete;
+
+      private:
+        InternetSession& session_;
+    };
     // The host passes a remote seat's line on to the other remotes; `then` once they have answered.
     void Relay(const std::string& line, NetCode answer, int mover, std::function<void()> then);
 

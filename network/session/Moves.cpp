@@ -21,17 +21,29 @@ bool InternetSession::PlayAnswered(const std::string& line, NetCode answer) {
         return false;
     }
     const int game = gamesOver_;
-    return AwaitPeers({line, answer, PeerWait::By::Program, WaitText}) == WaitEnd::Done && game == gamesOver_;
+    return AwaitPeers({line, answer}) == WaitEnd::Done && game == gamesOver_;
+}
+
+// The move's mark stays up through both of its exchanges, and comes down however they end.
+InternetSession::MoveMark::MoveMark(InternetSession& session) : session_(session) {
+    session_.Prompt(WaitText);
+}
+
+InternetSession::MoveMark::~MoveMark() {
+    session_.Prompt("");
+    session_.whomShown_ = false;
 }
 
 bool InternetSession::Move_Transmit() {
     if (s_.NetMode == 0) return false;
+    const MoveMark mark(*this);
     return PlayAnswered(PlayLine(s_.LastFrom, s_.LastTo), NetPlay) &&
            PlayAnswered(std::string(StepTag), NetStep);
 }
 
 void InternetSession::Move_Transmit_Done() {
     if (s_.NetMode == 0) return;
+    const MoveMark mark(*this);
     if (!PlayAnswered(PlayLine(s_.LastFrom, s_.LastTo), NetPlay)) return;
     // From the turn's end on, the next mover may move before this side hands it the turn.
     turn_.SetOwnTurnEnding(true);
@@ -40,8 +52,12 @@ void InternetSession::Move_Transmit_Done() {
 
 void InternetSession::Relay(const std::string& line, NetCode answer, int mover, std::function<void()> then) {
     if (s_.IsHost == 0 || s_.NumPlayers < 3) return then();
-    waits_.Open({line, answer}, lobby_.SeatedRemotes(mover), std::move(then));
+    const SocketSet others = lobby_.SeatedRemotes(mover);
+    // The line goes out first, as every line a wait awaits the answers of: they are read only
+    // once the wait is open. A remote found gone as it goes out ends the game, and the move with it.
+    const int game = gamesOver_;
     Broadcast(line, mover);
+    if (game == gamesOver_ && s_.NetMode != 0) waits_.Open({line, answer}, others, std::move(then));
 }
 
 } // namespace zarle

@@ -72,6 +72,11 @@ void PeerWaits::EndAll(WaitEnd how) {
         if (!wait.End) Finish(wait, how);
     Forget();
     UpdateLimit();
+    // Nothing is left to tell of, or to count.
+    if (!Latest()) {
+        notice_.stop();
+        limit_.Rest();
+    }
 }
 
 bool PeerWaits::Waiting() const {
@@ -112,11 +117,10 @@ void PeerWaits::UpdateLimit() {
         for (size_t i = 0; i < owed.size(); ++i) owed[i] = owed[i] || wait.Owed[i];
     }
     if (Any(owed) || limit_.Running()) limit_.Owe(owed, hooks_.LimitMs());
-    // Nothing left to tell of.
-    if (!Latest()) notice_.stop();
 }
 
-// The latest wait that has lasted names whom it waits for; a younger one is given its time.
+// The latest wait that has lasted names whom it waits for; a younger one is given its time. The
+// timer is left to run out when the waits end, and then finds nothing to tell of.
 void PeerWaits::Notice() {
     const Open_* latest = Latest();
     if (!latest) return;

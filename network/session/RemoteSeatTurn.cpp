@@ -148,32 +148,36 @@ void RemoteSeatTurn::Relay(const std::string& line, NetCode answer, std::functio
     });
 }
 
+// The mover's program owes its next line from its move's answer on; the wait for it opens once the
+// move has been shown, unless that line came meanwhile.
 void RemoteSeatTurn::Answered(const RemoteMove& move) {
     const int generation = generation_;
     link_.Send(mover_, PlayTag);
+    NetCode owed = NetStep;
     switch (move.Kind) {
     case MoveKind::Discard:
         awaits_ = Next::TurnOver;
-        AwaitMover(NetTurnOver);
+        owed = NetTurnOver;
         DiscardRemoteCard(move.From, move.To);
-        return;
+        break;
     case MoveKind::HandMove: {
         awaits_ = Next::Step;
-        AwaitMover(NetStep);
         int handFrom = move.From, handTo = move.To;
         game_.Hand_Sort(s_.WorkSlots, SeatPics(s_.PTurn), handFrom, handTo);
-        return;
+        break;
     }
     case MoveKind::Center: {
         // The seat's last side card wins: its program ends the turn instead of stepping on.
         const bool winning = move.From == 1 && s_.WorkSideCount == 1;
         awaits_ = winning ? Next::Win : Next::Step;
-        AwaitMover(winning ? NetTurnOver : NetStep);
+        owed = winning ? NetTurnOver : NetStep;
         s_.CenterIdx = static_cast<int16_t>(move.To);
         if (!PlayRemoteCard(move.From) && StillOn(generation)) WinningCard();
-        return;
+        break;
     }
     }
+    const bool answeredMeanwhile = std::ranges::any_of(lines_, [this](const Line& l) { return l.Socket == mover_; });
+    if (StillOn(generation) && !answeredMeanwhile) AwaitMover(owed);
 }
 
 void RemoteSeatTurn::TakeStep() {

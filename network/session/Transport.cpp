@@ -93,9 +93,14 @@ std::optional<int> InternetSession::OpenWait(const PeerWait& wait, std::function
         if (wait.Send.starts_with(NewGameTag) || wait.Send.starts_with(GameStateTag)) dealAsked_ = NetNone;
         owed[0] = !AlreadyCame(wait.Answer);
     }
-    const int id = waits_.Open(wait, owed, std::move(then));
-    if (!wait.Send.empty()) SendToPeers(wait.Send);
-    return id;
+    // The line goes out first: its answers can only be read once the wait is open, and the peers
+    // have it the sooner. A connection found lost as it goes out ends the game: nothing is awaited.
+    if (!wait.Send.empty()) {
+        const int game = gamesOver_;
+        SendToPeers(wait.Send);
+        if (s_.NetMode == 0 || game != gamesOver_ || phase_ == Phase::Leaving) return std::nullopt;
+    }
+    return waits_.Open(wait, owed, std::move(then));
 }
 
 WaitEnd InternetSession::SitIn(int id) {
@@ -226,6 +231,7 @@ void InternetSession::ShowStillWaiting(const SocketSet& owed) {
 
 // The prompt line by the centers shows only while it has something to say.
 void InternetSession::Prompt(const std::string& text) {
+    if (text == p_.Board.CaptionOf({Ctl::Label9, PromptLine})) return;
     Label(PromptLine, text);
     p_.Board.SetVisible({Ctl::Label9, PromptLine}, !text.empty());
 }
