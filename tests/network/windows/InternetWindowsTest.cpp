@@ -8,7 +8,7 @@
 #include "network/scores/NetScoreLists.h"
 #include "network/windows/frmChat.h"
 
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace zarle::testing {
 namespace {
