@@ -1,7 +1,8 @@
 // A join the host turns away costs the player nothing at home: the player, in a game against three
 // computer opponents chosen a moment before, joins a host whose table is full. One box says why;
 // afterwards the game in progress is on the board as it was, with the same opponents at the same
-// table.
+// table. On the host the box that says a joiner was turned away holds nothing: the game goes on
+// under it.
 
 #include "tests/network/waits/NetTable.h"
 #include "tests/support/xscreen/PlayerSteps.h"
@@ -64,6 +65,31 @@ TEST_F(RefusedJoinTest, TheLocalGameAndItsOpponentsAreThereAfterTheRefusal) {
     EXPECT_EQ(Game->CenterCount, before.CenterCount);
     EXPECT_EQ(Game->SeatRec3.SideCount, before.SeatRec3.SideCount);
     EXPECT_TRUE(Picture(Ctl::Picture7, 2).isEnabled()) << "the player cannot play on";
+}
+
+// The program hosts Ann at a table of two; Bob knocks and is turned away, and the host's player,
+// leaving the notice open, starts a game with F2.
+TEST_F(RefusedJoinTest, TheHostsRefusalNoticeHoldsNothing) {
+    OwnBoxes = true;
+    StartOnRealWaits();
+    testing::ScriptedPeer ann;
+    HostAnn(ann);
+    if (HasFatalFailure()) return;
+    testing::Settle();
+    testing::ScriptedJoiner bob("Bob", HostPort());
+    QWidget* notice = nullptr;
+    ASSERT_TRUE(testing::RunUntil([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == "Connection Request Denied") notice = w;
+        return notice != nullptr;
+    }, 10000)) << "no notice";
+    const size_t before = ann.Lines.size();
+    XClick(Window->Window(), QPoint(5, 200));
+    XKeys({"F2"});
+    EXPECT_TRUE(testing::RunUntil([&] { return ann.Lines.size() > before && ann.Lines[before] == "GS"; }, 5000))
+        << "the notice held the host's F2";
+    EXPECT_TRUE(notice->isVisible()) << "the notice went away";
+    notice->close();
 }
 
 } // namespace
