@@ -14,27 +14,15 @@ namespace {
 
 constexpr int LimitMs = 600;
 
-// A joiner that answers every line of the game as a remote's program does, once it is seated.
-struct AnsweringJoiner : ScriptedJoiner {
-    AnsweringJoiner(const std::string& name, int port) : ScriptedJoiner(name, port) {
-        const auto handshake = Peer.OnLine;
-        Peer.OnLine = [this, handshake](const std::string& line) {
-            handshake(line);
-            for (const char* tag : {"PC", "WT", "OK"})
-                if (line.starts_with(tag) && line.size() > 2) Peer.Send(std::string(tag) + "\n");
-        };
-    }
-};
-
 // A host whose seat 2, played by Ann, is about to move; with three players Bob plays seat 3.
 struct HostAtTable {
     explicit HostAtTable(int players) : Host("Hal", players) {
         Host.Session.SetLimits(SessionLimits{.ExchangeMs = LimitMs});
         EXPECT_TRUE(Host.Session.BeginHost(0));
-        Ann = std::make_unique<AnsweringJoiner>("Ann", Host.Session.ListeningPort());
+        Ann = std::make_unique<MoveAnsweringJoiner>("Ann", Host.Session.ListeningPort());
         EXPECT_TRUE(RunUntil([&] { return Ann->Seated() && Host.State.NetMode == 1; }));
         if (players == 3) {
-            Bob = std::make_unique<AnsweringJoiner>("Bob", Host.Session.ListeningPort());
+            Bob = std::make_unique<MoveAnsweringJoiner>("Bob", Host.Session.ListeningPort());
             EXPECT_TRUE(RunUntil([&] { return Bob->Seated(); }));
         }
         EXPECT_TRUE(RunUntil([&] { return !Host.Session.WaitingOnPeers(); }));
@@ -53,7 +41,7 @@ struct HostAtTable {
         s.OwnTurnSign = 1;
     }
     NetSide Host;
-    std::unique_ptr<AnsweringJoiner> Ann, Bob;
+    std::unique_ptr<MoveAnsweringJoiner> Ann, Bob;
 };
 
 std::string PromptShown(NetSide& side) {

@@ -19,20 +19,6 @@ using Lines = std::vector<std::string>;
 
 const std::string SaveOffer = "This game has ended. Would you like to save this game?";
 
-// A joiner that answers every line of the game as a remote does, once it is seated.
-struct MoveAnsweringJoiner : ScriptedJoiner {
-    MoveAnsweringJoiner(const std::string& name, int port) : ScriptedJoiner(name, port) {
-        const auto handshake = Peer.OnLine;
-        Peer.OnLine = [this, handshake](const std::string& line) {
-            handshake(line);
-            for (const char* tag : {"PC", "WT", "OK"})
-                if (line.starts_with(tag)) Peer.Send(std::string(tag) + "\n");
-            if (OnLine) OnLine(line);
-        };
-    }
-    std::function<void(const std::string&)> OnLine;
-};
-
 // A host of three whose seat 2, played by Ann on socket 1, is about to move; Bob plays seat 3.
 struct HostSeatTurn {
     HostSeatTurn() : Host("Hal", 3) {
