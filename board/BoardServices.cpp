@@ -37,6 +37,12 @@ void BoardMessageBox::Notice(std::string_view text, int style, std::string_view 
                  std::move(closed));
 }
 
+void BoardMessageBox::Ask(std::string_view text, int style, std::string_view title,
+                          std::function<void(int)> answered) {
+    MsgBoxAsk(QString::fromStdString(std::string(text)), style, QString::fromStdString(std::string(title)),
+              std::move(answered));
+}
+
 std::string BoardMessageBox::InputBox(std::string_view prompt, std::string_view title) {
     return QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(std::string(title)),
                                  QString::fromStdString(std::string(prompt)))

@@ -27,6 +27,7 @@ class BoardMessageBox : public MessageBoxPort {
   public:
     int MsgBox(std::string_view text, int style, std::string_view title) override;
     void Notice(std::string_view text, int style, std::string_view title, std::function<void()> closed) override;
+    void Ask(std::string_view text, int style, std::string_view title, std::function<void(int)> answered) override;
     std::string InputBox(std::string_view prompt, std::string_view title) override;
 };
 

@@ -22,7 +22,11 @@ void Engine::Player_Move() {
     // move's pauses would end the turn in the middle of it.
     std::optional<InputHold> move(std::in_place, p_.Waiter, true);
     p_.Board.EnablePic(Pics::Picture7, false, 1, SlotCount);
+    const int game = p_.Net.GamesEnded();
     if (!s_.DragDropped) p_.Board.AnimateCard(Pics::Picture7, s_.SrcSlot, Pics::PicCenter, s_.CenterIdx);
+    // A peer ended the game while the card flew (the host began a new one): the move belongs to a
+    // game that is over, and goes nowhere.
+    if (p_.Net.GamesEnded() != game) return;
     p_.Persistence.StatsAdd(s_.SrcSlot, HumanTurnRow);
 
     s_.MoveCard = s_.PlayerCards[s_.SrcSlot];

@@ -130,6 +130,10 @@ class NetworkPort {
     virtual int SeatMode() const = 0;
     // The peer's last "PK": it is looking at this side's cards.
     virtual bool OpponentPeeking() const = 0;
+    // Counts the games in play that have ended over the network (a peer's new game, table, whole
+    // game or end, or this side's own): a move begun under one count and carried on under another
+    // belongs to a game that is over.
+    virtual int GamesEnded() const { return 0; }
 };
 
 } // namespace zarle

@@ -78,6 +78,12 @@ class MessageBoxPort {
         MsgBox(text, style, title);
         if (closed) closed();
     }
+    // Asks without holding the caller: `answered` runs with the answer once the player has given
+    // it. A stand-in that cannot leave a box open asks as MsgBox does.
+    virtual void Ask(std::string_view text, int style, std::string_view title, std::function<void(int)> answered) {
+        const int answer = MsgBox(text, style, title);
+        if (answered) answered(answer);
+    }
     // Asks for one line of text; empty when cancelled. Only developer mode asks.
     virtual std::string InputBox(std::string_view prompt, std::string_view title) {
         (void)prompt;

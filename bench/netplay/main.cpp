@@ -42,5 +42,7 @@ int main(int argc, char** argv) {
                 r.GamesFinished, r.Moves, r.Reshuffles);
     std::printf("%.2f games/s, move sent to applied on every side: median %.3f ms, worst %.3f ms\n",
                 r.GamesFinished / r.Seconds, median, worst);
+    std::printf("waits sat in: %d, of them while a peer's line was handled: %d\n", r.NestedWaits,
+                r.NestedWaitsInLines);
     return 0;
 }

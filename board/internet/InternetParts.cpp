@@ -7,49 +7,47 @@
 namespace zarle {
 
 InternetPlayParts GameWindow::InternetParts() {
-    BoardHooks sessionHooks{// The new seats' piles are drawn with the new layout, as the opponents setup
-                            // does on this side.
-                            [this](int previousPlayers, int previousCenters) {
-                                profileView_.ChangeLayout(previousPlayers, previousCenters);
-                                profileView_.Redraw();
-                            },
-                            [this] { profileView_.NameCaptions(); }, [this] { savedGames_.SaveGame(); },
-                            // The player's profile brings the local opponents back to their seats,
-                            // and the status bar starts anew: it names them, not the last one at
-                            // the table, and keeps none of the session's runs.
-                            [this] {
-                                profiles_.Get_Players();
-                                input_.State().ShownOpponent = 1;
-                                engine_.StatusBar_Clear();
-                                board_.WildUpdate();
-                            },
-                            [this] { opponentWindow_.Beep(); }};
-    return InternetPlayParts{game_,
-                             profile_,
-                             board_,
-                             soundPort_,
-                             waitPort_,
-                             boxPort_,
-                             [this](std::string_view keyword) { helpPort_.ShowHelp(keyword); },
-                             engine_,
-                             opponents_,
-                             &surface_->Widget(),
-                             std::move(sessionHooks),
-                             [this](std::string_view path) {
-                                 board_.Model().Edit(Ctl::imgIcon).Picture = std::string(path);
-                                 board_.Present();
-                                 return true;
-                             },
-                             [this] { avatarClicks_.AvatarSlap(); },
-                             [this] {
-                                 board_.SetCaption({Ctl::Label9, 3}, game_.PlayerName);
-                             },
-                             [this] { dialogs_.SetupOpponents(); },
-                             [this] { profiles_.Read_Users(); },
-                             [this] { ShowRules(); },
-                             [this] { profiles_.RestoreOpponentSeats(); },
-                             [this] { return pictures_.imgSkin(profile_.BackgroundIdx); },
-                             [this] { return SightOfBoard(board_.Model(), surface_->Widget(), game_.NumPlayers); }};
+    BoardHooks sessionHooks{
+        // The new seats' piles are drawn with the new layout, as the opponents setup does on this
+        // side.
+        .ChangeLayout =
+            [this](int previousPlayers, int previousCenters) {
+                profileView_.ChangeLayout(previousPlayers, previousCenters);
+                profileView_.Redraw();
+            },
+        .NameCaptions = [this] { profileView_.NameCaptions(); },
+        .SaveGame = [this](const GameState& ended) { savedGames_.SaveEndedGame(ended); },
+        .Beep = [this] { opponentWindow_.Beep(); },
+    };
+    InternetBoardHooks hooks{
+        .ShowHelp = [this](std::string_view keyword) { helpPort_.ShowHelp(keyword); },
+        .ChatPicture =
+            [this](std::string_view path) {
+                board_.Model().Edit(Ctl::imgIcon).Picture = std::string(path);
+                board_.Present();
+                return true;
+            },
+        .AvatarSlap = [this] { avatarClicks_.AvatarSlap(); },
+        .ShowPlayerName = [this] { board_.SetCaption({Ctl::Label9, 3}, game_.PlayerName); },
+        .SetupOpponents = [this] { dialogs_.SetupOpponents(); },
+        .ReadUsers = [this] { profiles_.Read_Users(); },
+        .ShowRules = [this] { ShowRules(); },
+        .RestoreProfileSeats = [this] { profiles_.RestoreOpponentSeats(); },
+        // The status bar starts anew: it names the local opponents, not the last one at the table,
+        // and keeps none of the session's runs.
+        .LocalOpponentsShown =
+            [this] {
+                input_.State().ShownOpponent = 1;
+                engine_.StatusBar_Clear();
+                board_.WildUpdate();
+            },
+        .TablePicture = [this] { return pictures_.imgSkin(profile_.BackgroundIdx); },
+        .ChatSight = [this] { return SightOfBoard(board_.Model(), surface_->Widget(), game_.NumPlayers); },
+        .GameOnBoard = [this] { return savedGames_.GameOnBoard(); },
+        .TakeBackGame = [this](const SavedGameRecord& game) { savedGames_.TakeBack(game); },
+    };
+    return InternetPlayParts{game_,     profile_,   board_, soundPort_,         waitPort_,       boxPort_,
+                             engine_,   opponents_, &surface_->Widget(), std::move(sessionHooks), std::move(hooks)};
 }
 
 } // namespace zarle

@@ -3,25 +3,32 @@
 #include "network/windows/frmChat.h"
 
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 namespace zarle {
 
 InternetPlay::InternetPlay(InternetPlayParts parts)
-    : SessionNetwork(session_), parts_(std::move(parts)), help_(parts_.ShowHelp),
-      offline_(parts_.Game, parts_.Box),
-      sessionGame_(parts_.TheEngine, parts_.Opponents, parts_.SessionHooks),
-      chatView_(parts_.Board, BoardChatHooks{parts_.ChatPicture,
-                                             parts_.AvatarSlap,
-                                             [this] { session_.NetCleanUp(); },
+    : SessionNetwork(session_), parts_(std::move(parts)), help_(parts_.Hooks.ShowHelp),
+      offline_(parts_.Game, parts_.Box), sessionGame_(parts_.TheEngine, parts_.Opponents, SessionHooks()),
+      chatView_(parts_.Board, BoardChatHooks{.LoadChatPicture = parts_.Hooks.ChatPicture,
+                                             .AvatarSlap = parts_.Hooks.AvatarSlap,
                                              // The session asks when the quitting side's goodbye arrives.
-                                             {}}),
+                                             .AskSaveEndedGame = {}}),
       chatLink_(parts_.Game, session_),
       windows_(ChatServices{parts_.Game, exchange_, chatLink_, chatLog_, chatView_, parts_.Sound,
                             parts_.Waiter, parts_.Box},
-               parts_.Profile, parts_.Window, parts_.ReadUsers, parts_.TablePicture, parts_.ChatSight),
+               parts_.Profile, parts_.Window, parts_.Hooks.ReadUsers, parts_.Hooks.TablePicture,
+               parts_.Hooks.ChatSight),
       session_(SessionPorts{parts_.Game, parts_.Profile, exchange_, parts_.Board, parts_.Box, parts_.Sound,
                             parts_.Waiter, windows_.Chat(), sessionGame_}) {}
+
+BoardHooks InternetPlay::SessionHooks() {
+    BoardHooks hooks = parts_.SessionHooks;
+    hooks.RestoreLocalOpponents = [this] { BackToLocalTable(); };
+    hooks.TakeBackLocalGame = [this] { TakeBackLocalGame(); };
+    return hooks;
+}
 
 InternetPlay::~InternetPlay() = default;
 
@@ -38,10 +45,11 @@ void InternetPlay::SetupInternet() {
         session_.Leave();
         return;
     }
+    KeepLocalTable();
     ConnectDialogPorts ports{s, windows_.Choices(), parts_.Box, help_, windows_.Log(),
-                             [this] { sessionGame_.ClearBoard(); }, parts_.ShowPlayerName,
+                             [this] { sessionGame_.ClearBoard(); }, parts_.Hooks.ShowPlayerName,
                              // Cancelled: the local game goes on at its own table.
-                             parts_.RestoreProfileSeats};
+                             parts_.Hooks.RestoreProfileSeats};
     if (!windows_.Connect(std::move(ports))) return;
     // The board's picture is the last chat line's in a network game: a face the player called up at
     // home would read as a peer's.
@@ -54,8 +62,35 @@ void InternetPlay::SetupInternet() {
         session_.BeginJoin(choices.HostIP, choices.NetPort);
 }
 
+void InternetPlay::KeepLocalTable() {
+    const GameState& s = parts_.Game;
+    local_ = LocalTable{s.NumPlayers, s.NumCenters, parts_.Profile.PlayerRec.Seats,
+                        parts_.Hooks.GameOnBoard ? parts_.Hooks.GameOnBoard() : std::nullopt};
+}
+
+void InternetPlay::BackToLocalTable() {
+    GameState& s = parts_.Game;
+    parts_.Profile.PlayerRec.Seats = local_.Seats;
+    const int players = s.NumPlayers, centers = s.NumCenters;
+    s.NumPlayers = local_.NumPlayers;
+    s.NumCenters = local_.NumCenters;
+    s.DeckSize = static_cast<int16_t>(PackSize * s.NumPlayers);
+    if ((s.NumPlayers != players || s.NumCenters != centers) && parts_.SessionHooks.ChangeLayout)
+        parts_.SessionHooks.ChangeLayout(players, centers);
+    if (parts_.Hooks.RestoreProfileSeats) parts_.Hooks.RestoreProfileSeats();
+    if (parts_.Hooks.LocalOpponentsShown) parts_.Hooks.LocalOpponentsShown();
+}
+
+// From the event loop: the session that ended may be in the middle of a peer's line.
+void InternetPlay::TakeBackLocalGame() {
+    if (!local_.Game || !parts_.Hooks.TakeBackGame || parts_.Game.StopWait) return;
+    QTimer::singleShot(0, parts_.Window, [this, game = *std::exchange(local_.Game, std::nullopt)] {
+        if (parts_.Game.NetMode == 0 && parts_.Game.PTurn == 0) parts_.Hooks.TakeBackGame(game);
+    });
+}
+
 void InternetPlay::ShowScores() {
-    if (parts_.ReadUsers) parts_.ReadUsers();
+    if (parts_.Hooks.ReadUsers) parts_.Hooks.ReadUsers();
     if (parts_.Profile.UserList.empty()) {
         offline_.ShowScores();
         return;
@@ -68,7 +103,7 @@ void InternetPlay::SetupPlayers() {
         offline_.SetupPlayers();
         return;
     }
-    if (parts_.SetupOpponents) parts_.SetupOpponents();
+    if (parts_.Hooks.SetupOpponents) parts_.Hooks.SetupOpponents();
 }
 
 bool InternetPlay::SetupPlayersWindow(SetupSession& session) {
@@ -76,7 +111,7 @@ bool InternetPlay::SetupPlayersWindow(SetupSession& session) {
     hooks.RenameSeatConnection = [this](int seat, const std::string& name) {
         session_.RenameSeat(seat, name);
     };
-    hooks.ShowRules = parts_.ShowRules;
+    hooks.ShowRules = parts_.Hooks.ShowRules;
     return !windows_.SetupPlayers(session, std::move(hooks));
 }
 

@@ -12,7 +12,10 @@
 #include "network/windows/SessionChatLink.h"
 #include "board/commands/InternetCommands.h"
 
+#include "base/records/SavedGameRecord.h"
+
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -21,18 +24,9 @@ namespace zarle {
 class ComputerPlayer;
 class Engine;
 
-struct InternetPlayParts {
-    GameState& Game;
-    ProfileState& Profile;
-    BoardPort& Board;
-    SoundPort& Sound;
-    WaitPort& Waiter;
-    MessageBoxPort& Box;
+// What internet play reaches of the board window, by name.
+struct InternetBoardHooks {
     std::function<void(std::string_view keyword)> ShowHelp; // the manual at a topic
-    Engine& TheEngine;
-    ComputerPlayer& Opponents;
-    QWidget* Window;
-    BoardHooks SessionHooks;                                // layout, captions, save, local opponents
     std::function<bool(std::string_view path)> ChatPicture; // into the board's chat picture
     std::function<void()> AvatarSlap;
     std::function<void()> ShowPlayerName;
@@ -41,8 +35,29 @@ struct InternetPlayParts {
     std::function<void()> ShowRules;
     // The opponent seats back from the player's profile; the table and the game stay as they are.
     std::function<void()> RestoreProfileSeats;
+    // The status bar and the wild-card counts name the local opponents again.
+    std::function<void()> LocalOpponentsShown;
     std::function<QImage()> TablePicture; // the chat window's backdrop
     std::function<BoardSight()> ChatSight; // what the board shows where, for the chat to keep clear of
+    // The game on the board as its record, when there is one, and that game put back.
+    std::function<std::optional<SavedGameRecord>()> GameOnBoard;
+    std::function<void(const SavedGameRecord&)> TakeBackGame;
+};
+
+struct InternetPlayParts {
+    GameState& Game;
+    ProfileState& Profile;
+    BoardPort& Board;
+    SoundPort& Sound;
+    WaitPort& Waiter;
+    MessageBoxPort& Box;
+    Engine& TheEngine;
+    ComputerPlayer& Opponents;
+    QWidget* Window;
+    // The session's hooks into the board: layout, captions, the save of an ended game, the beep.
+    // The local opponents and the local game are internet play's own to bring back.
+    BoardHooks SessionHooks;
+    InternetBoardHooks Hooks;
 };
 
 class InternetPlay final : public SessionNetwork, public RemoteSeatPort, public InternetCommands {
@@ -71,6 +86,22 @@ class InternetPlay final : public SessionNetwork, public RemoteSeatPort, public 
     int SocketIndexOfSeat(int netSeat) override { return session_.SocketIndexOfSeat(netSeat); }
 
   private:
+    // The player's table at home as the network game found it: the opponents, their seats, and the
+    // game on the board, which the connect dialog clears.
+    struct LocalTable {
+        int16_t NumPlayers = 2;
+        int16_t NumCenters = 3;
+        std::array<OpponentSlot, 4> Seats{};
+        std::optional<SavedGameRecord> Game;
+    };
+
+    BoardHooks SessionHooks();
+    void KeepLocalTable();
+    // The network game has ended: the local opponents sit at the table they had.
+    void BackToLocalTable();
+    // Nothing of a network game was dealt here: the local game comes back too.
+    void TakeBackLocalGame();
+
     class HelpRelay final : public HelpPort {
       public:
         explicit HelpRelay(std::function<void(std::string_view)> show) : show_(std::move(show)) {}
@@ -83,6 +114,7 @@ class InternetPlay final : public SessionNetwork, public RemoteSeatPort, public 
     };
 
     InternetPlayParts parts_;
+    LocalTable local_;
     HelpRelay help_;
     NoInternetCommands offline_; // the refusals while no network game is on
     EngineSessionGame sessionGame_;

@@ -29,10 +29,6 @@ void BoardChatView::AnimateCardsFlow() {
     board_.AnimateCardsFlow(0);
 }
 
-void BoardChatView::NetCleanUp() {
-    if (hooks_.NetCleanUp) hooks_.NetCleanUp();
-}
-
 void BoardChatView::AskSaveEndedGame() {
     if (hooks_.AskSaveEndedGame) hooks_.AskSaveEndedGame();
 }

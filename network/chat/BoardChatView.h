@@ -12,7 +12,6 @@ namespace zarle {
 struct BoardChatHooks {
     std::function<bool(std::string_view path)> LoadChatPicture; // into the board's imgIcon
     std::function<void()> AvatarSlap;
-    std::function<void()> NetCleanUp;
     std::function<void()> AskSaveEndedGame;
 };
 
@@ -25,7 +24,6 @@ class BoardChatView final : public ChatBoardPort {
     void ShowPeekNotice(std::string_view caption) override;
     void AvatarSlap() override;
     void AnimateCardsFlow() override;
-    void NetCleanUp() override;
     void AskSaveEndedGame() override;
 
   private:

@@ -1,7 +1,7 @@
 #pragma once
 // What the chat shows and does on the board: the latest chat line on the third message line, the
 // picture sent with it, the peek notice, the slap on the avatar, the card flow, the end of the
-// connection and the question whether to save a game a peer quit.
+// question whether to save a game a peer quit.
 
 #include <string_view>
 
@@ -16,7 +16,6 @@ class ChatBoardPort {
     virtual void ShowPeekNotice(std::string_view caption) = 0;
     virtual void AvatarSlap() = 0;
     virtual void AnimateCardsFlow() = 0;
-    virtual void NetCleanUp() = 0;
     virtual void AskSaveEndedGame() = 0;
 };
 

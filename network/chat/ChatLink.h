@@ -20,8 +20,6 @@ class ChatLink {
     virtual std::string SeatName(int seat) const = 0;
     virtual bool Hosting() const = 0;
     virtual int RemoteCount() const = 0;
-    // A joiner that has not been seated at the host's table yet.
-    virtual bool Joining() const { return false; }
 };
 
 } // namespace zarle

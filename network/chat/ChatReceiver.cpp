@@ -14,15 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view SystemPrefix = "$-ZARLE:";
-// The busy line's words, whoever the line gives as its sender.
-constexpr std::string_view BusyText = "So you want to play with us? Sorry I'm busy!";
 constexpr std::string_view QuitMark = "Quit!^";
-
-bool ContainsNoCase(std::string_view text, std::string_view part) {
-    for (size_t at = 0; at + part.size() <= text.size(); ++at)
-        if (EqualsNoCase(text.substr(at, part.size()), part)) return true;
-    return false;
-}
 
 // Control characters never reach the log or the board.
 std::string Printable(std::string_view text) {
@@ -70,7 +62,6 @@ void ChatReceiver::ChatText(std::string text, int16_t counter, int index) {
     const fs::path sounds = fs::path(c_.Game.AppPath) / "Sounds";
     if (StartsNoCase(text, SystemPrefix)) {
         const std::string shown = text.substr(2);
-        if (BusyRefusal(shown, version)) return;
         c_.Log.AddLine(shown);
         c_.Board.ShowChatText(shown);
         c_.Sound.PlayResource(SystemLineSound, SoundPlay::Async);
@@ -89,8 +80,8 @@ void ChatReceiver::ChatText(std::string text, int16_t counter, int index) {
     } else if (StartsNoCase(text, "<SMACK>") || EqualsNoCase(text, "<SLAP>")) {
         c_.Board.AvatarSlap();
         c_.Board.ShowChatText(sender_ + "sent SLAP!");
-    } else if (!OrdinaryLine(text, version)) {
-        return;
+    } else {
+        OrdinaryLine(text, version);
     }
     seqIn_ = counter;
     if (c_.Link.Hosting() && c_.Link.RemoteCount() >= 2) {
@@ -99,7 +90,7 @@ void ChatReceiver::ChatText(std::string text, int16_t counter, int index) {
     }
 }
 
-bool ChatReceiver::OrdinaryLine(std::string& text, const std::string& version) {
+void ChatReceiver::OrdinaryLine(std::string& text, const std::string& version) {
     std::string picture;
     if (text.starts_with("ICO ")) {
         const size_t bang = text.find('!');
@@ -121,22 +112,7 @@ bool ChatReceiver::OrdinaryLine(std::string& text, const std::string& version) {
     }
     c_.Sound.PlayResource(sender_ == "ZARLE: " ? SystemLineSound : ChatLineSound, SoundPlay::Async);
     c_.Board.ShowChatText(text);
-    if (BusyRefusal(text, version)) return false;
-    if (quit) {
-        c_.Waits.Wait(0.02f);
-        c_.Board.AskSaveEndedGame();
-    }
-    return true;
-}
-
-// A host that plays with someone else answers a join with its busy line, before its hello or after
-// it: the join is refused.
-bool ChatReceiver::BusyRefusal(const std::string& text, const std::string& version) {
-    const bool joining = version.empty() || c_.Link.Joining();
-    if (!joining || c_.Link.Hosting() || !ContainsNoCase(text, BusyText)) return false;
-    c_.Box.MsgBox("You cannot join this game. The host is playing someone else.", MbCritical, "Impossible");
-    c_.Board.NetCleanUp();
-    return true;
+    if (quit) c_.Board.AskSaveEndedGame();
 }
 
 void ChatReceiver::Peek(bool peeking) {

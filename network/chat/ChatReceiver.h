@@ -1,7 +1,8 @@
 #pragma once
 // The chat lines and peek notices that arrive from peers: logged, shown on the board, heard,
-// slapped, pictured; a quit notice asks whether to keep the ended game, a busy host refuses the
-// join, and a host with two or more remote players passes every chat line on to the others.
+// slapped, pictured; a quit notice asks whether to keep the ended game, and a host with two or
+// more remote players passes every chat line on to the others. (A busy host's refusal of the join
+// is the session's: it says why the connection ends.)
 
 #include "network/protocol/ChatPort.h"
 #include "network/chat/ChatServices.h"
@@ -23,9 +24,7 @@ class ChatReceiver final : public ChatPort {
 
   private:
     void ChatText(std::string text, int16_t counter, int index);
-    // False when the line ended the connection (the busy refusal).
-    bool OrdinaryLine(std::string& text, const std::string& version);
-    bool BusyRefusal(const std::string& text, const std::string& version);
+    void OrdinaryLine(std::string& text, const std::string& version);
     void Peek(bool peeking);
 
     ChatServices c_;

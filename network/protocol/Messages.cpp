@@ -46,8 +46,19 @@ std::string PeekLine(bool peeking) {
     return std::string("PK  ") + (peeking ? "True" : "False");
 }
 
+namespace {
+constexpr std::string_view BusyText = "So you want to play with us? Sorry I'm busy!";
+} // namespace
+
 std::string BusyLine() {
-    return ChatLine(1, "ZARLE: So you want to play with us? Sorry I'm busy!");
+    return ChatLine(1, "ZARLE: " + std::string(BusyText));
+}
+
+bool IsBusyLine(std::string_view line) {
+    if (!line.starts_with("SY")) return false;
+    for (size_t at = 0; at + BusyText.size() <= line.size(); ++at)
+        if (EqualsNoCase(line.substr(at, BusyText.size()), BusyText)) return true;
+    return false;
 }
 
 std::string QuitChatLine(int sequence, std::string_view playerName) {

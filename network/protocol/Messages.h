@@ -24,6 +24,8 @@ std::string PeekLine(bool peeking);
 
 // The chat line a full table answers a joiner with (followed by "GO").
 std::string BusyLine();
+// The line says the host is busy, whoever it gives as its sender, in any case of letters.
+bool IsBusyLine(std::string_view line);
 // What a side sends its peers when its player ends the network game, and when the program closes.
 std::string QuitChatLine(int sequence, std::string_view playerName);
 std::string ShutDownChatLine(int sequence);

@@ -6,7 +6,7 @@
 namespace zarle {
 
 namespace {
-template <typename F, typename... A> void Call(const F& hook, A... args) {
+template <typename F, typename... A> void Call(const F& hook, const A&... args) {
     if (hook) hook(args...);
 }
 } // namespace
@@ -25,8 +25,11 @@ void EngineSessionGame::NameCaptions() {
 void EngineSessionGame::RulesRefresh() {
     engine_.RulesRefresh();
 }
-void EngineSessionGame::SaveGame() {
-    Call(hooks_.SaveGame);
+void EngineSessionGame::StoreSeatAtPlay() {
+    engine_.GoUpdateOpponents();
+}
+void EngineSessionGame::SaveGame(const GameState& ended) {
+    if (hooks_.SaveGame) hooks_.SaveGame(ended);
 }
 bool EngineSessionGame::UndoLogOpen() {
     return engine_.UndoLogFile() != nullptr;
@@ -36,6 +39,9 @@ void EngineSessionGame::OpenUndoLog(bool open) {
 }
 void EngineSessionGame::RestoreLocalOpponents() {
     Call(hooks_.RestoreLocalOpponents);
+}
+void EngineSessionGame::TakeBackLocalGame() {
+    Call(hooks_.TakeBackLocalGame);
 }
 void EngineSessionGame::Beep() {
     Call(hooks_.Beep);

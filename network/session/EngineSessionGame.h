@@ -15,8 +15,9 @@ class ComputerPlayer;
 struct BoardHooks {
     std::function<void(int previousPlayers, int previousCenters)> ChangeLayout;
     std::function<void()> NameCaptions;
-    std::function<void()> SaveGame;
+    std::function<void(const GameState& ended)> SaveGame;
     std::function<void()> RestoreLocalOpponents;
+    std::function<void()> TakeBackLocalGame;
     std::function<void()> Beep;
 };
 
@@ -29,10 +30,12 @@ class EngineSessionGame : public SessionGamePort {
     void ChangeLayout(int previousPlayers, int previousCenters) override;
     void NameCaptions() override;
     void RulesRefresh() override;
-    void SaveGame() override;
+    void StoreSeatAtPlay() override;
+    void SaveGame(const GameState& ended) override;
     bool UndoLogOpen() override;
     void OpenUndoLog(bool open) override;
     void RestoreLocalOpponents() override;
+    void TakeBackLocalGame() override;
     void Beep() override;
     void BeginSeatTurn() override;
     void TurnComesToPlayer() override;

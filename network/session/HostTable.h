@@ -2,11 +2,11 @@
 // The host's table of connections: who has connected on which element, how far each has come
 // through the join handshake and which seat each holds, with what waits for a joiner meanwhile (the
 // limit of its handshake, its answer parked behind another joiner's, the table an older joiner
-// changed). The session's host side keeps it; it sends nothing itself.
+// changed). The host's lobby keeps it and changes it; it sends nothing itself.
 
 #include "network/protocol/WireLine.h"
 #include "network/session/HandshakeLimit.h"
-#include "network/session/PeerWaits.h"
+#include "network/session/SessionSockets.h"
 
 #include <array>
 #include <cstdint>
@@ -28,6 +28,9 @@ struct NetPlayerRec {
     int State = 0; // 0 free, 7 connected
     int Seat = 0;  // 1..3: the host's seats 2..4
     JoinPhase Phase = JoinPhase::Free;
+    // Which connection this is, of all the host has accepted: an element freed and taken again is
+    // another connection.
+    int Connection = 0;
     // The host ended a game with this remote ("GS", "EG", "LO", "RC") that it has not answered yet:
     // a move of it that crossed the host's line is still on its way, and is dropped until the
     // remote answers the host's latest such line with `PastGameAnswer` ("EG" has none).

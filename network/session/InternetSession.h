@@ -1,23 +1,28 @@
 #pragma once
 // The internet session: the one door through which the engine, the opponents, the board and the
-// saved games reach the network. It starts and ends a network game on this side, keeps the host's
-// table of connections, sends and waits, dispatches every received line, plays out the turns of
-// the seats that people play elsewhere and transfers a whole game. Each of those parts keeps its
-// own state: the host's table (HostTable), the waits with their limit (PeerWaits), the remote
-// seats' turn (RemoteSeatTurn) and the transfer (GameTransfer).
+// saved games reach the network. It keeps the sockets and the waits on the peers, dispatches every
+// received line, starts and ends a network game on this side and says why it ended. Each part with
+// state of its own keeps its behaviour too: the host's lobby (HostLobby: joining, refusing, seating,
+// the handshake), the remote seats' turn (RemoteSeatTurn: their lines, moves and piles), the
+// transfer of a whole game (GameTransfer), the waits with their limit (PeerWaits) and the boxes
+// shown to the player (SessionBoxes); each reaches the sockets and the waits through a narrow link.
 //
-// Every line is handled as it arrives, whatever window is open: the peers' answers, relays and
-// chat never wait for one. A wait on the peers is one call (AwaitPeers), which says what it waits
-// for and on whom; a wait on a person holds nobody, and the game goes on from the answer.
+// Every line is handled as it arrives, whatever window is open, and nothing that handles a line
+// sits in a wait or a question: what a line sets going (a continuation of a wait, a remote seat's
+// move) plays out from the event loop once that line has been dealt with, before the next one. A
+// wait on the peers is one call (AwaitPeers), which says what it waits for and on whom; a wait on a
+// person holds nobody, and the game goes on from the answer.
 
 #include "network/protocol/ChatPort.h"
 #include "network/protocol/SessionState.h"
 #include "network/protocol/WireLine.h"
 #include "network/session/ChatAllowance.h"
 #include "network/session/GameTransfer.h"
-#include "network/session/HostTable.h"
+#include "network/session/HandshakeLimit.h"
+#include "network/session/HostLobby.h"
 #include "network/session/PeerWaits.h"
 #include "network/session/RemoteSeatTurn.h"
+#include "network/session/SessionBoxes.h"
 #include "network/session/SessionGamePort.h"
 #include "network/session/SessionSockets.h"
 
@@ -32,6 +37,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zarle {
 
@@ -39,11 +45,11 @@ inline constexpr int DefaultNetPort = 41001;
 
 // The bounds a session keeps against a peer that misbehaves; tests and the fuzzer shorten them.
 struct SessionLimits {
-    int HandshakeMs = 15000; // from a joiner's hello to its name
+    int HandshakeMs = 15000; // from a joiner's hello to its name, and from connecting to the host's hello
     int SliceMs = 20;        // received lines are handed on for this long, then the event loop runs
     int ChatBurst = 30;      // chat lines a peer may send at once,
     int ChatPerSecond = 10;  // and after that; the rest are dropped
-    int ExchangeMs = 60000;  // a wait on a peer's program, with nothing heard
+    int ExchangeMs = 60000;  // a wait on a peer's program, with nothing heard from that peer
 };
 
 struct SessionPorts {
@@ -56,6 +62,13 @@ struct SessionPorts {
     WaitPort& Waiter;
     ChatPort& Chat;
     SessionGamePort& Game;
+};
+
+// How often a caller sat in a wait on the peers, and how often it did so while a peer's line was
+// being handled, which nothing should.
+struct NestedWaitCount {
+    int All = 0;
+    int InLines = 0;
 };
 
 class InternetSession : public NetworkPort, public RemoteSeatPort {
@@ -76,19 +89,23 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     void ShutDown();
     // Ends the network game on this side.
     void NetCleanUp();
+    // The game in play has ended on this side: its player is asked once whether to keep it, and
+    // the board is cleared after the answer, unless another game has begun meanwhile.
+    void AskSaveEndedGame() { AskSaveEndedGame(EndedGame()); }
 
     int ListeningPort() const { return sockets_.ListeningPort(); }
-    const NetPlayerRec& Player(int index) const { return table_.Players.at(static_cast<size_t>(index)); }
-    int PlayerCount() const { return table_.PlayerCount(); }
+    const NetPlayerRec& Player(int index) const { return lobby_.Player(index); }
+    int PlayerCount() const { return lobby_.PlayerCount(); }
     // Some wait on the peers is open (a new game waits for DEAL, a move for its answers...).
     bool WaitingOnPeers() const { return waits_.Waiting(); }
     // The connection in board seat 2..4 takes the name the player gave it; never an empty one.
-    void RenameSeat(int boardSeat, const std::string& name);
+    void RenameSeat(int boardSeat, const std::string& name) { lobby_.RenameSeat(boardSeat, name); }
     // The peek switch tells the peers: a chat notice with `chatText`, then the peek state.
     void SendPeekNotice(std::string_view chatText, bool peekOn);
     // The chat receiver that gets the chat family of lines and the system's notices.
     void SetChat(ChatPort& chat) { chat_ = &chat; }
     void SetLimits(SessionLimits limits);
+    NestedWaitCount NestedWaits() const { return nested_; }
 
     // NetworkPort.
     void NetSend(std::string_view msg, int index) override;
@@ -111,14 +128,20 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     std::string PeerVersion() const override { return net_.PeerVersion; }
     int SeatMode() const override { return net_.SeatMode; }
     bool OpponentPeeking() const override { return net_.OpponentPeeking; }
+    int GamesEnded() const override { return gamesOver_; }
 
     // RemoteSeatPort.
     void PlayRemoteTurns() override;
-    int SocketIndexOfSeat(int netSeat) override { return table_.SocketOfSeat(netSeat); }
+    int SocketIndexOfSeat(int netSeat) override { return lobby_.SocketOfSeat(netSeat); }
 
   private:
-    static constexpr std::string_view NotOnTurn = "a move from a player whose turn it is not";
+    static constexpr std::string_view RefusedJoin = "You cannot join this game. The host is playing someone else.";
+    static constexpr std::string_view EndedQuestion = "This game has ended. Would you like to save this game?";
 
+    // The game that has ended, kept as it stands for the question about it: nothing when no game
+    // is on, or when the player is being asked about it already.
+    std::shared_ptr<const GameState> EndedGame();
+    void AskSaveEndedGame(std::shared_ptr<const GameState> ended, std::string question = std::string(EndedQuestion));
     void PrepareConnection(int isHost);
     // Once the first handshake is done: play begins as soon as the line that did it is dealt with.
     void BeginPlayLater();
@@ -128,8 +151,9 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     void OnLine(int index, const std::string& line);
     void OnLost(int index);
     void OnTooLong(int index);
-    void OnRequest(qintptr request);
     void OnError(int index, int number, const std::string& description);
+    // The peer sent a chat line or a peek state.
+    void ChatFamilyLine(int index, const std::string& line);
 
     // The dispatcher.
     void GetMessage(int index, const WireLine& w);
@@ -137,21 +161,14 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     bool HostSwitch(int index, const WireLine& w);
     bool RemoteSwitch(const WireLine& w);
     void ClosingSteps(int index);
-    bool HostName(int index, const WireLine& w);
     void HostLost(int index, const std::string& why = {});
-    void RemoteHello(const WireLine& w);
+    bool RemoteHelloCounted(const WireLine& w);
+    void RemoteHello();
+    void RemoteName(const WireLine& w);
+    void RemoteNewGame();
     void RemoteLayout(const WireLine& w);
-    bool HelloCounted(int index, const WireLine& w);
-    // False for a joiner's line that does not belong to where its handshake stands.
-    bool InOrder(int index, int code) const;
-    // The table for a peer of an older version; false when the joiner it came from left while the
-    // host's player read about it.
-    bool PlayOlderPeer(int index);
-    // The host's box about a joiner: its handshake limit waits meanwhile. False when the joiner left
-    // while the box was open.
-    bool AskAboutJoiner(int index, const std::function<void()>& ask);
     // The host has gone, for `why`: the game may be kept, and the network game ends on this side.
-    void HostGone(const std::string& why);
+    void HostGone(const std::string& why, std::string_view title = "ZarleNET");
     // A peer sent what cannot be used: its connection ends as if it had been lost, with the same
     // offer to keep the game, and this side says why.
     void ProtocolError(int index, std::string_view what);
@@ -166,60 +183,34 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     int ExchangeLimitMs() const;
     // The chat family of lines from one peer: false for a line over its allowance.
     bool ChatAllowed(int index);
+    std::string PeerName(int index) const;
 
     // The waits.
     // Opens a wait for the answers of those the wait's line goes to, and sends the line.
     std::optional<int> OpenWait(const PeerWait& wait, std::function<void()> then);
     // Sits in an open wait, the events running, until it has ended.
     WaitEnd SitIn(int id);
+    // A caller sits in a wait that has not ended yet.
+    bool ExchangeUnderWay() const;
     // A line from a peer answers an open wait, or waits for a turn played out here.
     void Answer(int index, const WireLine& w);
+    void TurnLine(int index, const WireLine& w);
     // A game, table or whole game begins, or the game in play ends: what waited for the game in
     // play ends with it. `tag` is the line that says so.
     void GameOver(std::string_view tag);
-    // What the peers' lines set going (a deal, a game taken up, the remote seats' cards) plays out
-    // with the player's keys and clicks held, which go on once it is over: a window opened in the
-    // middle of it would keep the rest back until it closed, and with it the answers the peers'
-    // programs wait for.
+    // What the peers' lines set going (a continuation that is due, the remote seats' lines) plays
+    // out with the player's keys and clicks held, which go on once it is over: a window opened in
+    // the middle of it would keep the rest back until it closed, and with it the answers the peers'
+    // programs wait for. Within a line's handling it plays out once that line has been dealt with,
+    // before the next one is handed on.
     void PlayOut();
+    void PlayOutSoon();
+    void LineDealtWith();
     // On a remote: the host's line a wait is about to await has already come.
     bool AlreadyCame(int code);
     void ShowWaitMarks(const PeerWait& wait, bool shown);
     void ShowStillWaiting(const SocketSet& owed);
-    void ClearStillWaiting();
     void ProcessEvents();
-
-    // The host's table.
-    void SendHello(int index);
-    // Once a joiner sat down or left: the next answer waiting is taken, or, when nobody else can
-    // join now, every connection that has answered its hello is told why. Runs from the event
-    // loop, after the handler under way.
-    void NextJoinerLater();
-    void NextJoiner();
-    // Why nobody can join now, as the host is told it; "" when a seat is free. `element` is the
-    // socket a new connection came on.
-    std::string RefusalReason(int element) const;
-    // The joiner is told the host is busy and dropped; the host is told why, in a box too when the
-    // joiner said hello.
-    void RefuseJoiner(int index, const std::string& why, bool saidHello);
-    // Every connection still in its handshake, once the network game is ending.
-    void TurnAwayJoiners();
-    // A joiner that has not finished its handshake leaves without a word to anyone.
-    void DropJoiner(int index);
-    void FreeElement(int index);
-    // A joiner turned away: logged, and told in a box unless one is open already.
-    void TellRefusal(const std::string& text, int style, std::string_view title, bool box = true);
-    static std::string RefusalText(const std::string& why);
-    void NetRejectBusy(int index);
-    // The table an older joiner changed goes back to the host's own once that joiner has gone.
-    void RestoreTable(int joiner);
-    void NetAssignSeats();
-    // The avatar the player chose for the opponent of that name, when there is one.
-    void LookUpAvatar(SeatRecord& seat);
-    // The table to every seated remote, and the wait for their answers.
-    std::optional<int> SendLayout(std::function<void()> then);
-    void ShowGameInfo();
-    void AskSaveEndedGame();
 
     // Moves.
     void SendToPeers(const std::string& line);
@@ -229,41 +220,37 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     std::string SystemChatLine(std::string_view text);
     // The host's line to every seated remote but one, as it stands.
     void Broadcast(std::string_view msg, int exceptIndex);
-    // This side's play with its peers' answers, under the wait's mark.
+    // This side's play with its peers' answers.
     bool PlayAnswered(const std::string& line, NetCode answer);
-    // The host passes a remote seat's line on to the other remotes and waits for their answers.
-    bool Relay(const std::string& line, NetCode answer);
+    // " W A I T " on the prompt line while this side's move is exchanged.
+    class MoveMark {
+      public:
+        explicit MoveMark(InternetSession& session);
+        ~MoveMark();
+        MoveMark(const MoveMark&) = delete;
+        MoveMark& operator=(const MoveMark&) = delete;
 
-    // The remote seats' turns.
-    // A move or step of the seat on turn, kept for its turn.
-    void TurnLine(int index, const WireLine& w);
-    void TakeTurnLines();
-    void TakeTurnLine(const RemoteSeatTurn::Line& line);
-    void BeginSeatTurn();
-    void TakeMove(const WireLine& w);
-    void TakeStep();
-    void TakeTurnOver(bool won);
-    // Replays one card of the remote seat onto a center; false when its side pile is empty now.
-    bool PlayRemoteCard(int src);
-    void DiscardRemoteCard(int src, int slot);
-    // A remote seat's hand refilled from the stock; false when a stalemate stopped the game.
-    bool RefillRemoteHand();
-    void WinningCard();
-    // The turn in hand is still the one begun (no new game or end came meanwhile).
-    bool TurnStillOn(int generation) const;
+      private:
+        InternetSession& session_;
+    };
+    // The host passes a remote seat's line on to the other remotes; `then` once they have answered.
+    void Relay(const std::string& line, NetCode answer, int mover, std::function<void()> then);
 
     // Board helpers.
     void Label(int index, std::string_view text);
     void Prompt(const std::string& text);
     void Status(std::string_view text);
-    void Box(std::string_view text, int style, std::string_view title);
 
     GameState& s_;
     SessionState& net_;
     SessionPorts p_;
     ChatPort* chat_;
     SessionSockets sockets_;
-    HostTable table_;
+    PeerWaits waits_;
+    SessionBoxes boxes_;
+    HostLobby lobby_;
+    RemoteSeatTurn turn_;
+    GameTransfer transfer_;
     int lastSocket_ = -1;
     std::array<ChatAllowance, MaxSockets> chatAllowance_;
     bool saveAsked_ = false;
@@ -272,15 +259,19 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     // nobody joins.
     enum class Phase { Off, Connecting, Playing, Leaving };
     Phase phase_ = Phase::Off;
-    PeerWaits waits_;
-    RemoteSeatTurn turn_;
-    GameTransfer transfer_;
     // Counts the games in play that ended (a new game, table or whole game, or an end).
     int gamesOver_ = 0;
+    // A network game was dealt or taken up on this side: the local game of before is gone.
+    bool gameHere_ = false;
     // On a remote: the host's request the Deal button answers, and the host's "OK" lines that came
     // while nothing awaited them (a stalemate's decision, taken once this side comes to it).
     NetCode dealAsked_ = NetNone;
     int strayOks_ = 0;
+    // On a remote: the host's hello is awaited within the handshake limit, and its name, once it
+    // has come, names the host.
+    HandshakeLimit hostHello_;
+    bool hostSaidHello_ = false;
+    std::string hostName_;
     // The prompt line names whom a wait waits for.
     bool whomShown_ = false;
     // What a peer said just before its goodbye about why it closes the connection.
@@ -288,6 +279,11 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     bool undoLogSuspended_ = false;
     std::string ownVersion_;
     SessionLimits limits_;
+    // Lines being handled, the waits callers sit in, and a play-out due once the line is dealt with.
+    int lineDepth_ = 0;
+    std::vector<int> sitIn_;
+    bool playOutDue_ = false;
+    NestedWaitCount nested_;
 };
 
 } // namespace zarle

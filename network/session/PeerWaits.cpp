@@ -13,25 +13,22 @@ bool Any(const SocketSet& set) {
 } // namespace
 
 PeerWaits::PeerWaits(PeerWaitHooks hooks) : hooks_(std::move(hooks)) {
-    limit_.OnSpent([this] {
-        const SocketSet silent = OwedByPrograms();
-        // Nobody owes this side anything: the waits go on.
-        if (!Any(silent)) return limit_.Heard();
-        hooks_.Silent(silent);
-    });
+    limit_.OnSpent([this](const SocketSet& silent) { hooks_.Silent(silent); });
+    clock_.start();
     notice_.setSingleShot(true);
     QObject::connect(&notice_, &QTimer::timeout, [this] { Notice(); });
 }
 
 int PeerWaits::Open(const PeerWait& wait, const SocketSet& owed, std::function<void()> then) {
     const bool onItsOwn = static_cast<bool>(then);
-    Open_& opened = waits_.emplace_back(Open_{nextId_++, wait, owed, std::nullopt, std::move(then), onItsOwn});
+    Open_& opened =
+        waits_.emplace_back(Open_{nextId_++, wait, owed, std::nullopt, std::move(then), onItsOwn, clock_.elapsed()});
     const int id = opened.Id;
     hooks_.Marks(wait, true);
     if (!Any(owed)) {
         Finish(opened, WaitEnd::Done);
     } else {
-        notice_.start(noticeMs_);
+        if (!notice_.isActive()) notice_.start(noticeMs_);
         UpdateLimit();
     }
     Forget();
@@ -50,6 +47,7 @@ WaitEnd PeerWaits::Close(int id) {
     if (!it->End) Finish(*it, WaitEnd::Aborted);
     const WaitEnd end = *it->End;
     waits_.erase(it);
+    UpdateLimit();
     return end;
 }
 
@@ -69,27 +67,20 @@ bool PeerWaits::Take(int index, int code) {
 
 void PeerWaits::EndAll(WaitEnd how) {
     ++generation_;
-    mover_ = -1;
+    due_.clear();
     for (Open_& wait : waits_)
         if (!wait.End) Finish(wait, how);
     Forget();
     UpdateLimit();
-}
-
-void PeerWaits::WatchMover(int index) {
-    mover_ = index;
-    if (index >= 0) notice_.start(noticeMs_);
-    UpdateLimit();
-}
-
-bool PeerWaits::ExchangeUnderWay() const {
-    return std::ranges::any_of(waits_, [](const Open_& wait) {
-        return !wait.End && !wait.OnItsOwn && wait.What.Who == PeerWait::By::Program;
-    });
+    // Nothing is left to tell of, or to count.
+    if (!Latest()) {
+        notice_.stop();
+        limit_.Rest();
+    }
 }
 
 bool PeerWaits::Waiting() const {
-    return !due_.empty() || std::ranges::any_of(waits_, [](const Open_& wait) { return !wait.End; });
+    return !due_.empty() || Latest() != nullptr;
 }
 
 void PeerWaits::RunDue() {
@@ -104,48 +95,41 @@ void PeerWaits::Finish(Open_& wait, WaitEnd how) {
     wait.End = how;
     hooks_.Marks(wait.What, false);
     // An outer wait still open shows its marks again.
-    for (auto it = waits_.rbegin(); it != waits_.rend(); ++it) {
-        if (it->End) continue;
-        hooks_.Marks(it->What, true);
-        break;
-    }
+    if (const Open_* outer = Latest()) hooks_.Marks(outer->What, true);
     if (how == WaitEnd::Done && wait.Then) due_.push_back({std::move(wait.Then), generation_});
 }
 
-// Continuations are forgotten once ended; a caller's wait stays until the caller closes it.
+// Continuations are forgotten once ended; an owned wait stays until its owner closes it.
 void PeerWaits::Forget() {
     std::erase_if(waits_, [](const Open_& wait) { return wait.End && wait.OnItsOwn; });
 }
 
-SocketSet PeerWaits::OwedByPrograms() const {
+const PeerWaits::Open_* PeerWaits::Latest() const {
+    for (auto it = waits_.rbegin(); it != waits_.rend(); ++it)
+        if (!it->End) return &*it;
+    return nullptr;
+}
+
+void PeerWaits::UpdateLimit() {
     SocketSet owed{};
     for (const Open_& wait : waits_) {
         if (wait.End || wait.What.Who != PeerWait::By::Program) continue;
         for (size_t i = 0; i < owed.size(); ++i) owed[i] = owed[i] || wait.Owed[i];
     }
-    if (mover_ >= 0) owed[static_cast<size_t>(mover_)] = true;
-    return owed;
+    if (Any(owed) || limit_.Running()) limit_.Owe(owed, hooks_.LimitMs());
 }
 
-void PeerWaits::UpdateLimit() {
-    const bool owed = Any(OwedByPrograms());
-    if (owed && !limit_.Running()) limit_.Begin(hooks_.LimitMs());
-    if (!owed && limit_.Running()) limit_.End();
-    // Nothing left to tell of.
-    if (mover_ < 0 && std::ranges::none_of(waits_, [](const Open_& wait) { return !wait.End; })) notice_.stop();
-}
-
+// The latest wait that has lasted names whom it waits for; a younger one is given its time. The
+// timer is left to run out when the waits end, and then finds nothing to tell of.
 void PeerWaits::Notice() {
-    for (auto it = waits_.rbegin(); it != waits_.rend(); ++it) {
-        if (it->End) continue;
-        hooks_.StillWaiting(it->Owed);
+    const Open_* latest = Latest();
+    if (!latest) return;
+    const qint64 lastedMs = clock_.elapsed() - latest->OpenedMs;
+    if (lastedMs < noticeMs_) {
+        notice_.start(static_cast<int>(noticeMs_ - lastedMs));
         return;
     }
-    if (mover_ >= 0) {
-        SocketSet mover{};
-        mover[static_cast<size_t>(mover_)] = true;
-        hooks_.StillWaiting(mover);
-    }
+    hooks_.StillWaiting(latest->Owed);
 }
 
 } // namespace zarle

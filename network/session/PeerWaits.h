@@ -5,17 +5,16 @@
 // caller does not sit in has a continuation, which becomes due once the wait is done and runs when
 // the session hands on what is due: once the line that did it has been dealt with, before the next.
 //
-// While a peer's program owes a line, a limit counts from the last line heard; a wait that lasts
-// a few seconds says whom the game waits for.
+// While a peer's program owes a line, a limit counts for that peer from the last line heard from
+// it; a wait that lasts a few seconds says whom the game waits for.
 
 #include "engine/NeighbourPorts.h"
 #include "network/session/ExchangeLimit.h"
 #include "network/session/SessionSockets.h"
 
-#include <QObject>
+#include <QElapsedTimer>
 #include <QTimer>
 
-#include <array>
 #include <deque>
 #include <functional>
 #include <list>
@@ -23,12 +22,11 @@
 
 namespace zarle {
 
-using SocketSet = std::array<bool, MaxSockets>;
-
 struct PeerWaitHooks {
     // How long a peer's program has to answer.
     std::function<int()> LimitMs;
-    // The limit passed with nothing heard while these connections owed their program's line.
+    // The limit passed with nothing heard from these connections while they owed their program's
+    // line.
     std::function<void(const SocketSet& silent)> Silent;
     // A wait has lasted a few seconds: the message line names those it still waits for.
     std::function<void(const SocketSet& owed)> StillWaiting;
@@ -44,21 +42,18 @@ class PeerWaits {
     void SetNoticeMs(int milliseconds) { noticeMs_ = milliseconds; }
 
     // A wait for `wait.Answer` from each connection in `owed`. With `then` it runs on its own and is
-    // forgotten once ended; without, the caller reads its end and closes it.
+    // forgotten once ended; without, its owner reads its end and closes it.
     int Open(const PeerWait& wait, const SocketSet& owed, std::function<void()> then = {});
+    // How the wait ended, nothing while it is open; a wait that is gone has been aborted.
     std::optional<WaitEnd> End(int id) const;
-    // Reads a caller's wait's end and forgets the wait; one that has not ended ends as aborted.
+    // Reads an owned wait's end and forgets the wait; one that has not ended ends as aborted.
     WaitEnd Close(int id);
     // The line `code` arrived from connection `index`: true when an open wait took it.
     bool Take(int index, int code);
-    // Something arrived from a peer: nobody is silent.
-    void Heard() { limit_.Heard(); }
+    // Something arrived from the peer on `index`: it is not silent.
+    void Heard(int index) { limit_.Heard(index); }
     // Every open wait ends so; continuations that are due but have not run yet are dropped.
     void EndAll(WaitEnd how);
-    // A mover's program owes its next line to a turn that this side plays out (-1: nobody).
-    void WatchMover(int index);
-    // A caller sits in a wait on a peer's program.
-    bool ExchangeUnderWay() const;
     // Any wait is open, or a continuation is due.
     bool Waiting() const;
     // Runs the continuations that are due, oldest first, unless every wait ended since.
@@ -74,14 +69,15 @@ class PeerWaits {
         SocketSet Owed{};
         std::optional<WaitEnd> End;
         std::function<void()> Then;
-        bool OnItsOwn = false; // nobody sits in it: it has a continuation
+        bool OnItsOwn = false; // nobody owns it: it has a continuation
+        qint64 OpenedMs = 0;
     };
 
     void Finish(Open_& wait, WaitEnd how);
     void Forget();
-    // The limit runs while a program owes a line.
+    // The limit counts for the peers whose program owes a line.
     void UpdateLimit();
-    SocketSet OwedByPrograms() const;
+    const Open_* Latest() const;
     void Notice();
 
     PeerWaitHooks hooks_;
@@ -94,8 +90,8 @@ class PeerWaits {
         int Generation = 0;
     };
     std::deque<Due> due_;
-    int mover_ = -1;
     ExchangeLimit limit_;
+    QElapsedTimer clock_;
     QTimer notice_;
     int noticeMs_ = 3000;
 };

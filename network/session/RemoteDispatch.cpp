@@ -3,6 +3,7 @@
 
 #include "network/session/InternetSession.h"
 
+#include "network/chat/AvatarFile.h"
 #include "network/protocol/Messages.h"
 #include "network/protocol/TableLayout.h"
 #include "network/scores/PeerName.h"
@@ -13,36 +14,9 @@ namespace zarle {
 
 bool InternetSession::RemoteSwitch(const WireLine& w) {
     switch (w.Code) {
-    case NetHello: RemoteHello(w); return true;
-    case NetName:
-        s_.OppName1 = ArrivingPeerName(w.Arg);
-        s_.DealerName = s_.OppName1;
-        s_.SeatRec1.Name = s_.OppName1;
-        NetSend(NameLine(s_.PlayerName), 0);
-        Label(CommentLine, "You are connected to Host: " + s_.OppName1);
-        chat_->SystemLine("You are connected to Host: " + s_.OppName1);
-        LookUpAvatar(s_.SeatRec1);
-        p_.Game.NameCaptions();
-        return true;
-    case NetNewGame:
-        if (MultiplayerPeer(net_.PeerVersion) || phase_ == Phase::Playing) {
-            GameOver(NewGameTag);
-            dealAsked_ = NetNewGame;
-            p_.Game.ClearBoard();
-            Status("Click the DEAL button to begin.");
-            p_.Board.EnablePic(Pics::Picture7, false, 1, SlotCount);
-            Label(CommentLine, "Click the DEAL button to begin:");
-            Label(StatusLine, std::string(CRLF) + "HOST began a NEW GAME!");
-            p_.Game.Beep();
-            p_.Board.SetVisible({Ctl::Command2, 0}, true);
-        } else {
-            // A host of an older version begins the first game as soon as the joiner is there.
-            NetSend("GS", 0);
-            p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
-            BeginPlayLater();
-        }
-        Label(PromptLine, "");
-        return true;
+    case NetHello: RemoteHello(); return true;
+    case NetName: RemoteName(w); return true;
+    case NetNewGame: RemoteNewGame(); return true;
     case NetDeck:
         net_.RecoverText = w.Arg;
         waits_.Take(0, NetDeck);
@@ -56,7 +30,8 @@ bool InternetSession::RemoteSwitch(const WireLine& w) {
         return true;
     case NetGoodbye: {
         const std::string said = closingReason_[0];
-        HostGone(said.empty() ? "Dealer has terminated game." : said);
+        const bool refused = said == RefusedJoin;
+        HostGone(said.empty() ? "Dealer has terminated game." : said, refused ? "Impossible" : "ZarleNET");
         net_.NetState = NetNone;
         return true;
     }
@@ -82,35 +57,69 @@ bool InternetSession::RemoteSwitch(const WireLine& w) {
     }
 }
 
-void InternetSession::HostGone(const std::string& why) {
-    // Nothing more comes from the host: what waited on it ends, and the player is told why.
+void InternetSession::HostGone(const std::string& why, std::string_view title) {
+    // Nothing more comes from the host: what waited on it ends, and the player is told why, then
+    // asked about the game that has ended.
     phase_ = Phase::Leaving;
     waits_.EndAll(WaitEnd::Aborted);
     turn_.Stop();
     sockets_.Close(0);
     Label(StatusLine, why);
     chat_->SystemLine(why);
-    Box(why, MbCritical, "ZarleNET");
-    AskSaveEndedGame();
+    boxes_.Tell(why, MbCritical, std::string(title), [this, ended = EndedGame()] { AskSaveEndedGame(ended); });
     NetCleanUp();
 }
 
-void InternetSession::RemoteHello(const WireLine&) {
+void InternetSession::RemoteHello() {
     Status("Waiting for dealer to start game...");
     if (s_.HandSortOn) {
-        Box("Your opponent is not playing with the latest version of ZarleNET. Not all features will be "
-            "available.",
-            MbExclamation, "ZarleNET");
+        std::vector<SessionBoxes::Notice> told{
+            {"Your opponent is not playing with the latest version of ZarleNET. Not all features will be "
+             "available.",
+             MbExclamation, "ZarleNET"}};
         // A host without a version knows only the number cards.
         if (s_.CardStyle > 5) {
-            Box("Unable to use picture playing cards!" + std::string(CRLF) + "Switching to number cards!",
-                MbExclamation, "ZarleNET");
+            told.push_back({"Unable to use picture playing cards!" + std::string(CRLF) + "Switching to number cards!",
+                            MbExclamation, "ZarleNET"});
             s_.CardStyle = 1;
             p_.Board.Redraw();
         }
+        boxes_.TellInTurn(std::move(told));
     }
     NetSend(JoinerHelloLine(ownVersion_), 0);
     s_.NetMode = 1;
+}
+
+void InternetSession::RemoteName(const WireLine& w) {
+    s_.OppName1 = ArrivingPeerName(w.Arg);
+    hostName_ = s_.OppName1;
+    s_.DealerName = s_.OppName1;
+    s_.SeatRec1.Name = s_.OppName1;
+    NetSend(NameLine(s_.PlayerName), 0);
+    Label(CommentLine, "You are connected to Host: " + s_.OppName1);
+    chat_->SystemLine("You are connected to Host: " + s_.OppName1);
+    OpponentAvatarFile(s_.AppPath, s_.PlayerName, s_.SeatRec1, false);
+    p_.Game.NameCaptions();
+}
+
+void InternetSession::RemoteNewGame() {
+    if (MultiplayerPeer(net_.PeerVersion) || phase_ == Phase::Playing) {
+        GameOver(NewGameTag);
+        dealAsked_ = NetNewGame;
+        p_.Game.ClearBoard();
+        Status("Click the DEAL button to begin.");
+        p_.Board.EnablePic(Pics::Picture7, false, 1, SlotCount);
+        Label(CommentLine, "Click the DEAL button to begin:");
+        Label(StatusLine, std::string(CRLF) + "HOST began a NEW GAME!");
+        p_.Game.Beep();
+        p_.Board.SetVisible({Ctl::Command2, 0}, true);
+    } else {
+        // A host of an older version begins the first game as soon as the joiner is there.
+        NetSend("GS", 0);
+        p_.Board.SetVisible({Ctl::StatusMsg, 0}, false);
+        BeginPlayLater();
+    }
+    Label(PromptLine, "");
 }
 
 void InternetSession::RemoteLayout(const WireLine& w) {
@@ -133,7 +142,8 @@ void InternetSession::RemoteLayout(const WireLine& w) {
     NetSend("LO", 0);
     s_.NetMode = static_cast<int16_t>(s_.NumPlayers - 1);
     s_.DeckSize = static_cast<int16_t>(PackSize * s_.NumPlayers);
-    for (int seat = 2; seat <= s_.NumPlayers; ++seat) LookUpAvatar(s_.Seat(seat));
+    for (int seat = 2; seat <= s_.NumPlayers; ++seat)
+        OpponentAvatarFile(s_.AppPath, s_.PlayerName, s_.Seat(seat), false);
     p_.Game.NameCaptions();
     p_.Game.RulesRefresh();
     if (phase_ != Phase::Playing) net_.NetState = NetLayoutEarly;

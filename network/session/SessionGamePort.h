@@ -4,6 +4,7 @@
 // it over its engine and opponents; tests drive it headless.
 
 #include "engine/BoardControls.h"
+#include "engine/GameState.h"
 #include "engine/SeatRecord.h"
 
 namespace zarle {
@@ -17,12 +18,16 @@ class SessionGamePort {
     // The names at the table changed: the board's name captions and status bar show them.
     virtual void NameCaptions() = 0;
     virtual void RulesRefresh() = 0;
-    // The Game menu's save of the game in play, the seat at play stored back first.
-    virtual void SaveGame() = 0;
+    // The seat at play is stored back from the working copy into its record, as a save does.
+    virtual void StoreSeatAtPlay() = 0;
+    // The Game menu's save, of a game that has ended: as it was, whatever the board shows now.
+    virtual void SaveGame(const GameState& ended) = 0;
     virtual bool UndoLogOpen() = 0;
     virtual void OpenUndoLog(bool open) = 0;
-    // The local opponents come back in seats 2..4 after a network game.
+    // The local opponents come back in seats 2..4 after a network game, at the table they had.
     virtual void RestoreLocalOpponents() = 0;
+    // No network game was dealt here: the local game that was on the board before comes back.
+    virtual void TakeBackLocalGame() = 0;
     // The short warning sound of the platform.
     virtual void Beep() = 0;
 

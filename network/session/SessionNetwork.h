@@ -33,6 +33,7 @@ class SessionNetwork : public NetworkPort {
     std::string PeerVersion() const override { return to_.PeerVersion(); }
     int SeatMode() const override { return to_.SeatMode(); }
     bool OpponentPeeking() const override { return to_.OpponentPeeking(); }
+    int GamesEnded() const override { return to_.GamesEnded(); }
 
   private:
     InternetSession& to_;

@@ -49,6 +49,11 @@ void SessionSockets::Send(int index, const std::string& text) {
 void SessionSockets::Close(int index) {
     if (index < 0 || index >= MaxSockets) return;
     links_->Close(index);
+    Drop(index);
+}
+
+void SessionSockets::Drop(int index) {
+    lostAfterLines_[index] = false;
     framers_[index].Clear();
     std::erase_if(arrivals_, [index](const Arrival& a) { return a.Index == index; });
     if (queued_[index] != 0) {
@@ -67,9 +72,22 @@ void SessionSockets::Received(int index, std::string_view bytes) {
     Pump();
 }
 
+// The lines that came before the close are handed on first: a goodbye with its reason is read.
 void SessionSockets::PeerClosed(int index) {
+    if (queued_[index] != 0) {
+        lostAfterLines_[index] = true;
+        return;
+    }
     framers_[index].Clear();
     if (events_.Lost) events_.Lost(index);
+}
+
+void SessionSockets::LostOnceRead() {
+    for (int i = 0; i < MaxSockets; ++i) {
+        if (!lostAfterLines_[i] || queued_[i] != 0) continue;
+        lostAfterLines_[i] = false;
+        PeerClosed(i);
+    }
 }
 
 void SessionSockets::Requested(qintptr request) {
@@ -98,7 +116,7 @@ bool SessionSockets::TakeOneLine() {
             Dequeued(index);
         }
         if (cut == LineFramer::Cut::TooLong) {
-            Close(index);
+            Drop(index);
             if (events_.TooLong) events_.TooLong(index);
             return true;
         }
@@ -139,6 +157,7 @@ void SessionSockets::Pump() {
             return;
         }
     }
+    LostOnceRead();
 }
 
 } // namespace zarle

@@ -28,11 +28,15 @@ class SessionSockets;
 
 inline constexpr int MaxSockets = 5; // elements 0..4
 
+// Some of the elements: one flag for each.
+using SocketSet = std::array<bool, MaxSockets>;
+
 struct SocketEvents {
     std::function<void(int index, const std::string& line)> Line;
     // The peer closed or the connection broke.
     std::function<void(int index)> Lost;
-    // A line grew past the limit: the connection has been closed.
+    // A line grew past the limit: nothing more is read from the connection, which the owner
+    // closes once it has said why.
     std::function<void(int index)> TooLong;
     // A joiner knocks at the listening element (host).
     std::function<void(qintptr request)> Request;
@@ -99,6 +103,10 @@ class SessionSockets : public QObject {
   private:
     // Hands on the oldest line that has come whole; false when none has.
     bool TakeOneLine();
+    // What arrived on the element and was not handed on yet is dropped.
+    void Drop(int index);
+    // A connection that closed with lines still to hand on is lost once they have been.
+    void LostOnceRead();
     void Pump();
     void PumpLater();
     void Queued(int index);
@@ -118,6 +126,7 @@ class SessionSockets : public QObject {
     std::array<QElapsedTimer, MaxSockets> unreadSince_;
     std::array<qint64, MaxSockets> unreadMs_{};
     int sliceMs_ = 20;
+    std::array<bool, MaxSockets> lostAfterLines_{};
 };
 
 } // namespace zarle

@@ -1,5 +1,6 @@
-// Sending one line to one peer or to every remote, the one way to wait on the peers, and how a
-// connection ends when a peer is silent or misbehaves.
+// Sending one line to one peer or to every remote, the one way to wait on the peers, what plays
+// out once a line has been dealt with, and how a connection ends when a peer is silent or
+// misbehaves.
 
 #include "network/session/InternetSession.h"
 
@@ -7,6 +8,8 @@
 
 #include "base/text/VbText.h"
 #include "platform/net/Winsock.h"
+
+#include <algorithm>
 
 namespace zarle {
 
@@ -40,9 +43,9 @@ void InternetSession::NetBroadcast(std::string_view msg, int exceptIndex) {
 
 void InternetSession::Broadcast(std::string_view msg, int exceptIndex) {
     const std::string text = std::string(msg) + "\n";
-    for (int i = 1; i <= table_.MaxSocket; ++i) {
+    for (int i = 1; i <= lobby_.MaxSocket(); ++i) {
         // A joiner takes part once it has named itself.
-        if (i == exceptIndex || !table_.Seated(i)) continue;
+        if (i == exceptIndex || !lobby_.Seated(i)) continue;
         const int state = sockets_.State(i);
         if (state != Winsock::StateClosing && state != Winsock::StateClosed) {
             sockets_.Send(i, text);
@@ -84,22 +87,31 @@ std::optional<int> InternetSession::OpenWait(const PeerWait& wait, std::function
     if (host && EndsGameInPlay(wait.Send)) GameOver(std::string_view(wait.Send).substr(0, 2));
     SocketSet owed{};
     if (host) {
-        owed = table_.SeatedRemotes();
+        owed = lobby_.SeatedRemotes();
     } else {
         // The host's request that the DEAL button answers is answered now.
         if (wait.Send.starts_with(NewGameTag) || wait.Send.starts_with(GameStateTag)) dealAsked_ = NetNone;
         owed[0] = !AlreadyCame(wait.Answer);
     }
-    const int id = waits_.Open(wait, owed, std::move(then));
-    if (!wait.Send.empty()) SendToPeers(wait.Send);
-    return id;
+    // The line goes out first: its answers can only be read once the wait is open, and the peers
+    // have it the sooner. A connection found lost as it goes out ends the game: nothing is awaited.
+    if (!wait.Send.empty()) {
+        const int game = gamesOver_;
+        SendToPeers(wait.Send);
+        if (s_.NetMode == 0 || game != gamesOver_ || phase_ == Phase::Leaving) return std::nullopt;
+    }
+    return waits_.Open(wait, owed, std::move(then));
 }
 
 WaitEnd InternetSession::SitIn(int id) {
+    ++nested_.All;
+    if (lineDepth_ > 0) ++nested_.InLines;
+    sitIn_.push_back(id);
     while (!waits_.End(id) && s_.NetMode != 0 && !s_.StopWait) {
         sockets_.HandOnFromNestedLoop();
         ProcessEvents();
     }
+    std::erase(sitIn_, id);
     return waits_.Close(id);
 }
 
@@ -110,17 +122,43 @@ WaitEnd InternetSession::AwaitPeers(const PeerWait& wait) {
     return id ? SitIn(*id) : WaitEnd::Aborted;
 }
 
+bool InternetSession::ExchangeUnderWay() const {
+    return std::ranges::any_of(sitIn_, [this](int id) { return !waits_.End(id); });
+}
+
 void InternetSession::AwaitPeersThen(const PeerWait& wait, std::function<void()> then) {
     OpenWait(wait, std::move(then));
     // What has already come (a deck before this side's DEAL) goes on at once.
+    PlayOutSoon();
+}
+
+void InternetSession::PlayRemoteTurns() {
+    if (s_.NetMode == 0 || s_.PTurn < 2 || s_.PTurn > s_.NumPlayers) return;
+    turn_.Begin();
+    PlayOutSoon();
+}
+
+void InternetSession::PlayOutSoon() {
+    // Within a line's handling it plays out once the line has been dealt with.
+    if (lineDepth_ > 0) {
+        playOutDue_ = true;
+        return;
+    }
     PlayOut();
 }
 
+// A line has been dealt with: what it set going plays out now, before the next line is handed on.
+void InternetSession::LineDealtWith() {
+    if (--lineDepth_ == 0 && std::exchange(playOutDue_, false)) PlayOut();
+}
+
 void InternetSession::PlayOut() {
-    if (!waits_.AnyDue() && (!turn_.Active() || turn_.Busy)) return;
+    if (!waits_.AnyDue() && !turn_.Ready()) return;
     const InputHold playing(p_.Waiter, true);
-    waits_.RunDue();
-    TakeTurnLines();
+    do {
+        waits_.RunDue();
+        turn_.TakeLines();
+    } while (waits_.AnyDue() || turn_.Ready());
 }
 
 bool InternetSession::AlreadyCame(int code) {
@@ -133,30 +171,23 @@ bool InternetSession::AlreadyCame(int code) {
             --strayOks_;
             return true;
         }
-        if (!turn_.Lines.empty() && turn_.Lines.front().Wire.Code == NetTurnOver) {
-            turn_.Lines.pop_front();
-            return true;
-        }
-        return false;
+        return turn_.TakeWaitingTurnOver();
     default: return false;
     }
 }
 
 void InternetSession::GameOver(std::string_view tag) {
     ++gamesOver_;
+    // A network game dealt here takes the place of the local game of before.
+    if (tag == NewGameTag || tag == GameStateTag) gameHere_ = true;
     waits_.EndAll(tag == EndGameTag ? WaitEnd::PeerLeft : WaitEnd::NewGame);
     turn_.Stop();
-    turn_.OwnTurnEnding = false;
+    turn_.SetOwnTurnEnding(false);
     if (s_.IsHost != 0) {
-        const int answer = tag == NewGameTag     ? NetNewGame
-                           : tag == LayoutTag    ? NetLayout
-                           : tag == GameStateTag ? NetGameState
-                                                 : NetNone;
-        for (NetPlayerRec& player : table_.Players) {
-            if (player.Phase != JoinPhase::Seated) continue;
-            player.PastGame = true;
-            player.PastGameAnswer = answer;
-        }
+        lobby_.GameEnded(tag == NewGameTag     ? NetNewGame
+                         : tag == LayoutTag    ? NetLayout
+                         : tag == GameStateTag ? NetGameState
+                                               : NetNone);
         return;
     }
     dealAsked_ = NetNone;
@@ -191,22 +222,16 @@ void InternetSession::ShowStillWaiting(const SocketSet& owed) {
     std::string names;
     for (int i = 0; i < MaxSockets; ++i) {
         if (!owed[static_cast<size_t>(i)]) continue;
-        const std::string name = s_.IsHost != 0 ? table_.Players[i].Name : s_.DealerName;
-        names += (names.empty() ? "" : ", ") + name;
+        names += (names.empty() ? "" : ", ") + PeerName(i);
     }
     if (names.empty()) return;
     Prompt("WAITING for " + names);
     whomShown_ = true;
 }
 
-void InternetSession::ClearStillWaiting() {
-    if (!whomShown_) return;
-    Prompt("");
-    whomShown_ = false;
-}
-
 // The prompt line by the centers shows only while it has something to say.
 void InternetSession::Prompt(const std::string& text) {
+    if (text == p_.Board.CaptionOf({Ctl::Label9, PromptLine})) return;
     Label(PromptLine, text);
     p_.Board.SetVisible({Ctl::Label9, PromptLine}, !text.empty());
 }
@@ -229,13 +254,13 @@ void InternetSession::Silent(const SocketSet& silent) {
     // The waits end as silent before the connections that close end them otherwise.
     waits_.EndAll(WaitEnd::Silent);
     if (s_.IsHost == 0) {
-        const std::string why = SilenceText(s_.DealerName);
+        const std::string why = SilenceText(PeerName(0));
         LeaveHost("The network game has ended: " + why, why);
         return;
     }
     for (int i = 1; i < MaxSockets; ++i) {
-        if (!silent[static_cast<size_t>(i)] || !table_.Seated(i)) continue;
-        const std::string name = table_.Players[i].Name;
+        if (!silent[static_cast<size_t>(i)] || !lobby_.Seated(i)) continue;
+        const std::string name = lobby_.Player(i).Name;
         const std::string why = SilenceText(name);
         SayGoodbye(i, why);
         HostLost(i, "The connection to " + name + " was closed: " + why);
@@ -267,8 +292,8 @@ void InternetSession::ProtocolError(int index, std::string_view what) {
         LeaveHost("The network game has ended: " + reason, reason);
         return;
     }
-    if (index < 1 || index >= MaxSockets || !table_.Seated(index)) return;
-    const std::string name = table_.Players[index].Name;
+    if (index < 1 || index >= MaxSockets || !lobby_.Seated(index)) return;
+    const std::string name = lobby_.Player(index).Name;
     SayGoodbye(index, reason);
     HostLost(index, "The connection to " + name + " was closed: " + reason);
 }

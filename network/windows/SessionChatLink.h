@@ -22,7 +22,6 @@ class SessionChatLink final : public ChatLink {
     bool Hosting() const override { return game_.IsHost == 1; }
     // While the connection is being made (NetMode 99) nobody has joined.
     int RemoteCount() const override { return game_.NetMode == 99 ? 0 : game_.NetMode; }
-    bool Joining() const override { return game_.IsHost != 1 && game_.NetMode != 0 && !session_.Playing(); }
 
   private:
     GameState& game_;

@@ -1,6 +1,7 @@
 #include "network/windows/frmChat.h"
 
 #include "base/text/VbText.h"
+#include "network/chat/ChatText.h"
 #include "network/scores/FolderFiles.h"
 #include "network/windows/ChatPlace.h"
 #include "platform/forms/WindowFrame.h"
@@ -19,7 +20,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextImageFormat>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -89,8 +94,9 @@ frmChat::frmChat(ChatServices services, InternetChoices& choices, QWidget* board
     lstWavs = new QComboBox(this);
     lstWavs->hide();
 
-    Text1 = new QPlainTextEdit(this);
+    Text1 = new QTextEdit(this);
     Text1->setReadOnly(true);
+    Text1->setAcceptRichText(false);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setMinimumSize(fontMetrics().averageCharWidth() * 48, fontMetrics().height() * 6);
     Picture1 = new QWidget(this);
@@ -348,10 +354,34 @@ void frmChat::IconShow(bool show, const std::string& path) {
     }
 }
 
+// The log as it reads, but a picture a line came with ("PIC <name> ") shows as that picture, the
+// height of a line, when this side has it; otherwise its name stays.
 void frmChat::ShowLog() {
     QString text = Q(c_.Log.Text());
     text.replace("\r\n", "\n");
-    Text1->setPlainText(text);
+    Text1->clear();
+    QTextDocument* log = Text1->document();
+    QTextCursor cursor(log);
+    const int lineHeight = Text1->fontMetrics().height();
+    static const QRegularExpression pictureCode(QStringLiteral("PIC <([^<>\n]+)> "));
+    qsizetype written = 0;
+    for (auto codes = pictureCode.globalMatch(text); codes.hasNext();) {
+        const QRegularExpressionMatch code = codes.next();
+        const auto file = PeerMediaFile(fs::path(c_.Game.AppPath) / "Icons", code.captured(1).toStdString(),
+                                        {".gif", ".jpg"});
+        const QPixmap picture = file ? LoadPicture(Q(file->string()), QSize(QWIDGETSIZE_MAX, lineHeight)) : QPixmap();
+        if (picture.isNull()) continue;
+        cursor.insertText(text.mid(written, code.capturedStart() - written));
+        const QString name = QStringLiteral("icon:") + code.captured(1);
+        log->addResource(QTextDocument::ImageResource, QUrl(name),
+                         picture.scaledToHeight(lineHeight, Qt::SmoothTransformation).toImage());
+        QTextImageFormat image;
+        image.setName(name);
+        cursor.insertImage(image);
+        cursor.insertText(QStringLiteral(" "));
+        written = code.capturedEnd();
+    }
+    cursor.insertText(text.mid(written));
     Text1->verticalScrollBar()->setValue(Text1->verticalScrollBar()->maximum());
 }
 

@@ -19,7 +19,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 
 namespace zarle {
@@ -37,7 +37,7 @@ class frmChat final : public QWidget {
     ~frmChat() override;
 
     Label* Label1 = nullptr;
-    QPlainTextEdit* Text1 = nullptr;
+    QTextEdit* Text1 = nullptr;
     QWidget* Picture1 = nullptr;
     QLabel* imgIcon = nullptr;
     QLineEdit* Text2 = nullptr;

@@ -77,7 +77,9 @@ class SaveSlotsPrompt {
 
   private:
     bool Saving() const { return mode_ != SaveMode::Restore; }
-    bool Local() const { return s_.NetMode == 0; }
+    // A network save stays one after the network game has ended (the game a peer ended, saved
+    // once its player has answered).
+    bool Local() const { return s_.NetMode == 0 && mode_ != SaveMode::NetSave; }
     std::string ProposedName() const;
     // Marks a slot as the one chosen to save into; the others show their names again.
     void ChooseToSave(int index);

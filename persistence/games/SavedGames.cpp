@@ -277,6 +277,19 @@ void SavedGames::TakeUpRecord(Source from) {
         s_.SaveDesc = Trim(r.Name.size() > NetMark.size() ? r.Name.substr(NetMark.size()) : "");
 }
 
+std::optional<SavedGameRecord> SavedGames::GameOnBoard() {
+    if (!BoardHoldsGame()) return std::nullopt;
+    return saveRecord_;
+}
+
+void SavedGames::TakeBack(const SavedGameRecord& game) {
+    if (Busy()) return;
+    RunningMark mark(running_);
+    saveRecord_ = game;
+    TakeUpRecord(Source::Kept);
+    ResumePlay();
+}
+
 void SavedGames::ResumePlay() {
     const bool local = s_.NetMode == 0;
     const bool turnRestart = s_.RestartMode || s_.UndoMode || s_.PrevTurnMode;
@@ -421,16 +434,33 @@ void SavedGames::SaveGame() {
     }
     RunningMark mark(running_);
     s_.FlowStop = true;
-    const auto noGame = [this] {
-        s_.SaveFromNet = false;
-        s_.MsgText = "There's no game to save!";
-        s_.MsgAnswer = static_cast<int16_t>(p_.Box.MsgBox(s_.MsgText, MbOkOnly, "Zarle & Quenor"));
-    };
     if (!BoardHoldsGame()) {
-        noGame();
+        NoGameToSave();
         return;
     }
-    SaveSlotsPrompt prompt(s_, *this, p_.Box, s_.NetMode != 0 ? SaveMode::NetSave : SaveMode::Save);
+    SaveThroughWindow(false);
+}
+
+void SavedGames::SaveEndedGame(const GameState& ended) {
+    if (Busy()) return;
+    RunningMark mark(running_);
+    s_.FlowStop = true;
+    FillSavedGame(ended, saveRecord_);
+    if (ended.PTurn == 0 || !SavedGameProblem(saveRecord_).empty()) {
+        NoGameToSave();
+        return;
+    }
+    SaveThroughWindow(true);
+}
+
+void SavedGames::NoGameToSave() {
+    s_.SaveFromNet = false;
+    s_.MsgText = "There's no game to save!";
+    s_.MsgAnswer = static_cast<int16_t>(p_.Box.MsgBox(s_.MsgText, MbOkOnly, "Zarle & Quenor"));
+}
+
+void SavedGames::SaveThroughWindow(bool ended) {
+    SaveSlotsPrompt prompt(s_, *this, p_.Box, s_.NetMode != 0 || ended ? SaveMode::NetSave : SaveMode::Save);
     const auto names = SlotNames();
     for (int slot = 1; slot <= UserSlots; ++slot) {
         prompt.SlotNames[slot] = ShownName(names[slot], slot);
@@ -440,8 +470,8 @@ void SavedGames::SaveGame() {
     prompt.AutoSaveVisible = false;
     ShowSaveWindow(prompt);
     // A network game may have ended while the window was open.
-    if (!dialogCancelled_ && !BoardHoldsGame()) {
-        noGame();
+    if (!dialogCancelled_ && !ended && !BoardHoldsGame()) {
+        NoGameToSave();
         return;
     }
     if (!dialogCancelled_) {

@@ -57,7 +57,8 @@ struct SlotListing {
 
 class SavedGames {
   public:
-    enum class Source { SaveFile, UndoLog };
+    // Kept: a record this program kept in memory, not a slot of a file.
+    enum class Source { SaveFile, UndoLog, Kept };
 
     SavedGames(GameState& state, Profiles& profiles, SavedGamesPorts ports);
 
@@ -75,6 +76,11 @@ class SavedGames {
     // Makes record SaveSlot of the save file or of the undo log the game on the board. A record
     // that holds no playable game is refused with a message and nothing changes: false.
     bool Restoring(Source from);
+    // The game on the board as its record, when the board holds one: the local game that a network
+    // game takes the place of.
+    std::optional<SavedGameRecord> GameOnBoard();
+    // That game on the board again, as it was; the save file's copies stay as they are.
+    void TakeBack(const SavedGameRecord& game);
 
     // --- Commands ---
     // "Restart Turn" (RestartMode, the Backspace key) and "Undo" (UndoMode); the refusals first.
@@ -89,6 +95,9 @@ class SavedGames {
     void RestoreSlot(int slot);
     // The Game menu's Save and Restore, through the saved-games window.
     void SaveGame();
+    // The Save of a game that has ended (a peer ended the network game): the game as it was when
+    // it ended, whatever the board shows by the time the player answers.
+    void SaveEndedGame(const GameState& ended);
     void RestoreGame();
     // The Internet menu's "Save This Game" and "Send Saved Internet Game" (with `restarted`, the
     // start of the game instead of a slot chosen in the window).
@@ -108,6 +117,10 @@ class SavedGames {
 
   private:
     bool Busy() const;
+    // The save window for the game in saveRecord_; `ended` when it is a game that has ended, which
+    // the board no longer has to hold.
+    void SaveThroughWindow(bool ended);
+    void NoGameToSave();
     // The game on the board, as the save record holds it now, passes the saved-game check.
     bool BoardHoldsGame();
     std::optional<SavedGameRecord> ReadSaved(Source from, int slot);

@@ -90,20 +90,34 @@ int MsgBoxAnswer(const QMessageBox& box) {
     return chosen ? AnswerOf(box.standardButton(chosen)) : AnswerOf(QMessageBox::Cancel);
 }
 
-void MsgBoxNotice(const QString& text, int style, const QString& title, std::function<void()> closed) {
-    const MsgBoxRequest request{text, style, title};
+namespace {
+
+// The box shown without waiting for it; `closed` gets the answer once the player has given it.
+void ShowOpen(const MsgBoxRequest& request, Qt::WindowModality modality, std::function<void(int)> closed) {
     if (Hook() || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        if (Hook()) Hook()(request);
-        if (closed) closed();
+        const int answer = Hook() ? Hook()(request) : AnswerOf(ButtonsOf(request.style).escape);
+        if (closed) closed(answer);
         return;
     }
     QMessageBox* box = BuildMsgBox(request, QApplication::activeWindow()).release();
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
-    QObject::connect(box, &QDialog::finished, box, [closed = std::move(closed)] {
-        if (closed) closed();
+    box->setWindowModality(modality);
+    QObject::connect(box, &QDialog::finished, box, [box, closed = std::move(closed)] {
+        if (closed) closed(MsgBoxAnswer(*box));
     });
     box->show();
+}
+
+} // namespace
+
+void MsgBoxNotice(const QString& text, int style, const QString& title, std::function<void()> closed) {
+    ShowOpen({text, style, title}, Qt::NonModal, [closed = std::move(closed)](int) {
+        if (closed) closed();
+    });
+}
+
+void MsgBoxAsk(const QString& text, int style, const QString& title, std::function<void(int)> answered) {
+    ShowOpen({text, style, title}, Qt::ApplicationModal, std::move(answered));
 }
 
 MsgBoxHook SetMsgBoxHook(MsgBoxHook hook) {

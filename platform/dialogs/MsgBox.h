@@ -26,9 +26,13 @@ struct MsgBoxRequest {
 
 // Shows the box modally (events keep running) and returns the answer.
 int MsgBox(const QString& text, int style = 0, const QString& title = {});
-// Shows the box modally without waiting for it: the caller goes on, and `closed` runs once the
-// player has closed it. A hook answers it at once.
+// Shows the box without waiting for it and without holding anything: the caller goes on, the
+// player may use the other windows, and `closed` runs once the player has closed it. A hook
+// answers it at once.
 void MsgBoxNotice(const QString& text, int style, const QString& title, std::function<void()> closed);
+// Asks without waiting for the answer: the caller goes on, the other windows wait for the answer,
+// and `answered` runs with it. A hook answers it at once.
+void MsgBoxAsk(const QString& text, int style, const QString& title, std::function<void(int)> answered);
 
 // Answers boxes instead of showing them while set (tests, scripted runs); returns the
 // hook it replaces. An empty hook shows boxes again.

@@ -3,6 +3,8 @@
 #include "rendering/layout/BoardLayout.h"
 #include "rendering/layout/LayoutMeasures.h"
 
+#include <algorithm>
+
 namespace zarle {
 
 namespace {
@@ -74,8 +76,10 @@ void BoardLayout::LayoutTwoPlayerMessages(bool fourCenters) {
     }
     MovePx(Ctl::Label9, PromptLine, LeftPx(Ctl::PicCenter, 2), boxBottom + HeightPx(Ctl::Label9, PromptLine));
     FitPromptLeftOf(LeftPx(Ctl::Label3, 0));
+    // Both lie under the centers' box: the status line stops short of the prompt, which shows while
+    // it does (" W A I T " during a move's wait, whom a wait waits for).
     MovePx(Ctl::Label9, StatusLine, 6, boxBottom);
-    SetWidthPx(Ctl::Label9, StatusLine, boxWidth);
+    SetWidthPx(Ctl::Label9, StatusLine, std::min(boxWidth, LeftPx(Ctl::Label9, PromptLine) - PromptGapPx - 6));
     MovePx(Ctl::Label9, CommentLine, 20, CommentLineTopPx);
     SetWidthPx(Ctl::Label9, CommentLine, boxLeft + boxWidth - 20);
     MovePx(Ctl::LabelPeek, 0, LeftPx(Ctl::Picture7, 6) + st_.CardW + CaptionGapPx, st_.RowTop2);

@@ -19,20 +19,6 @@ using Lines = std::vector<std::string>;
 
 const std::string SaveOffer = "This game has ended. Would you like to save this game?";
 
-// A joiner that answers every line of the game as a remote does, once it is seated.
-struct MoveAnsweringJoiner : ScriptedJoiner {
-    MoveAnsweringJoiner(const std::string& name, int port) : ScriptedJoiner(name, port) {
-        const auto handshake = Peer.OnLine;
-        Peer.OnLine = [this, handshake](const std::string& line) {
-            handshake(line);
-            for (const char* tag : {"PC", "WT", "OK"})
-                if (line.starts_with(tag)) Peer.Send(std::string(tag) + "\n");
-            if (OnLine) OnLine(line);
-        };
-    }
-    std::function<void(const std::string&)> OnLine;
-};
-
 // A host of three whose seat 2, played by Ann on socket 1, is about to move; Bob plays seat 3.
 struct HostSeatTurn {
     HostSeatTurn() : Host("Hal", 3) {
@@ -181,7 +167,7 @@ TEST(GameKeptTest, ScoresCountTheGameAsItEndedWhateverArrivesMeanwhile) {
     t.Host.Opponents.ComputerTurn();
     ASSERT_TRUE(RunUntil([&] { return s.NetMode == 1; }));
     const auto records = ReadNetScores(folder.Path() / "users" / "Hal_3.ran", 3);
-    ASSERT_FALSE(records.empty());
+    ASSERT_FALSE(records.empty()) << t.Host.Log.Dump();
     EXPECT_EQ(records[0].Games, 1);
     EXPECT_EQ(records[0].Wins, 0);
     EXPECT_EQ(records[0].Margin, -7); // the host's 4 side cards and Bob's 3

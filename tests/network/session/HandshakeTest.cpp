@@ -96,6 +96,9 @@ TEST(HandshakeTest, AJoinerAtAFullTableIsToldSoAndLeft) {
     ASSERT_FALSE(late.Chat.Lines.empty());
     EXPECT_EQ(late.Chat.Lines.front(), "SY  1#ZARLE: So you want to play with us? Sorry I'm busy!");
     EXPECT_EQ(late.Caption("Label9(1)"), "");
+    EXPECT_EQ(late.Boxes(), (std::vector<std::string>{
+                                "MsgBox \"You cannot join this game. The host is playing someone else.\" 16 "
+                                "\"Impossible\" -> 1"}));
     EXPECT_EQ(t.Host.State.NetMode, 1);
     const auto boxes = t.Host.Boxes();
     ASSERT_FALSE(boxes.empty());

@@ -12,6 +12,16 @@ bool Told(const NetSide& side, const std::string& text) {
                                [&](const std::string& box) { return box.find(text) != std::string::npos; });
 }
 
+MoveAnsweringJoiner::MoveAnsweringJoiner(const std::string& name, int port) : ScriptedJoiner(name, port) {
+    const auto handshake = Peer.OnLine;
+    Peer.OnLine = [this, handshake](const std::string& line) {
+        handshake(line);
+        for (const char* tag : {"PC", "WT", "OK"})
+            if (line.starts_with(tag)) Peer.Send(std::string(tag) + "\n");
+        if (OnLine) OnLine(line);
+    };
+}
+
 RemoteAtScriptedHost::RemoteAtScriptedHost() : Side("Pat") {
     const int port = Host.Listen();
     EXPECT_TRUE(Side.Session.BeginJoin("127.0.0.1", port));

@@ -8,6 +8,13 @@ namespace zarle::testing {
 // Whether one of the side's boxes said `text`.
 bool Told(const NetSide& side, const std::string& text);
 
+// A joiner that answers every line of the game as a remote does, once it is seated; OnLine sees
+// every line after that.
+struct MoveAnsweringJoiner : ScriptedJoiner {
+    MoveAnsweringJoiner(const std::string& name, int port);
+    std::function<void(const std::string&)> OnLine;
+};
+
 // A remote side joined to a scripted host.
 struct RemoteAtScriptedHost {
     RemoteAtScriptedHost();

@@ -1,5 +1,6 @@
 // Whole games over loopback with a host and one, two and three remotes: every side's board equal
-// to the host's after every move, and every card kept on every side.
+// to the host's after every move, every card kept on every side, and no wait sat in while a peer's
+// line is handled.
 
 #include "tests/support/netplay/NetPlayHarness.h"
 
@@ -23,6 +24,9 @@ TEST(WholeGameTest, EverySideKeepsTheHostsBoardMoveByMove) {
         EXPECT_EQ(r.Transfers, 1);
         EXPECT_GT(r.Reshuffles, 0);
         EXPECT_GT(r.Moves, 100);
+        // Whatever a line sets going plays out once the line has been dealt with.
+        EXPECT_GT(r.NestedWaits, 0);
+        EXPECT_EQ(r.NestedWaitsInLines, 0);
     }
 }
 
@@ -61,6 +65,7 @@ TEST(WholeGameTest, AStalemateIsRecoveredAlikeOnEverySide) {
         EXPECT_GE(r.Transfers, 1);
         EXPECT_EQ(r.StaleRecoveries, 1);
         EXPECT_GT(r.Moves, 12);
+        EXPECT_EQ(r.NestedWaitsInLines, 0);
     }
 }
 

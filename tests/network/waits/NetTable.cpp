@@ -4,10 +4,12 @@
 #include "tests/support/board/MenuSteps.h"
 #include "tests/support/xscreen/PlayerSteps.h"
 
+#include "base/records/RecordFile.h"
 #include "board/FrmZarle.h"
 #include "engine/DeckMessage.h"
 #include "network/windows/frmMultiNET.h"
 #include "network/windows/frmPlayers.h"
+#include "persistence/dialogs/frmSave.h"
 #include "platform/controls/Label.h"
 
 #include <QApplication>
@@ -192,6 +194,28 @@ void NetTableTest::DiscardByKeypad() {
     XKeypadKeys({"KP_2", "Return", "KP_7"});
 }
 
+void NetTableTest::SaveWhenAsked(const QString& name) {
+    saveAnswer_.setInterval(20);
+    QObject::connect(&saveAnswer_, &QTimer::timeout, [this, name] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* save = dynamic_cast<frmSave*>(w);
+            if (!save || !save->isVisible()) continue;
+            saveAnswer_.stop();
+            AtSave = *Game;
+            XClick(*save->Text1[1]);
+            XType(name);
+            XKeys({"Return"});
+            return;
+        }
+    });
+    saveAnswer_.start();
+}
+
+SavedGameRecord NetTableTest::SavedSlot(int slot) const {
+    RecordFile file(File("Data/backup.sav"), SavedGameRecord::Size, RecordFile::Access::ReadOnly);
+    return ReadRecord<SavedGameRecord>(file, slot);
+}
+
 QWidget& NetTableTest::Picture(Ctl family, int index) {
     QWidget* w = static_cast<FrmZarle&>(Window->Surface()).ControlWidget({family, index});
     EXPECT_NE(w, nullptr);
@@ -236,15 +260,10 @@ std::string AcesAndTwosDeck(const GameState& remote) {
     return DeckMessage(g, OwnVersionCode, g.DeckSize, true);
 }
 
-namespace {
-
-// The host's hello, as soon as the program has connected to it.
 void SayHelloOnceConnected(testing::ScriptedPeer& host) {
     if (!host.Connected()) return Later(5, [&host] { SayHelloOnceConnected(host); });
     host.Send("IP ^ 8. 2. 0^ 1\n");
 }
-
-} // namespace
 
 void SeatsTheProgram(testing::ScriptedPeer& host, const std::string& layout,
                      std::function<void(const std::string&)> more) {

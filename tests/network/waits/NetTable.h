@@ -6,9 +6,13 @@
 #include "tests/support/board/ProgramFolderFixture.h"
 #include "tests/support/netplay/NetSide.h"
 
+#include "base/records/SavedGameRecord.h"
+
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace zarle::test {
@@ -67,6 +71,12 @@ class NetTableTest : public ProgramFolderTest {
     // The player discards the card in hand slot 2 onto the first hold pile, by the keypad.
     void DiscardByKeypad();
 
+    // The save window, filled in as the player does when it shows (slot 1, named `name`); the board
+    // as it stood then is AtSave.
+    void SaveWhenAsked(const QString& name = "silent");
+    std::optional<GameState> AtSave;
+    SavedGameRecord SavedSlot(int slot) const;
+
     QWidget& Picture(Ctl family, int index);
     // What message line Label9(line) reads on the board.
     std::string Caption(int line);
@@ -82,10 +92,14 @@ class NetTableTest : public ProgramFolderTest {
   private:
     void Connect(bool host, int port);
     int hostPort_ = 0;
+    QTimer saveAnswer_;
 };
 
 // A "DK" line whose stock deals each side an Ace in hand slot 2 and a Two in slot 3.
 std::string AcesAndTwosDeck(const GameState& remote);
+
+// The host's hello, as soon as the program has connected to it.
+void SayHelloOnceConnected(testing::ScriptedPeer& host);
 
 // The host's side of the handshake: it says hello, names itself Hal and seats the program at the
 // table its `layout` line makes; `more` answers every line as well.

@@ -6,9 +6,7 @@
 #include "tests/network/waits/NetTable.h"
 #include "tests/support/xscreen/PlayerSteps.h"
 
-#include "base/records/RecordFile.h"
 #include "opponents/dialogs/OpponentChoiceForm.h"
-#include "persistence/dialogs/frmSave.h"
 #include "persistence/games/SavedGameCopy.h"
 
 #include <gtest/gtest.h>
@@ -29,35 +27,7 @@ constexpr int SilenceLimitMs = 2000;
 
 class SilentHostTest : public NetTableTest {
   protected:
-    // The save window, filled in as the player does when it shows; the board as it stood then.
-    void SaveWhenAsked() {
-        saveAnswer_.setInterval(20);
-        QObject::connect(&saveAnswer_, &QTimer::timeout, [this] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* save = dynamic_cast<frmSave*>(w);
-                if (!save || !save->isVisible()) continue;
-                saveAnswer_.stop();
-                AtSave = *Game;
-                XClick(*save->Text1[1]);
-                XType("silent");
-                XKeys({"Return"});
-                return;
-            }
-        });
-        saveAnswer_.start();
-    }
-
-    SavedGameRecord SavedSlot(int slot) const {
-        RecordFile file(File("Data/backup.sav"), SavedGameRecord::Size, RecordFile::Access::ReadOnly);
-        return ReadRecord<SavedGameRecord>(file, slot);
-    }
-
-    std::optional<GameState> AtSave;
-
     std::string Prompt() { return Caption(PromptLine); }
-
-  private:
-    QTimer saveAnswer_;
 };
 
 // The program joins a scripted host and has the first turn with an Ace in hand; the player

@@ -26,7 +26,6 @@ class FakeLink : public ChatLink {
     std::map<int, std::string> Versions{{1, "82"}};
     bool Host = false;
     int Remotes = 1;
-    bool NotSeated = false;
 
     void SendTo(int index, std::string_view line) override { Lines.push_back({index, std::string(line)}); }
     void SendToAll(std::string_view line, int except) override {
@@ -39,7 +38,6 @@ class FakeLink : public ChatLink {
     std::string SeatName(int seat) const override { return seat == 1 ? "Alice" : "Bob"; }
     bool Hosting() const override { return Host; }
     int RemoteCount() const override { return Remotes; }
-    bool Joining() const override { return NotSeated; }
 };
 
 class FakeChatBoard : public ChatBoardPort {
@@ -53,7 +51,6 @@ class FakeChatBoard : public ChatBoardPort {
     void ShowPeekNotice(std::string_view caption) override { t_.Add("LabelPeek " + Quoted(caption)); }
     void AvatarSlap() override { t_.Add("AvatarSlap"); }
     void AnimateCardsFlow() override { t_.Add("AnimateCardsFlow"); }
-    void NetCleanUp() override { t_.Add("NetCleanUp"); }
     void AskSaveEndedGame() override { t_.Add("AskSaveEndedGame"); }
 
   private:

@@ -88,7 +88,6 @@ TEST_F(ChatReceiveTest, AQuitNoticeAsksToSaveTheGameOnARemoteSide) {
     Receive("SY  7#Bob Quit!^");
     EXPECT_EQ(chatLog.Text(), "\r\nBob Quit!");
     EXPECT_EQ(log.Lines().back(), "AskSaveEndedGame");
-    EXPECT_TRUE(log.Has("Wait 0.02"));
 
     log.Clear();
     link.Host = true;
@@ -110,26 +109,11 @@ TEST_F(ChatReceiveTest, TheHostRelaysUnderItsOwnCounterOnlyWithTwoOrMoreRemotes)
               (std::vector<FakeLink::Sent>{{-1, "SY  5#Bob: hi"}, {-2, "SY  6#Carol: WAV ding.wav"}}));
 }
 
-// The busy line comes before the host's hello (an older host), or after it while this side is not
-// seated yet; once seated it is only a chat line.
-TEST_F(ChatReceiveTest, ABusyHostRefusesTheJoin) {
-    struct Case {
-        const char* Name;
-        std::string Version;
-        bool NotSeated, Refused;
-    };
-    for (const Case& c : {Case{"before the hello", "", false, true}, Case{"after the hello", "82", true, true},
-                          Case{"seated", "82", false, false}}) {
-        SCOPED_TRACE(c.Name);
-        log.Clear();
-        link.Versions[1] = c.Version;
-        link.NotSeated = c.NotSeated;
-        Receive("SY  1#$-ZARLE: So you want to play with us? Sorry I'm busy!");
-        EXPECT_EQ(log.Has("NetCleanUp"), c.Refused) << log.Dump();
-        EXPECT_EQ(log.Has("MsgBox \"You cannot join this game. The host is playing someone else.\" 16 "
-                          "\"Impossible\" -> 1"),
-                  c.Refused);
-    }
+// A busy line is the session's when it refuses a join; once seated it is only a chat line.
+TEST_F(ChatReceiveTest, ABusyLineAtTheTableIsAChatLine) {
+    Receive("SY  1#$-ZARLE: So you want to play with us? Sorry I'm busy!");
+    EXPECT_TRUE(log.Starting({"MsgBox"}).empty()) << log.Dump();
+    EXPECT_TRUE(chatLog.Text().ends_with("ZARLE: So you want to play with us? Sorry I'm busy!")) << chatLog.Text();
 }
 
 TEST_F(ChatReceiveTest, PeekNotices) {

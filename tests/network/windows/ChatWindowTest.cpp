@@ -12,7 +12,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -95,6 +97,23 @@ TEST_F(ChatWindowTest, TypingAndSendingAQuickPhraseAndASound) {
     EXPECT_TRUE(w->Text1->toPlainText().endsWith("Sent: You slapped your opponent! "));
     EXPECT_EQ(log.Starting({"SoundFile"}).front(), "SoundFile " + Quoted(Under("Sounds/HelloVova.pmw")));
     EXPECT_TRUE(log.Has("SoundFile " + Quoted(Under("Sounds/slap.wav"))));
+}
+
+// A line that came with a picture shows that picture in the log, where its code stood; a picture
+// this side does not have (or cannot read) leaves its name.
+TEST_F(ChatWindowTest, ThePictureALineCameWithShowsInTheLog) {
+    QImage grin(32, 32, QImage::Format_RGB32);
+    grin.fill(Qt::yellow);
+    ASSERT_TRUE(grin.save(QString::fromStdString(Path("Icons/Grin.gif").string()), "PNG"));
+    receiver.ChatLine("SY  1#Bob: ICO Grin!hey", 1);
+    receiver.ChatLine("SY  2#Bob: ICO Wink!you", 1);
+    auto w = Open();
+    EXPECT_EQ(w->Text1->toPlainText(), QString("\nBob: ") + QChar::ObjectReplacementCharacter + " hey\nBob: PIC <Wink> you");
+    int pictures = 0;
+    for (QTextBlock block = w->Text1->document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) ++pictures;
+    EXPECT_EQ(pictures, 1);
 }
 
 TEST_F(ChatWindowTest, APictureGoesBeforeTheLineAndLinesReceivedWhileClosedAreThere) {

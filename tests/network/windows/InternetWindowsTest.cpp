@@ -8,7 +8,7 @@
 #include "network/scores/NetScoreLists.h"
 #include "network/windows/frmChat.h"
 
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace zarle::testing {
 namespace {
@@ -22,7 +22,6 @@ class InternetWindowsTest : public ChatTest {
                             return true;
                         },
                         [this] { log.Add("Slap"); },
-                        {},
                         {}}};
     ChatServices boardServices{s, net, link, chatLog, view, sound, waits, box};
     QWidget boardWindow;

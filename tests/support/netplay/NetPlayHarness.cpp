@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <sstream>
 
 namespace zarle::testing {
@@ -103,6 +104,19 @@ std::string BoardText(const GameState& s, int seatMode) {
     for (int seat = 1; seat <= s.NumPlayers; ++seat) out << "|seat" << seat << ' ' << seats[seat];
     return out.str();
 }
+
+// The board of a side, which notes when a remote seat's discard shows on its hold pile: that is when
+// the discard has reached this side, whenever the turn's end follows it.
+class DiscardClockBoard : public FakeBoard {
+  public:
+    using FakeBoard::FakeBoard;
+    void ShowCard(Pics pics, int index, int card, int mode) override {
+        FakeBoard::ShowCard(pics, index, card, mode);
+        if (pics != Pics::Picture7 && index >= 7 && index <= SlotCount && card > 0 && mode == CardSilent)
+            DiscardShown = Clock::now();
+    }
+    std::optional<Clock::time_point> DiscardShown;
+};
 
 // One side: its game and the recording doors between its engine and its session.
 class PlaySide : public SessionNetwork, public SessionGamePort {
@@ -193,10 +207,12 @@ class PlaySide : public SessionNetwork, public SessionGamePort {
     void ChangeLayout(int players, int centers) override { game_.ChangeLayout(players, centers); }
     void NameCaptions() override {}
     void RulesRefresh() override { game_.RulesRefresh(); }
-    void SaveGame() override {}
+    void StoreSeatAtPlay() override { game_.StoreSeatAtPlay(); }
+    void SaveGame(const GameState&) override {}
     bool UndoLogOpen() override { return false; }
     void OpenUndoLog(bool) override {}
     void RestoreLocalOpponents() override {}
+    void TakeBackLocalGame() override {}
     void Beep() override {}
     void BeginSeatTurn() override { game_.BeginSeatTurn(); }
     void TurnComesToPlayer() override { game_.TurnComesToPlayer(); }
@@ -210,7 +226,7 @@ class PlaySide : public SessionNetwork, public SessionGamePort {
         Record(false, state_.PTurn);
     }
     void Move_End_Turn(Pics pics) override {
-        Record(false, state_.PTurn);
+        Record(false, state_.PTurn, std::exchange(board_.DiscardShown, std::nullopt));
         game_.Move_End_Turn(pics);
     }
     void Add_Used() override { game_.Add_Used(); }
@@ -228,8 +244,11 @@ class PlaySide : public SessionNetwork, public SessionGamePort {
         turnWasMine_ = mine;
     }
 
-    void Record(bool sent, int loadedSeat) {
-        Snapshots.push_back({BoardText(state_, exchange_.SeatMode), Clock::now(), sent});
+    // `shownAt`: when the move showed on the board, if that was before now.
+    void Record(bool sent, int loadedSeat, std::optional<Clock::time_point> shownAt = std::nullopt) {
+        std::string board = BoardText(state_, exchange_.SeatMode);
+        Snapshots.push_back({std::move(board), shownAt.value_or(Clock::now()), sent});
+        board_.DiscardShown.reset();
         if (!options_.CheckCards) return;
         const std::string problem = CheckGameInvariants(state_, loadedSeat);
         if (!problem.empty())
@@ -243,7 +262,7 @@ class PlaySide : public SessionNetwork, public SessionGamePort {
     ProfileState profile_;
     SessionState exchange_;
     Transcript log_;
-    FakeBoard board_{log_};
+    DiscardClockBoard board_{log_};
     FakeSound sound_{log_};
     FakeWaiter waiter_{log_};
     FakeMessageBox box_{log_};
@@ -391,6 +410,8 @@ NetPlayReport PlayNetGames(const NetPlayOptions& o) {
         report.Reshuffles = std::max(report.Reshuffles, side->Reshuffles);
         report.Stalemates = std::max(report.Stalemates, side->Stalemates);
         report.StaleRecoveries = std::min(report.StaleRecoveries, side->StaleRecoveries());
+        report.NestedWaits += side->Session().NestedWaits().All;
+        report.NestedWaitsInLines += side->Session().NestedWaits().InLines;
         const auto& mine = side->Snapshots;
         for (size_t k = 0; k < std::min(host.size(), mine.size()); ++k) {
             if (mine[k].Board != host[k].Board) {

@@ -40,6 +40,10 @@ struct NetPlayReport {
     int StaleRecoveries = 0;
     int Transfers = 0;
     double Seconds = 0;
+    // The times a side sat in a wait on its peers, on every side, and how many of them it sat in
+    // while a peer's line was being handled (which nothing should).
+    int NestedWaits = 0;
+    int NestedWaitsInLines = 0;
     // From a move sent to it applied on the last of the other sides, in milliseconds.
     std::vector<double> MoveLatencies;
 };

@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
+#include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -281,7 +283,8 @@ KeptOnTopThroughAnswer XThroughAnAnswer(QWidget& kept, QWidget& board, const std
     QTimer watch;
     watch.setInterval(20);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        QWidget* asking = QApplication::activeModalWidget();
+        // A box that goes on without a caller deletes itself once answered.
+        const QPointer<QWidget> asking = QApplication::activeModalWidget();
         if (!asking || !asking->isVisible()) return;
         watch.stop();
         Settled(*asking);
@@ -289,9 +292,9 @@ KeptOnTopThroughAnswer XThroughAnAnswer(QWidget& kept, QWidget& board, const std
         seen.UnderTheAsking = QTest::qWaitFor([&] { return XStackedAbove(*asking, kept); }, 3000);
         if (!QTest::qWaitFor([&] { return XFocusedWindow() == asking; }, 3000)) XClick(*asking, QPoint(8, 8));
         XKeys({answerKey});
-        answered = QTest::qWaitFor([&] { return !asking->isVisible(); }, 5000);
+        answered = QTest::qWaitFor([&] { return !asking || !asking->isVisible(); }, 5000);
         // Closed all the same, so that the command that waits on it returns.
-        if (!answered) asking->close();
+        if (!answered && asking) asking->close();
     });
     watch.start();
     open();
