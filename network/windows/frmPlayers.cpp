@@ -5,6 +5,7 @@
 #include "platform/units/QtText.h"
 #include "network/chat/ConnectChecks.h"
 #include "opponents/dialogs/DialogLook.h"
+#include "platform/help/HelpButton.h"
 #include "platform/net/HostAddresses.h"
 
 #include <QGridLayout>
@@ -82,7 +83,7 @@ frmPlayers::frmPlayers(ConnectDialogPorts ports, QWidget* parent) : QDialog(pare
         p_.Game.NetMode = 0;
         Finish();
     });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { p_.Help.ShowHelp("Connect"); });
+    ConnectHelpButton(*cmdHelp, *cmdConnect, [this] { p_.Help.ShowHelp("Connect"); });
     Form_Load();
 }
 

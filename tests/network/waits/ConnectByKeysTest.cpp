@@ -1,8 +1,8 @@
 // The connect dialog and the chat window at the player's own keys and clicks: a name pasted with
 // control characters in it never goes out on the wire, one typed with letters outside Latin-1 is
-// refused for those letters, the role, address and port the player
-// connected with come back at the next start, and a new network game starts with a chat window that
-// holds nothing of the last one.
+// refused for those letters, Return after the manual of its Help connects, the role, address and
+// port the player connected with come back at the next start, and a new network game starts with a
+// chat window that holds nothing of the last one.
 
 #include "tests/network/waits/NetTable.h"
 #include "tests/support/xscreen/PlayerSteps.h"
@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTcpServer>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -171,6 +172,34 @@ TEST_F(ConnectByKeysTest, ANameWithALetterOutsideLatin1IsRefusedForThatLetter) {
     ASSERT_TRUE(testing::RunUntil([&] { return Game->NetMode == 1; }, 15000)) << LinesFrom(host);
     EXPECT_TRUE(Box.Shown.empty()) << Box.Shown[0].Text;
     EXPECT_EQ(Game->PlayerName, "Zoë");
+}
+
+// Help opens the manual; once it has closed, Return connects as it would have before Help was
+// pressed, instead of opening the manual again.
+TEST_F(ConnectByKeysTest, ReturnAfterTheManualOfItsHelpConnects) {
+    StartOnRealWaits();
+    testing::ScriptedPeer host;
+    const int port = host.Listen();
+    SeatsTheProgram(host);
+    F11ThenInTheDialog([&](frmPlayers& dialog) {
+        XKeys({"alt+r"}, 50);
+        XType("127.0.0.1");
+        XKeys({"alt+p", "ctrl+a"}, 50);
+        XType(QString::number(port));
+        XClick(*dialog.cmdHelp);
+        QPointer<QWidget> manual;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (manual = ShownWindow("frmHelp")) != nullptr; }, 5000))
+            << "Help opened no manual";
+        Settled(*manual);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == manual; }, 3000)) << "the manual has no focus";
+        XKeys({"Escape"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !manual || !manual->isVisible(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == &dialog; }, 3000))
+            << "the dialog has no keys back";
+        XKeys({"Return"});
+    });
+    ASSERT_TRUE(testing::RunUntil([&] { return Game->NetMode == 1; }, 15000)) << LinesFrom(host);
+    EXPECT_FALSE(ShownWindow("frmHelp")) << "Return opened the manual again";
 }
 
 // The player hosts on a port of his own, quits and starts again: the dialog offers that port and
