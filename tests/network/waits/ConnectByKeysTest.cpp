@@ -16,12 +16,12 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTcpServer>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -191,7 +191,8 @@ TEST_F(ConnectByKeysTest, ReturnAfterTheManualOfItsHelpConnects) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return (manual = ShownWindow("frmHelp")) != nullptr; }, 5000))
             << "Help opened no manual";
         Settled(*manual);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == manual; }, 3000)) << "the manual has no focus";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == manual; }, 3000))
+            << "the manual has no focus";
         XKeys({"Escape"});
         ASSERT_TRUE(QTest::qWaitFor([&] { return !manual || !manual->isVisible(); }, 3000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == &dialog; }, 3000))
