@@ -26,8 +26,10 @@ class BoardWaiter : public WaitPort {
 class BoardMessageBox : public MessageBoxPort {
   public:
     int MsgBox(std::string_view text, int style, std::string_view title) override;
-    void Notice(std::string_view text, int style, std::string_view title, std::function<void()> closed) override;
-    void Ask(std::string_view text, int style, std::string_view title, std::function<void(int)> answered) override;
+    void Notice(std::string_view text, int style, std::string_view title,
+                std::function<void()> closed) override;
+    void Ask(std::string_view text, int style, std::string_view title,
+             std::function<void(int)> answered) override;
     std::string InputBox(std::string_view prompt, std::string_view title) override;
 };
 

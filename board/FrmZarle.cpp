@@ -80,7 +80,8 @@ namespace {
 
 // Card pictures, which fly: the captions fitted to the board do not follow them.
 bool IsCardPicture(Ctl family) {
-    return family == Ctl::Picture1 || family == Ctl::Picture2 || family == Ctl::Picture3 || family == Ctl::Picture7;
+    return family == Ctl::Picture1 || family == Ctl::Picture2 || family == Ctl::Picture3 ||
+           family == Ctl::Picture7;
 }
 
 } // namespace
@@ -360,7 +361,8 @@ void FrmZarle::PreparePictures(const std::vector<std::string>& keys) {
 
 void FrmZarle::SetPanelText(int panel, const std::string& text) {
     panelTexts_[panel] = text;
-    if (auto* bar = static_cast<StatusBar*>(arrays_.At({Ctl::StatusBar1, 0}))) ShowPanelText(*bar, panel, text);
+    if (auto* bar = static_cast<StatusBar*>(arrays_.At({Ctl::StatusBar1, 0})))
+        ShowPanelText(*bar, panel, text);
 }
 
 void FrmZarle::SetPanelToolTip(int panel, const std::string& tip) {

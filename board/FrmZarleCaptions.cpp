@@ -141,7 +141,8 @@ void FrmZarle::IndentPastNames(Label& box) {
 void FrmZarle::IndentBoxCaptions() {
     for (int line = FirstNameLine; line <= LastNameLine; ++line)
         if (auto* name = dynamic_cast<Label*>(arrays_.At({Ctl::Label9, line})))
-            if (const auto given = labelBoxes_.find(ControlKey({Ctl::Label9, line})); given != labelBoxes_.end())
+            if (const auto given = labelBoxes_.find(ControlKey({Ctl::Label9, line}));
+                given != labelBoxes_.end())
                 PlaceName(*name, given->second);
     for (const auto& [index, bounds] : holdBoxes_)
         if (auto* box = dynamic_cast<Label*>(arrays_.At({Ctl::Label3, index}))) IndentPastNames(*box);
@@ -165,11 +166,12 @@ std::vector<QRect> FrmZarle::LaidOutBlocks() const {
     // A side pile's frames stand for its cards, shown or not yet dealt.
     for (int frame = 1; frame <= 4 * FramesPerSeat; ++frame)
         if (const QWidget* w = arrays_.At({Ctl::Stack, frame})) blocks.push_back(w->geometry());
-    constexpr Ctl Shown[] = {Ctl::Label3,  Ctl::Label10,  Ctl::Label1,   Ctl::PicCenter,
+    constexpr Ctl Shown[] = {Ctl::Label3,   Ctl::Label10,   Ctl::Label1,   Ctl::PicCenter,
                              Ctl::Command2, Ctl::ImgAvatar, Ctl::ImgTurn1, Ctl::ImgTurn2};
     for (const Ctl family : Shown)
         for (int index = 0; index <= MaxCenters; ++index)
-            if (const QWidget* w = arrays_.At({family, index}); w && !w->isHidden()) blocks.push_back(w->geometry());
+            if (const QWidget* w = arrays_.At({family, index}); w && !w->isHidden())
+                blocks.push_back(w->geometry());
     return blocks;
 }
 

@@ -74,13 +74,15 @@ class MessageBoxPort {
     virtual int MsgBox(std::string_view text, int style, std::string_view title) = 0;
     // Shows a box that tells something without holding the caller; `closed` runs once the player
     // has closed it. A stand-in that cannot leave a box open shows it as MsgBox does.
-    virtual void Notice(std::string_view text, int style, std::string_view title, std::function<void()> closed) {
+    virtual void Notice(std::string_view text, int style, std::string_view title,
+                        std::function<void()> closed) {
         MsgBox(text, style, title);
         if (closed) closed();
     }
     // Asks without holding the caller: `answered` runs with the answer once the player has given
     // it. A stand-in that cannot leave a box open asks as MsgBox does.
-    virtual void Ask(std::string_view text, int style, std::string_view title, std::function<void(int)> answered) {
+    virtual void Ask(std::string_view text, int style, std::string_view title,
+                     std::function<void(int)> answered) {
         const int answer = MsgBox(text, style, title);
         if (answered) answered(answer);
     }

@@ -28,7 +28,10 @@ InternetPlayParts GameWindow::InternetParts() {
                 return true;
             },
         .AvatarSlap = [this] { avatarClicks_.AvatarSlap(); },
-        .ShowPlayerName = [this] { board_.SetCaption({Ctl::Label9, 3}, game_.PlayerName); },
+        .ShowPlayerName =
+            [this] {
+                board_.SetCaption({Ctl::Label9, 3}, game_.PlayerName);
+            },
         .SetupOpponents = [this] { dialogs_.SetupOpponents(); },
         .ReadUsers = [this] { profiles_.Read_Users(); },
         .ShowRules = [this] { ShowRules(); },
@@ -46,8 +49,10 @@ InternetPlayParts GameWindow::InternetParts() {
         .GameOnBoard = [this] { return savedGames_.GameOnBoard(); },
         .TakeBackGame = [this](const SavedGameRecord& game) { savedGames_.TakeBack(game); },
     };
-    return InternetPlayParts{game_,     profile_,   board_, soundPort_,         waitPort_,       boxPort_,
-                             engine_,   opponents_, &surface_->Widget(), std::move(sessionHooks), std::move(hooks)};
+    return InternetPlayParts{
+        game_,           profile_, board_,     soundPort_,          waitPort_,
+        boxPort_,        engine_,  opponents_, &surface_->Widget(), std::move(sessionHooks),
+        std::move(hooks)};
 }
 
 } // namespace zarle

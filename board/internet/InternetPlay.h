@@ -4,13 +4,13 @@
 // engine, the opponents and the saved games talk to; without a network game every call is the
 // session's quiet one.
 
+#include "board/commands/InternetCommands.h"
 #include "network/chat/BoardChatView.h"
 #include "network/session/EngineSessionGame.h"
 #include "network/session/InternetSession.h"
 #include "network/session/SessionNetwork.h"
 #include "network/windows/InternetWindows.h"
 #include "network/windows/SessionChatLink.h"
-#include "board/commands/InternetCommands.h"
 
 #include "base/records/SavedGameRecord.h"
 
@@ -37,7 +37,7 @@ struct InternetBoardHooks {
     std::function<void()> RestoreProfileSeats;
     // The status bar and the wild-card counts name the local opponents again.
     std::function<void()> LocalOpponentsShown;
-    std::function<QImage()> TablePicture; // the chat window's backdrop
+    std::function<QImage()> TablePicture;  // the chat window's backdrop
     std::function<BoardSight()> ChatSight; // what the board shows where, for the chat to keep clear of
     // The game on the board as its record, when there is one, and that game put back.
     std::function<std::optional<SavedGameRecord>()> GameOnBoard;

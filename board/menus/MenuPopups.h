@@ -18,8 +18,8 @@ enum class Popup { Noise, DisplaySize, ToInternet };
 
 struct PopupItems {
     std::vector<std::string> Captions;
-    int FirstIndex = 0;   // the index the first caption stands for
-    int DefaultItem = -1; // shown in bold
+    int FirstIndex = 0;        // the index the first caption stands for
+    int DefaultItem = -1;      // shown in bold
     std::vector<bool> Enabled; // per caption; a caption beyond it can be chosen
 };
 

@@ -71,7 +71,8 @@ BoardSight SightOfBoard(const BoardModel& model, const QWidget& board, int playe
         const Role role = RoleOf(id, players);
         if (!c.Visible && !role.EvenHidden) return;
         const QRect shown = ControlOnScreen(c, inside);
-        if (!shown.isEmpty()) (role.Needed ? sight.Needed : sight.Shown).push_back(shown.marginsAdded(Clearance));
+        if (!shown.isEmpty())
+            (role.Needed ? sight.Needed : sight.Shown).push_back(shown.marginsAdded(Clearance));
     });
     return sight;
 }

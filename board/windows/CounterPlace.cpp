@@ -19,7 +19,8 @@ namespace {
 // The places where a frame touches an edge of the screen, of the board or of something to avoid,
 // nearest the board's top right corner first: a free place nearest the corner, if there is one,
 // is among them.
-std::vector<QPoint> Candidates(QSize size, const QRect& board, const std::vector<QRect>& avoid, const QRect& screen) {
+std::vector<QPoint> Candidates(QSize size, const QRect& board, const std::vector<QRect>& avoid,
+                               const QRect& screen) {
     std::vector<int> xs{screen.left(), screen.right() + 1 - size.width(), board.right() + 1,
                         board.right() + 1 - size.width(), board.left() - size.width()};
     std::vector<int> ys{screen.top(), screen.bottom() + 1 - size.height(), board.top(), board.bottom() + 1,
@@ -41,7 +42,8 @@ std::vector<QPoint> Candidates(QSize size, const QRect& board, const std::vector
         const QPoint off = at + QPoint(size.width() - 1, 0) - corner;
         return int64_t(off.x()) * off.x() + int64_t(off.y()) * off.y();
     };
-    std::stable_sort(places.begin(), places.end(), [&](QPoint a, QPoint b) { return distance(a) < distance(b); });
+    std::stable_sort(places.begin(), places.end(),
+                     [&](QPoint a, QPoint b) { return distance(a) < distance(b); });
     return places;
 }
 
@@ -85,7 +87,8 @@ class PlayerMoves final : public QObject {
 
 } // namespace
 
-QPoint FreeCounterPlace(QSize size, const QRect& board, const std::vector<QRect>& avoid, const QRect& screen) {
+QPoint FreeCounterPlace(QSize size, const QRect& board, const std::vector<QRect>& avoid,
+                        const QRect& screen) {
     // What a place covers of the things to avoid, then of the board's empty table.
     using Covered = std::pair<int64_t, int64_t>;
     std::optional<QPoint> best;
@@ -105,8 +108,9 @@ QPoint FreeCounterPlace(QSize size, const QRect& board, const std::vector<QRect>
 }
 
 QRect ControlOnScreen(const Control& c, const QRect& inside) {
-    return QRect(inside.left() + int(std::lround(ToPixels(c.Left))), inside.top() + int(std::lround(ToPixels(c.Top))),
-                 int(std::lround(ToPixels(c.Width))), int(std::lround(ToPixels(c.Height)))) &
+    return QRect(inside.left() + int(std::lround(ToPixels(c.Left))),
+                 inside.top() + int(std::lround(ToPixels(c.Top))), int(std::lround(ToPixels(c.Width))),
+                 int(std::lround(ToPixels(c.Height)))) &
            inside;
 }
 

@@ -54,7 +54,8 @@ bool InternetSession::RemoteHelloCounted(const WireLine& w) {
     if (MultiplayerPeer(w.Version))
         net_.SeatMode = static_cast<int16_t>(w.SeatMode);
     else
-        boxes_.Tell(TakeOlderPeersTable(s_, p_.Game, net_.PeerVersion), MbInformation, "Playing older version.");
+        boxes_.Tell(TakeOlderPeersTable(s_, p_.Game, net_.PeerVersion), MbInformation,
+                    "Playing older version.");
     return true;
 }
 

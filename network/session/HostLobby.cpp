@@ -47,8 +47,8 @@ void HostLobby::Request(qintptr request) {
     }
     // Every element is taken: the request is turned away before a word is said.
     if (element == 0)
-        return TellRefusal(RefusalText(RefusalReason(MaxSockets - 1)), MbInformation, "Connection Request Denied",
-                           false);
+        return TellRefusal(RefusalText(RefusalReason(MaxSockets - 1)), MbInformation,
+                           "Connection Request Denied", false);
     if (link_.Accept(element, request) != 0) return;
     table_.Players[element] = NetPlayerRec{"", element, 7, 0, JoinPhase::HelloSent};
     table_.Players[element].Connection = ++connections_;
@@ -119,11 +119,13 @@ bool HostLobby::Hello(int index, const WireLine& w) {
     if (older) {
         table_.Before = HostTable::TableBefore{index,         s_.NumPlayers, s_.NumCenters, s_.DeckSize,
                                                s_.SideSizeM1, s_.ForcedMask, s_.NoWildAce};
-        p_.Boxes.Tell(TakeOlderPeersTable(s_, p_.Game, net_.PeerVersion), MbInformation, "Playing older version.");
+        p_.Boxes.Tell(TakeOlderPeersTable(s_, p_.Game, net_.PeerVersion), MbInformation,
+                      "Playing older version.");
     }
     if (s_.HandSortOn)
-        p_.Boxes.Tell("Your opponent is playing with an old version of ZarleNET. Not all features will be available.",
-                      MbExclamation, "ZarleNET");
+        p_.Boxes.Tell(
+            "Your opponent is playing with an old version of ZarleNET. Not all features will be available.",
+            MbExclamation, "ZarleNET");
     return true;
 }
 
@@ -145,8 +147,8 @@ void HostLobby::Name(int index, const WireLine& w) {
     // The answer goes on from where the player gives it; the joiner's handshake waits meanwhile,
     // and so does any other joiner's.
     const int connection = table_.Players[index].Connection;
-    p_.Boxes.Ask(name + " has requested to join this game. Accept the request?", MbYesNo, "New opponent joining",
-                 [this, index, connection, name](int answer) {
+    p_.Boxes.Ask(name + " has requested to join this game. Accept the request?", MbYesNo,
+                 "New opponent joining", [this, index, connection, name](int answer) {
                      if (!StillAsking(index, connection)) {
                          if (s_.NetMode == 0 || link_.Ending()) return;
                          Label(CommentLine, name + " left before joining the game.");
@@ -238,7 +240,8 @@ bool HostLobby::Leaves(int index) {
 // --- Turning joiners away ---
 
 void HostLobby::NextJoinerLater() {
-    QMetaObject::invokeMethod(&context_, [this] { NextJoiner(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &context_, [this] { NextJoiner(); }, Qt::QueuedConnection);
 }
 
 void HostLobby::NextJoiner() {

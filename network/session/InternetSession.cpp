@@ -35,42 +35,46 @@ InternetSession::InternetSession(SessionPorts ports, std::unique_ptr<SocketLinks
                            [this](const PeerWait& wait, bool shown) { ShowWaitMarks(wait, shown); }}),
       boxes_(ports.Box),
       lobby_(LobbyPorts{s_, net_, p_.Board, p_.Sound, p_.Game, boxes_},
-             LobbyLink{.Send = [this](int i, std::string_view line) { sockets_.Send(i, std::string(line) + "\n"); },
-                       .Accept =
-                           [this](int i, qintptr request) {
-                               chatAllowance_[static_cast<size_t>(i)].Reset(limits_.ChatBurst, limits_.ChatPerSecond,
-                                                                            ChatAllowance::Clock::now());
-                               return sockets_.Accept(i, request);
-                           },
-                       .Close = [this](int i) { sockets_.Close(i); },
-                       .SocketState = [this](int i) { return sockets_.State(i); },
-                       .UnreadMs = [this](int i) { return sockets_.UnreadMs(i); },
-                       .Await = [this](const PeerWait& wait, const SocketSet& owed,
-                                       std::function<void()> then) { return waits_.Open(wait, owed, std::move(then)); },
-                       .Dispatch =
-                           [this](int i, const WireLine& w) {
-                               ++lineDepth_;
-                               GetMessage(i, w);
-                               LineDealtWith();
-                           },
-                       .BeginPlayLater = [this] { BeginPlayLater(); },
-                       .GameOver = [this](std::string_view tag) { GameOver(tag); },
-                       .Broadcast = [this](std::string_view msg, int except) { NetBroadcast(msg, except); },
-                       .Ending = [this] { return phase_ == Phase::Leaving; },
-                       .SystemLine = [this](std::string_view text) { chat_->SystemLine(text); }}),
+             LobbyLink{
+                 .Send = [this](int i, std::string_view line) { sockets_.Send(i, std::string(line) + "\n"); },
+                 .Accept =
+                     [this](int i, qintptr request) {
+                         chatAllowance_[static_cast<size_t>(i)].Reset(
+                             limits_.ChatBurst, limits_.ChatPerSecond, ChatAllowance::Clock::now());
+                         return sockets_.Accept(i, request);
+                     },
+                 .Close = [this](int i) { sockets_.Close(i); },
+                 .SocketState = [this](int i) { return sockets_.State(i); },
+                 .UnreadMs = [this](int i) { return sockets_.UnreadMs(i); },
+                 .Await =
+                     [this](const PeerWait& wait, const SocketSet& owed, std::function<void()> then) {
+                         return waits_.Open(wait, owed, std::move(then));
+                     },
+                 .Dispatch =
+                     [this](int i, const WireLine& w) {
+                         ++lineDepth_;
+                         GetMessage(i, w);
+                         LineDealtWith();
+                     },
+                 .BeginPlayLater = [this] { BeginPlayLater(); },
+                 .GameOver = [this](std::string_view tag) { GameOver(tag); },
+                 .Broadcast = [this](std::string_view msg, int except) { NetBroadcast(msg, except); },
+                 .Ending = [this] { return phase_ == Phase::Leaving; },
+                 .SystemLine = [this](std::string_view text) { chat_->SystemLine(text); }}),
       turn_(s_, p_.Board, p_.Game,
-            RemoteSeatLink{.Send = [this](int i, std::string_view line) { NetSend(line, i); },
-                           .Relay = [this](const std::string& line, NetCode answer, int mover,
-                                           std::function<void()> then) { Relay(line, answer, mover, std::move(then)); },
-                           .AwaitMover =
-                               [this](int mover, NetCode answer) {
-                                   SocketSet owed{};
-                                   owed[static_cast<size_t>(mover)] = true;
-                                   return waits_.Open({"", answer}, owed);
-                               },
-                           .MoverAnswered = [this](int wait) { waits_.Close(wait); },
-                           .ProtocolError = [this](int i, std::string_view what) { ProtocolError(i, what); },
-                           .SocketOfSeat = [this](int netSeat) { return lobby_.SocketOfSeat(netSeat); }}),
+            RemoteSeatLink{
+                .Send = [this](int i, std::string_view line) { NetSend(line, i); },
+                .Relay = [this](const std::string& line, NetCode answer, int mover,
+                                std::function<void()> then) { Relay(line, answer, mover, std::move(then)); },
+                .AwaitMover =
+                    [this](int mover, NetCode answer) {
+                        SocketSet owed{};
+                        owed[static_cast<size_t>(mover)] = true;
+                        return waits_.Open({"", answer}, owed);
+                    },
+                .MoverAnswered = [this](int wait) { waits_.Close(wait); },
+                .ProtocolError = [this](int i, std::string_view what) { ProtocolError(i, what); },
+                .SocketOfSeat = [this](int netSeat) { return lobby_.SocketOfSeat(netSeat); }}),
       transfer_(TransferPorts{s_, net_, p_.Board, p_.Box, p_.Sound, p_.Game},
                 TransferLink{[this] {
                                  const InputHold exchange(p_.Waiter, true);
@@ -89,7 +93,8 @@ InternetSession::InternetSession(SessionPorts ports, std::unique_ptr<SocketLinks
                      [this] {
                          if (s_.IsHost != 0 || phase_ != Phase::Connecting || s_.NetMode == 0) return;
                          const std::string why = "The host has not answered for " +
-                                                 std::to_string((limits_.HandshakeMs + 999) / 1000) + " seconds.";
+                                                 std::to_string((limits_.HandshakeMs + 999) / 1000) +
+                                                 " seconds.";
                          LeaveHost("The network game has ended: " + why, why);
                      });
     waits_.SetNoticeMs(std::min(NoticeMs, limits_.ExchangeMs / 2));
@@ -142,12 +147,13 @@ bool InternetSession::BeginHost(int port) {
     const int error = sockets_.Listen(port);
     if (error != 0) {
         std::vector<SessionBoxes::Notice> told{
-            {"Here's the problem:" + Crlf + "Error " + Str(error) + Crlf + "The port cannot be opened.", MbInformation,
-             "ZarleNET"}};
+            {"Here's the problem:" + Crlf + "Error " + Str(error) + Crlf + "The port cannot be opened.",
+             MbInformation, "ZarleNET"}};
         if (error == Winsock::ErrAddressInUse)
-            told.push_back({"If you have changed the Port number, that Port number is already in use by another "
-                            "application.",
-                            MbInformation, "ZarleNET"});
+            told.push_back(
+                {"If you have changed the Port number, that Port number is already in use by another "
+                 "application.",
+                 MbInformation, "ZarleNET"});
         boxes_.TellInTurn(std::move(told));
         NetCleanUp();
         s_.IsHost = 0;
@@ -411,8 +417,9 @@ void InternetSession::OnError(int index, int number, const std::string& descript
                            : "The HOST is not listening!" + Crlf +
                                  "HOST must obtain IP ADDRESS first and have started their Connection." +
                                  Crlf + "Check that you have the correct IP ADDRESS from the HOST." + Crlf;
-        boxes_.TellInTurn({{text, MbCritical, "ZarleNET"},
-                           {"Restart ZarleNET to connect correctly." + Crlf + detail, MbInformation, "ZarleNET"}});
+        boxes_.TellInTurn(
+            {{text, MbCritical, "ZarleNET"},
+             {"Restart ZarleNET to connect correctly." + Crlf + detail, MbInformation, "ZarleNET"}});
         NetCleanUp();
         s_.IsHost = 9;
         return;

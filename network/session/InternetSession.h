@@ -135,13 +135,16 @@ class InternetSession : public NetworkPort, public RemoteSeatPort {
     int SocketIndexOfSeat(int netSeat) override { return lobby_.SocketOfSeat(netSeat); }
 
   private:
-    static constexpr std::string_view RefusedJoin = "You cannot join this game. The host is playing someone else.";
-    static constexpr std::string_view EndedQuestion = "This game has ended. Would you like to save this game?";
+    static constexpr std::string_view RefusedJoin =
+        "You cannot join this game. The host is playing someone else.";
+    static constexpr std::string_view EndedQuestion =
+        "This game has ended. Would you like to save this game?";
 
     // The game that has ended, kept as it stands for the question about it: nothing when no game
     // is on, or when the player is being asked about it already.
     std::shared_ptr<const GameState> EndedGame();
-    void AskSaveEndedGame(std::shared_ptr<const GameState> ended, std::string question = std::string(EndedQuestion));
+    void AskSaveEndedGame(std::shared_ptr<const GameState> ended,
+                          std::string question = std::string(EndedQuestion));
     void PrepareConnection(int isHost);
     // Once the first handshake is done: play begins as soon as the line that did it is dealt with.
     void BeginPlayLater();

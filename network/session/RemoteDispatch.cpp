@@ -66,7 +66,8 @@ void InternetSession::HostGone(const std::string& why, std::string_view title) {
     sockets_.Close(0);
     Label(StatusLine, why);
     chat_->SystemLine(why);
-    boxes_.Tell(why, MbCritical, std::string(title), [this, ended = EndedGame()] { AskSaveEndedGame(ended); });
+    boxes_.Tell(why, MbCritical, std::string(title),
+                [this, ended = EndedGame()] { AskSaveEndedGame(ended); });
     NetCleanUp();
 }
 
@@ -79,8 +80,9 @@ void InternetSession::RemoteHello() {
              MbExclamation, "ZarleNET"}};
         // A host without a version knows only the number cards.
         if (s_.CardStyle > 5) {
-            told.push_back({"Unable to use picture playing cards!" + std::string(CRLF) + "Switching to number cards!",
-                            MbExclamation, "ZarleNET"});
+            told.push_back(
+                {"Unable to use picture playing cards!" + std::string(CRLF) + "Switching to number cards!",
+                 MbExclamation, "ZarleNET"});
             s_.CardStyle = 1;
             p_.Board.Redraw();
         }

@@ -176,7 +176,8 @@ void RemoteSeatTurn::Answered(const RemoteMove& move) {
         break;
     }
     }
-    const bool answeredMeanwhile = std::ranges::any_of(lines_, [this](const Line& l) { return l.Socket == mover_; });
+    const bool answeredMeanwhile =
+        std::ranges::any_of(lines_, [this](const Line& l) { return l.Socket == mover_; });
     if (StillOn(generation) && !answeredMeanwhile) AwaitMover(owed);
 }
 

@@ -2,7 +2,8 @@
 
 namespace zarle {
 
-void SessionBoxes::Tell(const std::string& text, int style, const std::string& title, std::function<void()> then) {
+void SessionBoxes::Tell(const std::string& text, int style, const std::string& title,
+                        std::function<void()> then) {
     box_.Notice(text, style, title, [self = std::weak_ptr<SessionBoxes*>(self_), then = std::move(then)] {
         if (self.lock() && then) then();
     });
@@ -15,9 +16,10 @@ void SessionBoxes::TellInTurn(std::vector<Notice> notices, std::function<void()>
     }
     const Notice first = notices.front();
     notices.erase(notices.begin());
-    Tell(first.Text, first.Style, first.Title, [this, rest = std::move(notices), then = std::move(then)]() mutable {
-        TellInTurn(std::move(rest), std::move(then));
-    });
+    Tell(first.Text, first.Style, first.Title,
+         [this, rest = std::move(notices), then = std::move(then)]() mutable {
+             TellInTurn(std::move(rest), std::move(then));
+         });
 }
 
 void SessionBoxes::Ask(std::string text, int style, std::string title, std::function<void(int)> answered) {

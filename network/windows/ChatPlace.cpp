@@ -27,7 +27,8 @@ void SortedOnce(std::vector<int>& edges) {
 // the right, one rectangle for each obstacle that cuts it lower.
 std::vector<QRect> FreeRects(const QRect& room, std::vector<QRect> obstacles, QSize least) {
     std::erase_if(obstacles, [&](const QRect& o) { return !o.intersects(room); });
-    std::sort(obstacles.begin(), obstacles.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+    std::sort(obstacles.begin(), obstacles.end(),
+              [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
     std::vector<int> lefts{room.left()};
     std::vector<int> tops{room.top()};
     for (const QRect& o : obstacles) {
@@ -77,8 +78,8 @@ int SideRank(const QRect& chat, const QRect& board) {
 
 // Within the free rectangles: the largest chat window up to `wanted`, then on the side chosen
 // first, then nearest the place centred on the board and level with its bottom edge.
-std::optional<QRect> LargestFree(QSize wanted, QSize least, const QRect& room, const std::vector<QRect>& obstacles,
-                                 const QRect& board) {
+std::optional<QRect> LargestFree(QSize wanted, QSize least, const QRect& room,
+                                 const std::vector<QRect>& obstacles, const QRect& board) {
     struct Choice {
         int64_t Area;
         int Side;
@@ -91,12 +92,14 @@ std::optional<QRect> LargestFree(QSize wanted, QSize least, const QRect& room, c
     Choice chosen{};
     for (const QRect& free : FreeRects(room, obstacles, least)) {
         const QSize size = wanted.boundedTo(free.size());
-        const QPoint aim(board.left() + board.width() / 2 - size.width() / 2, board.bottom() + 1 - size.height());
+        const QPoint aim(board.left() + board.width() / 2 - size.width() / 2,
+                         board.bottom() + 1 - size.height());
         const QRect chat(QPoint(std::clamp(aim.x(), free.left(), free.right() + 1 - size.width()),
                                 std::clamp(aim.y(), free.top(), free.bottom() + 1 - size.height())),
                          size);
         const QPoint off = chat.topLeft() - aim;
-        const Choice choice{Area(size), SideRank(chat, board), int64_t(off.x()) * off.x() + int64_t(off.y()) * off.y()};
+        const Choice choice{Area(size), SideRank(chat, board),
+                            int64_t(off.x()) * off.x() + int64_t(off.y()) * off.y()};
         if (best && !choice.BetterThan(chosen)) continue;
         best = chat;
         chosen = choice;
@@ -112,10 +115,11 @@ QRect ChatPlace(QSize wanted, QSize least, const BoardSight& board, const QRect&
     const std::vector<QRect> beside{board.Frame};
     std::vector<QRect> shown = board.Needed;
     shown.insert(shown.end(), board.Shown.begin(), board.Shown.end());
-    for (const std::vector<QRect>* obstacles : std::initializer_list<const std::vector<QRect>*>{&beside, &shown, &board.Needed})
+    for (const std::vector<QRect>* obstacles :
+         std::initializer_list<const std::vector<QRect>*>{&beside, &shown, &board.Needed})
         if (const auto place = LargestFree(wanted, least, room, *obstacles, board.Frame)) return *place;
-    return FrameInside({{board.Frame.right() + 1 - least.width(), board.Frame.bottom() + 1 - least.height()}, least},
-                       room);
+    return FrameInside(
+        {{board.Frame.right() + 1 - least.width(), board.Frame.bottom() + 1 - least.height()}, least}, room);
 }
 
 } // namespace zarle

@@ -12,7 +12,8 @@ InternetWindows::InternetWindows(ChatServices services, const ProfileState& prof
                                  std::function<void()> readUsers, std::function<QImage()> tablePicture,
                                  std::function<BoardSight()> boardSight)
     : services_(services), profile_(profile), receiver_(services), board_(board),
-      readUsers_(std::move(readUsers)), tablePicture_(std::move(tablePicture)), boardSight_(std::move(boardSight)) {
+      readUsers_(std::move(readUsers)), tablePicture_(std::move(tablePicture)),
+      boardSight_(std::move(boardSight)) {
     LoadKeptConnection(choices_);
 }
 
@@ -31,7 +32,8 @@ bool InternetWindows::Connect(ConnectDialogPorts ports) {
 
 void InternetWindows::ShowChat() {
     if (!chat_)
-        chat_ = new frmChat(services_, choices_, board_, tablePicture_ ? tablePicture_() : QImage(), boardSight_);
+        chat_ =
+            new frmChat(services_, choices_, board_, tablePicture_ ? tablePicture_() : QImage(), boardSight_);
     chat_->show();
     chat_->raise();
     chat_->Text2->setFocus();

@@ -4,13 +4,13 @@
 #include "network/chat/ChatText.h"
 #include "network/scores/FolderFiles.h"
 #include "network/windows/ChatPlace.h"
-#include "platform/forms/WindowFrame.h"
-#include "platform/units/QtText.h"
 #include "opponents/dialogs/DialogLook.h"
 #include "platform/forms/Class1.h"
 #include "platform/forms/EdgeLines.h"
 #include "platform/forms/WindowDragger.h"
+#include "platform/forms/WindowFrame.h"
 #include "platform/pictures/Pictures.h"
+#include "platform/units/QtText.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -20,15 +20,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextImageFormat>
-#include <QPushButton>
-#include <QScreen>
-#include <QScrollBar>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -67,7 +67,8 @@ QPushButton* SmallButton(const QString& text, const QString& tip, QWidget* paren
 frmChat::frmChat(ChatServices services, InternetChoices& choices, QWidget* board, QImage table,
                  std::function<BoardSight()> sight)
     : QWidget(board, Qt::Tool | Qt::FramelessWindowHint), c_(services), choices_(choices),
-      table_(std::move(table)), outbox_(services), onTop_(std::make_unique<Class1>()), sight_(std::move(sight)) {
+      table_(std::move(table)), outbox_(services), onTop_(std::make_unique<Class1>()),
+      sight_(std::move(sight)) {
     setObjectName("frmChat");
     setWindowTitle(" ZARLEful Thoughts ");
     setAutoFillBackground(true);
@@ -203,7 +204,8 @@ void frmChat::PlaceBesideBoard() {
     if (!sight_) sight.Needed = {sight.Frame};
     const QScreen* screen = board.screen();
     const QSize wanted(std::min(wanted_.width(), sight.Frame.width()), wanted_.height());
-    const QRect place = ChatPlace(wanted, minimumSizeHint(), sight, screen ? screen->availableGeometry() : sight.Frame);
+    const QRect place =
+        ChatPlace(wanted, minimumSizeHint(), sight, screen ? screen->availableGeometry() : sight.Frame);
     placedAt_.push_back(place.topLeft());
     if (placedAt_.size() > KeptPlaces) placedAt_.erase(placedAt_.begin());
     resize(place.size());
@@ -369,7 +371,8 @@ void frmChat::ShowLog() {
         const QRegularExpressionMatch code = codes.next();
         const auto file = PeerMediaFile(fs::path(c_.Game.AppPath) / "Icons", code.captured(1).toStdString(),
                                         {".gif", ".jpg"});
-        const QPixmap picture = file ? LoadPicture(Q(file->string()), QSize(QWIDGETSIZE_MAX, lineHeight)) : QPixmap();
+        const QPixmap picture =
+            file ? LoadPicture(Q(file->string()), QSize(QWIDGETSIZE_MAX, lineHeight)) : QPixmap();
         if (picture.isNull()) continue;
         cursor.insertText(text.mid(written, code.capturedStart() - written));
         const QString name = QStringLiteral("icon:") + code.captured(1);
@@ -405,8 +408,8 @@ void frmChat::resizeEvent(QResizeEvent* event) {
 bool frmChat::eventFilter(QObject* watched, QEvent* event) {
     // The board lays itself out anew as it takes its new size, after this filter: the window is
     // placed once that is done, after the last of a run of sizes.
-    if (event->type() == QEvent::Resize && parentWidget() && watched == parentWidget()->window() && isVisible() &&
-        !placeQueued_) {
+    if (event->type() == QEvent::Resize && parentWidget() && watched == parentWidget()->window() &&
+        isVisible() && !placeQueued_) {
         placeQueued_ = true;
         QTimer::singleShot(0, this, [this] {
             placeQueued_ = false;

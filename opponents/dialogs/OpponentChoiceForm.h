@@ -38,9 +38,9 @@ class OpponentChoiceForm : public QDialog {
 // "No Comments".
 void FillCommentList(OpponentChoiceForm& frm, const ProfileState& profile);
 
-// Fills the window's comment-set list and personality list, shows the first opponent's personality (or, in a network game,
-// `netPersonality` when one was chosen), clears the change flags and selects the table's opponent
-// count.
+// Fills the window's comment-set list and personality list, shows the first opponent's personality (or, in a
+// network game, `netPersonality` when one was chosen), clears the change flags and selects the table's
+// opponent count.
 void FillOpponentLists(OpponentChoiceForm& frm, GameState& s, ProfileState& profile,
                        std::string_view netPersonality = "");
 

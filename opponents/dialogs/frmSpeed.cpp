@@ -1,17 +1,17 @@
 #include "opponents/dialogs/frmSpeed.h"
 #include "platform/units/QtText.h"
 
-#include "opponents/dialogs/DialogLook.h"
-#include "opponents/SpeedSettings.h"
 #include "base/text/VbText.h"
+#include "opponents/SpeedSettings.h"
+#include "opponents/dialogs/DialogLook.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSlider>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QVBoxLayout>
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // The speed window "Speed Settings": how long the computer pauses after each action and how fast
 // a card flies across the board. Both scroll bars take effect at once; there is no Cancel.
 
-#include "engine/GameState.h"
 #include "base/records/ProfileState.h"
+#include "engine/GameState.h"
 
 #include <QDialog>
 
@@ -21,7 +21,7 @@ class frmSpeed final : public QDialog {
 
     QGroupBox* Frame1 = nullptr;
     QSlider* HScroll1 = nullptr; // speed level 0..5
-    QLabel* Label1 = nullptr;       // the level's name
+    QLabel* Label1 = nullptr;    // the level's name
     QGroupBox* Frame2 = nullptr;
     QSlider* VScroll1 = nullptr; // animation position 0..10
     QLabel* Label4 = nullptr;

@@ -155,11 +155,14 @@ QFont Label::ShownFont() const {
 QFont Label::FontAt(int labelWidth) const {
     QFont shown = font();
     if (shown.pointSizeF() <= 0) return shown;
-    const auto smaller = [&] { shown.setPointSizeF(std::max(FitFloorPoints, shown.pointSizeF() - FitStepPoints)); };
+    const auto smaller = [&] {
+        shown.setPointSizeF(std::max(FitFloorPoints, shown.pointSizeF() - FitStepPoints));
+    };
     if (fitWidth_ > 0)
         while (InkWidth(shown, text()) > fitWidth_ && shown.pointSizeF() > FitFloorPoints) smaller();
     if (fitHeight_ > 0 && wordWrap())
-        while (WrappedHeight(shown, labelWidth) > fitHeight_ && shown.pointSizeF() > FitFloorPoints) smaller();
+        while (WrappedHeight(shown, labelWidth) > fitHeight_ && shown.pointSizeF() > FitFloorPoints)
+            smaller();
     return shown;
 }
 

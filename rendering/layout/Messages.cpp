@@ -79,7 +79,8 @@ void BoardLayout::LayoutTwoPlayerMessages(bool fourCenters) {
     // Both lie under the centers' box: the status line stops short of the prompt, which shows while
     // it does (" W A I T " during a move's wait, whom a wait waits for).
     MovePx(Ctl::Label9, StatusLine, 6, boxBottom);
-    SetWidthPx(Ctl::Label9, StatusLine, std::min(boxWidth, LeftPx(Ctl::Label9, PromptLine) - PromptGapPx - 6));
+    SetWidthPx(Ctl::Label9, StatusLine,
+               std::min(boxWidth, LeftPx(Ctl::Label9, PromptLine) - PromptGapPx - 6));
     MovePx(Ctl::Label9, CommentLine, 20, CommentLineTopPx);
     SetWidthPx(Ctl::Label9, CommentLine, boxLeft + boxWidth - 20);
     MovePx(Ctl::LabelPeek, 0, LeftPx(Ctl::Picture7, 6) + st_.CardW + CaptionGapPx, st_.RowTop2);

@@ -118,7 +118,8 @@ TEST(Label, AWrappedCaptionKeepsEveryLetterInsideItsWidthAndFitsItsRoom) {
     EXPECT_EQ(letters.remove(QLatin1Char('\n')).remove(QLatin1Char(' ')),
               QStringLiteral("SoWWWWWWWWWWWWWWWWWWWWgoesFIRST!"));
     EXPECT_LE(label.CaptionRect().width(), 120);
-    EXPECT_TRUE(label.ShownText().startsWith(QStringLiteral("So\n"))) << "a word that fits a line is not broken";
+    EXPECT_TRUE(label.ShownText().startsWith(QStringLiteral("So\n")))
+        << "a word that fits a line is not broken";
 
     const int natural = label.CaptionHeight(120);
     label.SetFitHeight(natural / 2);

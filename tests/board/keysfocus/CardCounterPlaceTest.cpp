@@ -42,9 +42,10 @@ TEST_P(CardCounterOnEveryTable, OpensClearOfTheDealtBoard) {
     ASSERT_TRUE(counter) << "F8 opened no card counter";
     const QRect frame = WindowFrame(*counter);
     const QRect covered = FirstCovered(frame, ShownBoardThings(Form()));
-    EXPECT_TRUE(covered.isEmpty()) << "the counter at " << frame.x() << "," << frame.y() << " " << frame.width()
-                                   << "x" << frame.height() << " covers the board's " << covered.x() << ","
-                                   << covered.y() << " " << covered.width() << "x" << covered.height();
+    EXPECT_TRUE(covered.isEmpty()) << "the counter at " << frame.x() << "," << frame.y() << " "
+                                   << frame.width() << "x" << frame.height() << " covers the board's "
+                                   << covered.x() << "," << covered.y() << " " << covered.width() << "x"
+                                   << covered.height();
     EXPECT_TRUE(counter->screen()->availableGeometry().contains(frame)) << "the counter leaves the screen";
     XCloseCounter();
 }
@@ -56,7 +57,8 @@ TEST_F(CardCounterPlace, OpensWhereThePlayerDraggedItAtTheNextF8AndAfterANewStar
     QPointer<QWidget> counter = XOpenCounter();
     ASSERT_TRUE(counter) << "F8 opened no card counter";
     const QRect opened = WindowFrame(*counter);
-    const QPoint titleBar(opened.left() + opened.width() / 3, opened.top() + (counter->geometry().top() - opened.top()) / 2);
+    const QPoint titleBar(opened.left() + opened.width() / 3,
+                          opened.top() + (counter->geometry().top() - opened.top()) / 2);
     XDrag(titleBar, titleBar + QPoint(-180, 260));
     const QRect dragged = FramedAndSettled(*counter);
     ASSERT_NE(dragged.topLeft(), opened.topLeft()) << "the drag did not move the counter";
@@ -90,7 +92,8 @@ TEST_P(CardCounterFarOut, OpensWhereThePlayerPutItAfterANewStart) {
     QPointer<QWidget> counter = XOpenCounter();
     ASSERT_TRUE(counter) << "F8 opened no card counter";
     const QRect opened = WindowFrame(*counter);
-    const QPoint titleBar(opened.left() + opened.width() / 3, opened.top() + (counter->geometry().top() - opened.top()) / 2);
+    const QPoint titleBar(opened.left() + opened.width() / 3,
+                          opened.top() + (counter->geometry().top() - opened.top()) / 2);
     XDrag(titleBar, titleBar + wanted - opened.topLeft());
     const QRect dragged = FramedAndSettled(*counter);
     // The window manager may end a drag a pixel off.
@@ -107,7 +110,8 @@ TEST_P(CardCounterFarOut, OpensWhereThePlayerPutItAfterANewStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LargeScreens, CardCounterFarOut,
-                         ::testing::Values(FarPlace{"2560x1440", {2207, 300}}, FarPlace{"3840x2160", {3400, 1850}}),
+                         ::testing::Values(FarPlace{"2560x1440", {2207, 300}},
+                                           FarPlace{"3840x2160", {3400, 1850}}),
                          [](const ::testing::TestParamInfo<FarPlace>& info) {
                              return std::string("Screen") + info.param.Screen;
                          });

@@ -63,8 +63,8 @@ TEST_F(Leftovers, TheOpponentPanelNamesNobodyWhoLeftTheTable) {
     SeatOpponents(1, false);
     ASSERT_EQ(Game->NumPlayers, 2);
     ASSERT_TRUE(welcome.Ran()) << "the new table's game did not ask for the player's name";
-    EXPECT_FALSE(beforeTheDeal.contains("Quenor")) << "the panel names the opponent who left: "
-                                                   << beforeTheDeal.toStdString();
+    EXPECT_FALSE(beforeTheDeal.contains("Quenor"))
+        << "the panel names the opponent who left: " << beforeTheDeal.toStdString();
     EXPECT_EQ(beforeTheDeal.toStdString(), "Zarle:");
     EXPECT_FALSE(wildTip.contains("Quenor")) << wildTip.toStdString();
 }

@@ -53,12 +53,13 @@ class PlayerList : public PlayedProgramTest, public ::testing::WithParamInterfac
             rec.Margin[0] = static_cast<int16_t>(margin);
             return rec.Encode();
         };
-        std::vector<std::array<uint8_t, PlayerRecord::Size>> records = {player("Ann", 0, 0, 0), player("Ann", 5, 2, 10),
-                                                     player("x", 3, 1, 4), player("Bob", 7, 3, -6),
-                                                     player("Cid", 2, 2, 20)};
+        std::vector<std::array<uint8_t, PlayerRecord::Size>> records = {
+            player("Ann", 0, 0, 0), player("Ann", 5, 2, 10), player("x", 3, 1, 4), player("Bob", 7, 3, -6),
+            player("Cid", 2, 2, 20)};
         std::copy(GetParam().Bytes.begin(), GetParam().Bytes.end(), records[2].begin() + NameAt);
         std::ofstream out(File("Data/Players.sav"), std::ios::binary | std::ios::trunc);
-        for (const auto& rec : records) out.write(reinterpret_cast<const char*>(rec.data()), std::streamsize(rec.size()));
+        for (const auto& rec : records)
+            out.write(reinterpret_cast<const char*>(rec.data()), std::streamsize(rec.size()));
     }
 
     static std::string Cell(const QTableWidget& grid, int row, int column) {

@@ -107,7 +107,8 @@ TEST_F(SpeedKeys, EachThumbShowsAtEveryPositionReachedByClicks) {
 TEST_F(SpeedKeys, TheKeyboardAloneSetsBothSpeeds) {
     StartOnScreen();
     InTheSpeedWindow([&](frmSpeed& w) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == &w; }, 3000)) << "the window has no focus";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == &w; }, 3000))
+            << "the window has no focus";
         // Tab goes round the window until it reaches each control.
         const auto tabTo = [&](QWidget& control) {
             for (int i = 0; i < 6 && !control.hasFocus(); ++i) XKeys({"Tab"});

@@ -51,8 +51,11 @@ TEST_F(TipKeys, FromTheHelpMenuTheTipHasTheFocusAndReturnOrEscClosesItAfterAClic
         const char* Key;
         Clicked Before;
     };
-    const Case cases[] = {{"Return", Clicked::Nothing}, {"Escape", Clicked::Nothing}, {"Return", Clicked::Text},
-                          {"Escape", Clicked::Text},    {"Return", Clicked::CheckBox}};
+    const Case cases[] = {{"Return", Clicked::Nothing},
+                          {"Escape", Clicked::Nothing},
+                          {"Return", Clicked::Text},
+                          {"Escape", Clicked::Text},
+                          {"Return", Clicked::CheckBox}};
     for (const Case c : cases) {
         const char* clicked[] = {"nothing", "the text", "the check box"};
         SCOPED_TRACE(::testing::Message() << c.Key << " after a click on " << clicked[int(c.Before)]);
@@ -86,10 +89,12 @@ TEST_F(TipKeys, ReturnAfterTheManualOfItsHelpClosesTheTip) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return (manual = ShownWindow("frmHelp")) != nullptr; }, 5000))
             << "Help opened no manual";
         Settled(*manual);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == manual; }, 3000)) << "the manual has no focus";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == manual; }, 3000))
+            << "the manual has no focus";
         XKeys({"Escape"});
         ASSERT_TRUE(QTest::qWaitFor([&] { return !manual || !manual->isVisible(); }, 3000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == tip; }, 3000)) << "the tip has no keys back";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == tip; }, 3000))
+            << "the tip has no keys back";
         XKeys({"Return"}, 400);
         EXPECT_FALSE(ShownWindow("frmHelp")) << "Return opened the manual again";
         EXPECT_TRUE(Closed(tip)) << "Return left the tip open";

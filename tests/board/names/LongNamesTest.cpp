@@ -5,9 +5,9 @@
 // the boxes and of each other, at two to four players and both display sizes, and so they stay
 // on a board the player narrows as far as it goes.
 
+#include "tests/support/PicturesFolder.h"
 #include "tests/support/board/MenuSteps.h"
 #include "tests/support/board/ProgramFolderFixture.h"
-#include "tests/support/PicturesFolder.h"
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "base/records/PlayerRecord.h"
@@ -180,10 +180,12 @@ class LongNames : public ProgramFolderTest, public ::testing::WithParamInterface
                 if (IsObstacle(id.family)) obstacles.push_back({id, w});
                 if (IsBox(id)) boxes.push_back({id, w});
                 const auto* label = dynamic_cast<const Label*>(w);
-                if (IsCaption(id.family) && label && !label->text().trimmed().isEmpty()) captions.push_back({id, w});
+                if (IsCaption(id.family) && label && !label->text().trimmed().isEmpty())
+                    captions.push_back({id, w});
             }
         const QWidget& bar = *Form().ControlWidget({Ctl::StatusBar1});
-        const QRect room(0, 0, Window->Window().width(), bar.isVisible() ? OnWindow(bar).top() : Window->Window().height());
+        const QRect room(0, 0, Window->Window().width(),
+                         bar.isVisible() ? OnWindow(bar).top() : Window->Window().height());
         std::vector<std::vector<QRect>> inks;
         for (const Shown& c : captions) inks.push_back(Ink(c.Id, *static_cast<const Label*>(c.Widget)));
 
@@ -191,10 +193,11 @@ class LongNames : public ProgramFolderTest, public ::testing::WithParamInterface
             const auto& label = *static_cast<const Label*>(captions[i].Widget);
             const ControlId id = captions[i].Id;
             const QRect ink = Bounds(inks[i]);
-            SCOPED_TRACE(when + ": " + label.objectName().toStdString() + " \"" + label.text().toStdString() + "\"");
+            SCOPED_TRACE(when + ": " + label.objectName().toStdString() + " \"" + label.text().toStdString() +
+                         "\"");
             const auto where = [](const QRect& r) {
-                return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-                       std::to_string(r.height());
+                return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+                       "x" + std::to_string(r.height());
             };
             if (!IsBox(id)) {
                 // Broken into lines, but every letter shown; only an opponent's name on its box's
@@ -216,17 +219,17 @@ class LongNames : public ProgramFolderTest, public ::testing::WithParamInterface
             }
             if (id.family == Ctl::Label9)
                 EXPECT_GE(label.ShownFont().pointSizeF(), ReadablePoints) << "too small to read";
-            EXPECT_TRUE(room.contains(ink)) << "outside the board above the status bar " << where(room) << ": "
-                                            << where(ink);
+            EXPECT_TRUE(room.contains(ink))
+                << "outside the board above the status bar " << where(room) << ": " << where(ink);
             for (const Shown& o : obstacles)
                 EXPECT_FALSE(Touches(inks[i], OnWindow(*o.Widget)))
-                    << "under or over " << o.Widget->objectName().toStdString() << "(" << o.Id.index << ") at "
-                    << where(OnWindow(*o.Widget)) << "; the caption " << where(ink);
+                    << "under or over " << o.Widget->objectName().toStdString() << "(" << o.Id.index
+                    << ") at " << where(OnWindow(*o.Widget)) << "; the caption " << where(ink);
             if (!BelongsToABox(id))
                 for (const Shown& b : boxes)
                     EXPECT_FALSE(Touches(inks[i], OnWindow(*b.Widget)))
-                        << "in the box " << b.Widget->objectName().toStdString() << "(" << b.Id.index << ") at "
-                        << where(OnWindow(*b.Widget)) << "; the caption " << where(ink);
+                        << "in the box " << b.Widget->objectName().toStdString() << "(" << b.Id.index
+                        << ") at " << where(OnWindow(*b.Widget)) << "; the caption " << where(ink);
             for (size_t j = 0; j < captions.size(); ++j) {
                 if (j == i || (IsBox(captions[j].Id) && !IsBox(id) && !BelongsToABox(id))) continue;
                 EXPECT_FALSE(Touches(inks[i], Bounds(inks[j])))
@@ -244,7 +247,8 @@ class LongNames : public ProgramFolderTest, public ::testing::WithParamInterface
     }
 
     void SavePicture(const std::string& what) {
-        const auto file = zarle::testing::PicturesFolder("long-names") / (NameOf({GetParam(), 0}) + "-" + what + ".png");
+        const auto file =
+            zarle::testing::PicturesFolder("long-names") / (NameOf({GetParam(), 0}) + "-" + what + ".png");
         Window->Window().grab().save(QString::fromStdString(file.string()));
     }
 };

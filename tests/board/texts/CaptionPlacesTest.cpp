@@ -1,16 +1,16 @@
 // Every caption of the board in the running program reads whole and clear of everything else the
 // board draws: its letters lie inside its own label and touch no card, pile, box, button, picture
-// or other caption (a King's tag never stands on the "Centers" caption), before a game and during one, with the menu strip shown, for two to four
-// players and three or four centers, at the large display size and at the small one, chosen by
-// the player from the menu or brought back by a new start.
+// or other caption (a King's tag never stands on the "Centers" caption), before a game and during one, with
+// the menu strip shown, for two to four players and three or four centers, at the large display size and at
+// the small one, chosen by the player from the menu or brought back by a new start.
 
 #include "tests/support/board/DialogFixture.h"
 #include "tests/support/board/MenuSteps.h"
 #include "tests/support/xscreen/PlayerSteps.h"
 
 #include "board/FrmZarle.h"
-#include "board/menus/MenuStrip.h"
 #include "board/menus/MenuEntries.h"
+#include "board/menus/MenuStrip.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/StatusBar.h"
 
@@ -116,7 +116,8 @@ class CaptionPlaces : public DialogTest, public ::testing::WithParamInterface<La
             const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
             for (int dx = -1; dx <= 1; ++dx)
                 for (int dy = -1; dy <= 1; ++dy)
-                    painter.drawText(text.translated(dx - canvas.left(), dy - canvas.top()), flags, label.text());
+                    painter.drawText(text.translated(dx - canvas.left(), dy - canvas.top()), flags,
+                                     label.text());
         }
         QRect inked;
         for (int y = 0; y < ink.height(); ++y)
@@ -124,14 +125,12 @@ class CaptionPlaces : public DialogTest, public ::testing::WithParamInterface<La
                 if (qAlpha(ink.pixel(x, y)) > 0) inked |= QRect(x, y, 1, 1);
         return QRect(label.mapTo(&Window->Window(), inked.topLeft() + canvas.topLeft()), inked.size());
     }
-    QRect OnWindow(const QWidget& w) {
-        return QRect(w.mapTo(&Window->Window(), QPoint(0, 0)), w.size());
-    }
+    QRect OnWindow(const QWidget& w) { return QRect(w.mapTo(&Window->Window(), QPoint(0, 0)), w.size()); }
 
     static bool IsBox(ControlId id) { return id.family == Ctl::Label3 || id.family == Ctl::Label10; }
     static bool BelongsToABox(ControlId id) {
-        return IsBox(id) || (id.family == Ctl::Label9 && id.index > CommentLine) || id.family == Ctl::LblWild ||
-               id.family == Ctl::lblHoldCard;
+        return IsBox(id) || (id.family == Ctl::Label9 && id.index > CommentLine) ||
+               id.family == Ctl::LblWild || id.family == Ctl::lblHoldCard;
     }
 
     // Each shown caption against its own label and every other shown control of the board.
@@ -147,9 +146,11 @@ class CaptionPlaces : public DialogTest, public ::testing::WithParamInterface<La
             const auto* label = dynamic_cast<const Label*>(w);
             if (!label || label->text().trimmed().isEmpty()) continue;
             const QRect ink = Inked(*label);
-            const std::string name = w->objectName().toStdString() + " \"" + label->text().toStdString() + "\"";
+            const std::string name =
+                w->objectName().toStdString() + " \"" + label->text().toStdString() + "\"";
             SCOPED_TRACE(when + ": " + name);
-            EXPECT_TRUE(OnWindow(*w).adjusted(-2, -2, 2, 2).contains(ink)) << "cut off by its own label at " << OnWindow(*w).x() << "," << OnWindow(*w).y() << " "
+            EXPECT_TRUE(OnWindow(*w).adjusted(-2, -2, 2, 2).contains(ink))
+                << "cut off by its own label at " << OnWindow(*w).x() << "," << OnWindow(*w).y() << " "
                 << w->width() << "x" << w->height() << "; the caption at " << ink.x() << "," << ink.y() << " "
                 << ink.width() << "x" << ink.height();
             EXPECT_TRUE(Window->Window().rect().contains(ink)) << "cut off by the window";
@@ -176,7 +177,7 @@ TEST_P(CaptionPlaces, EveryCaptionKeepsClearOfEverythingDrawn) {
     StartAtTheLayout();
     // A host waiting for its players shows the network status over the player's hand.
     Window->Board().SetCaption({Ctl::StatusMsg, 0}, "Give your IP address to the player(s)" + Crlf +
-                                                         "waiting to connect to your game.");
+                                                        "waiting to connect to your game.");
     Window->Board().SetVisible({Ctl::StatusMsg, 0}, true);
     for (const Message& m : BeforeAGame) {
         Show(m);
@@ -198,16 +199,15 @@ TEST_P(CaptionPlaces, EveryCaptionKeepsClearOfEverythingDrawn) {
     ExpectEveryCaptionClear("with the menu strip shown");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLayout, CaptionPlaces,
-                         ::testing::Values(Layout{2, Display::Large, 3}, Layout{2, Display::SmallFromTheMenu, 3},
-                                           Layout{2, Display::SmallAfterANewStart, 3}, Layout{2, Display::Large},
-                                           Layout{2, Display::SmallFromTheMenu},
-                                           Layout{2, Display::SmallAfterANewStart}, Layout{3, Display::Large},
-                                           Layout{3, Display::SmallFromTheMenu},
-                                           Layout{3, Display::SmallAfterANewStart}, Layout{4, Display::Large},
-                                           Layout{4, Display::SmallFromTheMenu},
-                                           Layout{4, Display::SmallAfterANewStart}),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(
+    EveryLayout, CaptionPlaces,
+    ::testing::Values(Layout{2, Display::Large, 3}, Layout{2, Display::SmallFromTheMenu, 3},
+                      Layout{2, Display::SmallAfterANewStart, 3}, Layout{2, Display::Large},
+                      Layout{2, Display::SmallFromTheMenu}, Layout{2, Display::SmallAfterANewStart},
+                      Layout{3, Display::Large}, Layout{3, Display::SmallFromTheMenu},
+                      Layout{3, Display::SmallAfterANewStart}, Layout{4, Display::Large},
+                      Layout{4, Display::SmallFromTheMenu}, Layout{4, Display::SmallAfterANewStart}),
+    NameOf);
 
 } // namespace
 } // namespace zarle::test

@@ -65,8 +65,9 @@ TEST(EndsToldTest, TheMoversWaitTakesItsMarkAlongHoweverItEnds) {
             ASSERT_TRUE(RunUntil([&] { return t.Ann->Peer.Closed(); }, 3 * LimitMs));
             Settle();
             EXPECT_EQ(PromptShown(t.Host), "");
-            const std::string why = goodbye ? "Ann quit the game."
-                                            : "The connection to Ann was closed: Ann has not answered for 1 seconds.";
+            const std::string why =
+                goodbye ? "Ann quit the game."
+                        : "The connection to Ann was closed: Ann has not answered for 1 seconds.";
             EXPECT_EQ(std::ranges::count(t.Host.Chat.System, why), 1);
         }
     }

@@ -24,8 +24,9 @@ TEST(OutOfPlaceTest, ASeatedPlayerNamingItselfAgainIsAProtocolError) {
     bob.Peer.Send("NM Bob\n");
     ASSERT_TRUE(RunUntil([&] { return bob.Peer.Closed(); }));
     Settle();
-    const std::string why = "The connection to Bob was closed: protocol error (a line that belongs to joining, "
-                            "from a player at the table).";
+    const std::string why =
+        "The connection to Bob was closed: protocol error (a line that belongs to joining, "
+        "from a player at the table).";
     EXPECT_EQ(host.Caption("Label9(1)"), why);
     EXPECT_TRUE(Told(host, "This game has ended. Would you like to save this game?"));
     EXPECT_FALSE(bob.Refused()) << "Bob was turned away as a stranger";

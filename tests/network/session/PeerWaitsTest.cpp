@@ -58,12 +58,14 @@ class PeerWaitsTable : public ::testing::TestWithParam<Case> {
                     if (c >= '0' && c <= '4') owed[static_cast<size_t>(c - '0')] = true;
                 std::function<void()> then;
                 if (verb == "then") then = [this, name] { log_ += "ran " + name + " "; };
-                ids_[name] = waits.Open(PeerWait({}, CodeOf(code), PeerWait::By::Program, name), owed, std::move(then));
+                ids_[name] = waits.Open(PeerWait({}, CodeOf(code), PeerWait::By::Program, name), owed,
+                                        std::move(then));
             } else if (verb == "take") {
                 log_ += waits.Take(std::stoi(name), CodeOf(code)) ? "took " : "not-taken ";
             } else if (verb == "endall") {
-                waits.EndAll(name == "silent" ? WaitEnd::Silent : name == "newgame" ? WaitEnd::NewGame
-                                                                                  : WaitEnd::Aborted);
+                waits.EndAll(name == "silent"    ? WaitEnd::Silent
+                             : name == "newgame" ? WaitEnd::NewGame
+                                                 : WaitEnd::Aborted);
             } else if (verb == "close") {
                 log_ += name + ":" + EndName(waits.Close(ids_[name])) + " ";
             } else if (verb == "end") {
@@ -97,17 +99,21 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AnswerFromOneNotOwedOrOfAnotherCodeIsNotTaken",
              {"open a PC 1", "take 2 PC", "take 1 WT", "take 1 PC", "take 1 PC"},
              "[a up] not-taken not-taken [a down] took not-taken "},
-        Case{"ClosedBeforeItsAnswersItEndsAborted", {"open a PC 1", "close a", "take 1 PC", "waiting"},
+        Case{"ClosedBeforeItsAnswersItEndsAborted",
+             {"open a PC 1", "close a", "take 1 PC", "waiting"},
              "[a up] [a down] a:aborted not-taken idle "},
-        Case{"WaitOwingNothingEndsAtOnce", {"open a PC -", "end a", "then b PC -", "waiting", "due", "waiting"},
+        Case{"WaitOwingNothingEndsAtOnce",
+             {"open a PC -", "end a", "then b PC -", "waiting", "due", "waiting"},
              "[a up] [a down] a=done [b up] [b down] waiting ran b idle "},
         Case{"ContinuationRunsOnlyWhenDueIsHandedOn",
              {"then b PC 1", "take 1 PC", "waiting", "due", "due", "waiting"},
              "[b up] [b down] took waiting ran b idle "},
-        Case{"EndingAllDropsContinuationsThatWereDue", {"then b PC 1", "take 1 PC", "endall aborted", "due", "waiting"},
+        Case{"EndingAllDropsContinuationsThatWereDue",
+             {"then b PC 1", "take 1 PC", "endall aborted", "due", "waiting"},
              "[b up] [b down] took idle "},
         Case{"EndingAllBeforeTheAnswerEndsTheContinuationWithoutRunningIt",
-             {"then b PC 1", "endall silent", "take 1 PC", "due", "waiting"}, "[b up] [b down] not-taken idle "},
+             {"then b PC 1", "endall silent", "take 1 PC", "due", "waiting"},
+             "[b up] [b down] not-taken idle "},
         Case{"CallersWaitKeepsHowItEndedUntilClosed",
              {"open a PC 1", "endall silent", "end a", "take 1 PC", "close a", "close a"},
              "[a up] [a down] a=silent not-taken a:silent a:aborted "},
@@ -117,9 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AnOuterWaitShowsItsMarksAgainWhenTheInnerEnds",
              {"open a LO 1", "then b PC 2", "take 2 PC", "take 1 LO"},
              "[a up] [b up] [b down] [a up] took [a down] took "},
-        Case{"DeferredAndDueRunOldestFirst", {"then b PC 1", "defer d", "take 1 PC", "due"},
+        Case{"DeferredAndDueRunOldestFirst",
+             {"then b PC 1", "defer d", "take 1 PC", "due"},
              "[b up] [b down] took ran d ran b "},
-        Case{"ADeferredOneIsDroppedWhenEverythingEnds", {"defer d", "waiting", "endall newgame", "due", "waiting"},
+        Case{"ADeferredOneIsDroppedWhenEverythingEnds",
+             {"defer d", "waiting", "endall newgame", "due", "waiting"},
              "waiting idle "},
         Case{"AWaitOpenedAfterEndingAllIsANewOne",
              {"then b PC 1", "endall newgame", "then c PC 1", "take 1 PC", "due"},

@@ -55,8 +55,9 @@ class ChatOnScreens : public NetTableTest {
             int First, Last;
             bool EvenHidden; // laid out for play, though hidden now
         };
-        const Family families[] = {{Ctl::Picture7, 1, 10, true}, {Ctl::Stack, 1, 25, true},  {Ctl::Label3, 0, 0, true},
-                                   {Ctl::PicCenter, 0, 4, false}, {Ctl::Label9, 0, 4, true}, {Ctl::StatusMsg, 0, 0, true},
+        const Family families[] = {{Ctl::Picture7, 1, 10, true}, {Ctl::Stack, 1, 25, true},
+                                   {Ctl::Label3, 0, 0, true},    {Ctl::PicCenter, 0, 4, false},
+                                   {Ctl::Label9, 0, 4, true},    {Ctl::StatusMsg, 0, 0, true},
                                    {Ctl::Command2, 0, 0, true}};
         for (const Family& f : families)
             for (int i = f.First; i <= f.Last; ++i) {
@@ -75,11 +76,13 @@ class ChatOnScreens : public NetTableTest {
         frmChat* chat = Chat();
         ASSERT_TRUE(chat && chat->isVisible()) << "no chat window";
         const QRect shown = Settled(*chat);
-        EXPECT_TRUE(chat->screen()->availableGeometry().contains(shown)) << "the chat at " << Text(shown) << " leaves the screen";
+        EXPECT_TRUE(chat->screen()->availableGeometry().contains(shown))
+            << "the chat at " << Text(shown) << " leaves the screen";
         EXPECT_GE(shown.width(), chat->minimumSizeHint().width());
         EXPECT_GE(shown.height(), chat->minimumSizeHint().height());
         for (const auto& [name, place] : PlayersOwn())
-            EXPECT_FALSE(shown.intersects(place)) << "the chat at " << Text(shown) << " covers " << name << " at " << Text(place);
+            EXPECT_FALSE(shown.intersects(place))
+                << "the chat at " << Text(shown) << " covers " << name << " at " << Text(place);
     }
 
     // F11, then Host and Connect by the connect dialog's keys; `whileHosting` runs once the chat
@@ -99,7 +102,8 @@ class ChatOnScreens : public NetTableTest {
         });
         XKeys({"F11"});
         const auto seated = [&] {
-            return std::ranges::any_of(ann.Lines, [](const std::string& line) { return line.starts_with("LO"); });
+            return std::ranges::any_of(ann.Lines,
+                                       [](const std::string& line) { return line.starts_with("LO"); });
         };
         ASSERT_TRUE(testing::RunUntil([&] { return connect.Ran() && seated(); }, 60000))
             << "hosting did not begin with Ann at the table: " << LinesFrom(ann);
@@ -170,16 +174,20 @@ TEST_P(ChatOnEveryScreen, ClearOfThePlayersOwnAtEveryTableAndAfterTheDeal) {
     });
     if (HasFatalFailure()) return;
     XKeys({"F2"});
-    ASSERT_TRUE(testing::RunUntil([&] { return Form().ControlWidget({Ctl::Picture7, 6})->isVisible(); }, 20000))
+    ASSERT_TRUE(testing::RunUntil(
+        [&] {
+            return Form().ControlWidget({Ctl::Picture7, 6})->isVisible();
+        },
+        20000))
         << "the host's hand was not dealt: " << LinesFrom(ann);
     testing::Settle();
     ExpectClear("after the deal");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChatOnEveryScreen,
-                         ::testing::Values(ScreenCase{"1024x768"}, ScreenCase{"1366x768"}, ScreenCase{"1280x1024"},
-                                           ScreenCase{"1280x1024", {101, 220}}, ScreenCase{"1920x1080"},
-                                           ScreenCase{"2560x1440"}),
+                         ::testing::Values(ScreenCase{"1024x768"}, ScreenCase{"1366x768"},
+                                           ScreenCase{"1280x1024"}, ScreenCase{"1280x1024", {101, 220}},
+                                           ScreenCase{"1920x1080"}, ScreenCase{"2560x1440"}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) {
                              return std::string("Screen") + info.param.Screen +
                                     (info.param.BoardAt.x() >= 0 ? "BoardMoved" : "");

@@ -52,7 +52,8 @@ TEST_F(CrossedNewGameTest, AMoveWhoseFlightTheNewGameCrossesIsDroppedAndTheNewGa
     // The player takes the new game up at once: nothing holds the DEAL button.
     XClick(Picture(Ctl::Command2, 0));
     const auto newDeal = [&] { return std::ranges::count(host.Lines, "TR") == 2; };
-    EXPECT_TRUE(testing::RunUntil([&] { return newDeal() && Game->PTurn == 1 && Game->HandCount == 5; }, 10000))
+    EXPECT_TRUE(
+        testing::RunUntil([&] { return newDeal() && Game->PTurn == 1 && Game->HandCount == 5; }, 10000))
         << "the new game was not dealt; the host got " << LinesFrom(host, before);
     EXPECT_EQ(Game->NetMode, 1);
     EXPECT_TRUE(Box.Shown.empty()) << Box.Shown.front().Text;

@@ -38,13 +38,13 @@ TEST_F(EndedGameQuestionTest, YesSavesTheGameThatEndedThoughTheOtherRemoteLeaves
     Box.Answers = {AnswerYes}; // Bob may join
     AnswersAsARemote(bob, "Bob");
     bob.ConnectTo(HostPort());
-    ASSERT_TRUE(testing::RunUntil([&] { return Game->NetMode == 2 && !Window->Internet().Session().WaitingOnPeers(); },
-                                  10000))
+    ASSERT_TRUE(testing::RunUntil(
+        [&] { return Game->NetMode == 2 && !Window->Internet().Session().WaitingOnPeers(); }, 10000))
         << LinesFrom(bob);
     testing::Settle();
     XKeys({"F2"});
-    ASSERT_TRUE(testing::RunUntil([&] { return Game->PTurn != 0 && !Window->Internet().Session().WaitingOnPeers(); },
-                                  20000))
+    ASSERT_TRUE(testing::RunUntil(
+        [&] { return Game->PTurn != 0 && !Window->Internet().Session().WaitingOnPeers(); }, 20000))
         << "no game was dealt; Bob got " << LinesFrom(bob);
     testing::Settle();
 

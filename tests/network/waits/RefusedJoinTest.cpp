@@ -39,7 +39,8 @@ TEST_F(RefusedJoinTest, TheLocalGameAndItsOpponentsAreThereAfterTheRefusal) {
     XKeys({"F10"});
     ASSERT_TRUE(testing::RunUntil([&] { return setup.Ran() && Game->NumPlayers == 4; }, 15000));
     // The new table's game comes to the player once the computer seats before him have moved.
-    ASSERT_TRUE(testing::RunUntil([&] { return Game->PTurn == 1 && Game->HandCount == 5 && !Game->GameBusy; }, 60000))
+    ASSERT_TRUE(
+        testing::RunUntil([&] { return Game->PTurn == 1 && Game->HandCount == 5 && !Game->GameBusy; }, 60000))
         << "the player's turn never came";
     testing::Settle();
     const GameState before = *Game;
@@ -50,7 +51,8 @@ TEST_F(RefusedJoinTest, TheLocalGameAndItsOpponentsAreThereAfterTheRefusal) {
     // A box stays open a moment, as the player reads it, and lets events through meanwhile.
     Box.WhileOpen = [] { testing::RunUntil([] { return false; }, 300); };
     Join(port);
-    ASSERT_TRUE(testing::RunUntil([&] { return Game->NetMode == 0 && !QApplication::activeModalWidget(); }, 10000));
+    ASSERT_TRUE(
+        testing::RunUntil([&] { return Game->NetMode == 0 && !QApplication::activeModalWidget(); }, 10000));
     testing::RunUntil([] { return false; }, 500);
 
     std::string boxes;
@@ -78,15 +80,19 @@ TEST_F(RefusedJoinTest, TheHostsRefusalNoticeHoldsNothing) {
     testing::Settle();
     testing::ScriptedJoiner bob("Bob", HostPort());
     QWidget* notice = nullptr;
-    ASSERT_TRUE(testing::RunUntil([&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowTitle() == "Connection Request Denied") notice = w;
-        return notice != nullptr;
-    }, 10000)) << "no notice";
+    ASSERT_TRUE(testing::RunUntil(
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->windowTitle() == "Connection Request Denied") notice = w;
+            return notice != nullptr;
+        },
+        10000))
+        << "no notice";
     const size_t before = ann.Lines.size();
     XClick(Window->Window(), QPoint(5, 200));
     XKeys({"F2"});
-    EXPECT_TRUE(testing::RunUntil([&] { return ann.Lines.size() > before && ann.Lines[before] == "GS"; }, 5000))
+    EXPECT_TRUE(
+        testing::RunUntil([&] { return ann.Lines.size() > before && ann.Lines[before] == "GS"; }, 5000))
         << "the notice held the host's F2";
     EXPECT_TRUE(notice->isVisible()) << "the notice went away";
     notice->close();

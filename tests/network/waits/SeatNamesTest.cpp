@@ -63,13 +63,17 @@ class SeatNames : public NetTableTest, public ::testing::WithParamInterface<Seat
             const QRect nameInk = OnBoard(*name, name->CaptionRect());
             const QRect boxCaption = OnBoard(*box, box->CaptionRect());
             const std::string shown = name->text().toStdString();
-            EXPECT_GE(name->ShownFont().pointSizeF(), Label::FitFloorPoints) << shown << " is too small to read";
+            EXPECT_GE(name->ShownFont().pointSizeF(), Label::FitFloorPoints)
+                << shown << " is too small to read";
             const QString cut = name->ShownText();
             EXPECT_TRUE(cut == name->text() || (cut.size() > 5 && name->text().startsWith(cut.chopped(1))))
                 << shown << " is cut short to " << cut.toStdString();
             for (int slot = 2; slot <= 6; ++slot) {
-                const QWidget* card = static_cast<FrmZarle&>(Window->Surface()).ControlWidget(
-                    {seat == 2 ? Ctl::Picture1 : seat == 3 ? Ctl::Picture2 : Ctl::Picture3, slot});
+                const QWidget* card = static_cast<FrmZarle&>(Window->Surface())
+                                          .ControlWidget({seat == 2   ? Ctl::Picture1
+                                                          : seat == 3 ? Ctl::Picture2
+                                                                      : Ctl::Picture3,
+                                                          slot});
                 ASSERT_TRUE(card);
                 EXPECT_FALSE(nameInk.intersects(OnBoard(*card, card->rect())) ||
                              boxCaption.intersects(OnBoard(*card, card->rect())))

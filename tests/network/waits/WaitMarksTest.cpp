@@ -35,12 +35,13 @@ TEST_F(WaitMarksTest, AMovesWaitMarkIsWrittenClearOfTheStatusLine) {
     });
     watch.start(10);
     XDoubleClick(Picture(Ctl::Picture7, 2), QPoint(-1, -1), 0);
-    ASSERT_TRUE(testing::RunUntil([&] { return Game->CenterCount[1] == 1 && host.Lines.back() == "WT"; }, 10000));
+    ASSERT_TRUE(
+        testing::RunUntil([&] { return Game->CenterCount[1] == 1 && host.Lines.back() == "WT"; }, 10000));
     ASSERT_TRUE(promptAt) << "the move's wait showed no mark";
     EXPECT_FALSE(promptAt->intersects(*statusAt))
         << "the prompt at " << promptAt->x() << "," << promptAt->y() << " " << promptAt->width() << "x"
-        << promptAt->height() << " lies over the status line at " << statusAt->x() << "," << statusAt->y() << " "
-        << statusAt->width() << "x" << statusAt->height();
+        << promptAt->height() << " lies over the status line at " << statusAt->x() << "," << statusAt->y()
+        << " " << statusAt->width() << "x" << statusAt->height();
     EXPECT_EQ(Caption(PromptLine), "") << "the mark stays once the move has been answered";
 }
 

@@ -1,10 +1,10 @@
 // The chat window as a player uses it: on top of the board, quick phrases from the first
 // opponent's lines, the sound and picture lists from their folders, typing and sending.
 
-#include "tests/network/windows/ChatFixture.h"
 #include "network/windows/ChatPlace.h"
 #include "network/windows/frmChat.h"
 #include "platform/pictures/Pictures.h"
+#include "tests/network/windows/ChatFixture.h"
 #include "tests/support/qt/ClaimingPictures.h"
 
 #include <QComboBox>
@@ -12,11 +12,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QPushButton>
-#include <QTest>
 
 namespace zarle::testing {
 namespace {
@@ -108,7 +108,8 @@ TEST_F(ChatWindowTest, ThePictureALineCameWithShowsInTheLog) {
     receiver.ChatLine("SY  1#Bob: ICO Grin!hey", 1);
     receiver.ChatLine("SY  2#Bob: ICO Wink!you", 1);
     auto w = Open();
-    EXPECT_EQ(w->Text1->toPlainText(), QString("\nBob: ") + QChar::ObjectReplacementCharacter + " hey\nBob: PIC <Wink> you");
+    EXPECT_EQ(w->Text1->toPlainText(),
+              QString("\nBob: ") + QChar::ObjectReplacementCharacter + " hey\nBob: PIC <Wink> you");
     int pictures = 0;
     for (QTextBlock block = w->Text1->document()->begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it)
@@ -206,8 +207,9 @@ TEST(ChatPlace, BesideTheBoardElseSmallerElseWhereThePlayerNeedNotLook) {
     // centers, hold piles, hand row and name, message line and stock; the status bar, the
     // opponent's row and the avatar.
     const QRect opened(0, 0, 924, 571);
-    const std::vector<QRect> needed{{0, 0, 924, 20},    {128, 202, 246, 122}, {396, 278, 324, 120}, {121, 411, 538, 98},
-                                    {178, 514, 200, 19}, {7, 324, 246, 84},    {800, 207, 81, 106}};
+    const std::vector<QRect> needed{{0, 0, 924, 20},     {128, 202, 246, 122}, {396, 278, 324, 120},
+                                    {121, 411, 538, 98}, {178, 514, 200, 19},  {7, 324, 246, 84},
+                                    {800, 207, 81, 106}};
     const std::vector<QRect> shown{{0, 545, 924, 26}, {100, 20, 540, 100}, {805, 20, 118, 120}};
     struct Case {
         const char* where;
@@ -220,7 +222,10 @@ TEST(ChatPlace, BesideTheBoardElseSmallerElseWhereThePlayerNeedNotLook) {
         {"to the right", {{0, 300, 900, 600}, {}, {}}, {0, 0, 1920, 1000}, {900, 600, 800, 300}},
         {"above", {{0, 400, 900, 600}, {}, {}}, {0, 0, 1280, 1000}, {50, 100, 800, 300}},
         {"to the left", {{1000, 200, 900, 600}, {}, {}}, {0, 0, 1920, 1000}, {200, 500, 800, 300}},
-        {"narrower, to the right (1366x768)", {opened, needed, shown}, {0, 0, 1366, 768}, {924, 271, 442, 300}},
+        {"narrower, to the right (1366x768)",
+         {opened, needed, shown},
+         {0, 0, 1366, 768},
+         {924, 271, 442, 300}},
         {"lower, below the board moved down (1280x1024)",
          {opened.translated(101, 220), {}, {}},
          {0, 0, 1280, 1024},

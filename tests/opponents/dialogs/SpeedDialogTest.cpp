@@ -1,8 +1,8 @@
 // The speed dialog: its two sliders set the computer's pause and the card flights' steps at once,
 // with the dialog's own pause table; a stored profile keeps applying its table.
 
-#include "tests/support/board/DialogFixture.h"
 #include "opponents/dialogs/frmSpeed.h"
+#include "tests/support/board/DialogFixture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +14,8 @@ namespace {
 
 // A click near the control's end (forward) or its start, which steps it once.
 void Step(QSlider* slider, bool forward, int times = 1) {
-    for (int i = 0; i < times; ++i) QTest::mouseClick(slider, Qt::LeftButton, {}, GrooveEnd(*slider, forward));
+    for (int i = 0; i < times; ++i)
+        QTest::mouseClick(slider, Qt::LeftButton, {}, GrooveEnd(*slider, forward));
 }
 
 class SpeedDialogTest : public DialogTest {

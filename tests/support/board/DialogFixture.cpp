@@ -130,15 +130,16 @@ QStyleOptionSlider SliderOption(const QSlider& slider) {
     option.tickInterval = slider.tickInterval();
     option.singleStep = slider.singleStep();
     option.pageStep = slider.pageStep();
-    option.upsideDown = slider.orientation() == Qt::Horizontal ? slider.invertedAppearance()
-                                                                : !slider.invertedAppearance();
+    option.upsideDown =
+        slider.orientation() == Qt::Horizontal ? slider.invertedAppearance() : !slider.invertedAppearance();
     option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
     return option;
 }
 
 QPoint GrooveEnd(const QSlider& slider, bool last) {
     const QStyleOptionSlider option = SliderOption(slider);
-    const QRect groove = slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &slider);
+    const QRect groove =
+        slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &slider);
     // The end that the highest value is drawn at: right, or the bottom of a slider turned upside down.
     const bool maxAtFar = !option.upsideDown;
     const bool far = last == maxAtFar;

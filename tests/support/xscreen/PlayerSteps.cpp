@@ -3,14 +3,14 @@
 #include "tests/support/qt/IdleWait.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
-#include <QWidget>
-#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -120,9 +120,13 @@ QString PlayerStepsEnvironment::Failure() {
     return {};
 }
 
-const QString& PlayerStepsEnvironment::Display() { return screen->Display(); }
+const QString& PlayerStepsEnvironment::Display() {
+    return screen->Display();
+}
 
-QSize PlayerStepsEnvironment::ScreenSize() { return screen->Size(); }
+QSize PlayerStepsEnvironment::ScreenSize() {
+    return screen->Size();
+}
 
 void XKeys(const QStringList& keys, int settleMs) {
     QStringList arguments{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")};
@@ -148,7 +152,8 @@ void XKeypadKeys(const QStringList& keys, int settleMs) {
         script.setProcessEnvironment(env);
         script.start(QStringLiteral("python3"), QStringList{QStringLiteral(ZARLE_XKEYS_SCRIPT)} + arguments);
         EXPECT_TRUE(script.waitForFinished(10000) && script.exitCode() == 0)
-            << "XKeys " << arguments.join(' ').toStdString() << ": " << script.readAllStandardError().toStdString();
+            << "XKeys " << arguments.join(' ').toStdString() << ": "
+            << script.readAllStandardError().toStdString();
     };
     run({QStringLiteral("numlock")});
     run(QStringList{QStringLiteral("key")} + keys);
@@ -202,11 +207,15 @@ void XDrag(QPoint from, QPoint to, int settleMs) {
     const QPoint started = from + QPoint(12, 12);
     const QPoint halfway = (started + to) / 2;
     XDo(QStringList{QStringLiteral("mousemove")} + point(from) +
-            QStringList{QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.2"),
-                        QStringLiteral("mousemove")} +
-            point(started) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.6"), QStringLiteral("mousemove")} +
-            point(halfway) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mousemove")} +
-            point(to) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mouseup"), QStringLiteral("1")},
+            QStringList{QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"),
+                        QStringLiteral("0.2"), QStringLiteral("mousemove")} +
+            point(started) +
+            QStringList{QStringLiteral("sleep"), QStringLiteral("0.6"), QStringLiteral("mousemove")} +
+            point(halfway) +
+            QStringList{QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mousemove")} +
+            point(to) +
+            QStringList{QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mouseup"),
+                        QStringLiteral("1")},
         true);
     QTest::qWait(settleMs);
 }
@@ -234,7 +243,8 @@ QWidget* XFocusedWindow() {
 }
 
 QRect Settled(QWidget& window) {
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window)) << window.objectName().toStdString() << " never showed";
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window))
+        << window.objectName().toStdString() << " never showed";
     for (int settle = 0; settle < 10; ++settle) {
         const QRect seen = FrameOf(window);
         QTest::qWait(150);
@@ -244,8 +254,8 @@ QRect Settled(QWidget& window) {
 }
 
 QRect FramedAndSettled(QWidget& window, int timeoutMs) {
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return window.isVisible() && FrameOf(window) != window.geometry(); }, timeoutMs))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isVisible() && FrameOf(window) != window.geometry(); },
+                                timeoutMs))
         << "the window manager put no frame around " << window.objectName().toStdString();
     for (int settle = 0; settle < 10; ++settle) {
         const QRect seen = FrameOf(window);
@@ -258,12 +268,14 @@ QRect FramedAndSettled(QWidget& window, int timeoutMs) {
 std::vector<unsigned long> XStackingOrder() {
     QProcess xprop;
     xprop.setProcessEnvironment(OnTheScreen());
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
     EXPECT_TRUE(xprop.waitForFinished(5000) && xprop.exitCode() == 0) << "xprop could not read the stacking";
     // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400007, 0x600003"
     const QString listed = QString::fromLatin1(xprop.readAllStandardOutput()).section('#', 1);
     std::vector<unsigned long> order;
-    for (const QString& id : listed.split(',', Qt::SkipEmptyParts)) order.push_back(id.trimmed().toULong(nullptr, 16));
+    for (const QString& id : listed.split(',', Qt::SkipEmptyParts))
+        order.push_back(id.trimmed().toULong(nullptr, 16));
     return order;
 }
 
@@ -299,7 +311,8 @@ KeptOnTopThroughAnswer XThroughAnAnswer(QWidget& kept, QWidget& board, const std
     watch.start();
     open();
     // The program's idle loop runs meanwhile: what it does only when idle (lines from a peer) goes on.
-    seen.Asked = testing::RunUntil([&] { return shown && !QApplication::activeModalWidget(); }, 20000) && answered;
+    seen.Asked =
+        testing::RunUntil([&] { return shown && !QApplication::activeModalWidget(); }, 20000) && answered;
     seen.BackOverBoard = QTest::qWaitFor([&] { return XStackedAbove(kept, board); }, 3000);
     seen.After = Settled(kept);
     seen.SameWindow = kept.winId() == window;
