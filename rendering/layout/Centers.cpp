@@ -49,7 +49,12 @@ void BoardLayout::LayoutCenters() {
     SetTopPx(Ctl::LblWild, 2, st_.CenterTop - LabelAbovePile);
     MovePx(Ctl::LblWild, 4, LeftPx(Ctl::Label10) + WidthPx(Ctl::Label10),
            TopPx(Ctl::PicCenter, 4) + HeightPx(Ctl::PicCenter, 4) / 2);
-    MovePx(Ctl::LblWild, 3, LeftPx(Ctl::LblWild, 1), TopPx(Ctl::Label10) + HeightPx(Ctl::Label10));
+    // The third hangs under the box, but where the status line stands there (three and four
+    // players) it stands left of the box as the fourth does right of it.
+    if (gs_.NumPlayers > 2)
+        MovePx(Ctl::LblWild, 3, LeftPx(Ctl::Label10) - WidthPx(Ctl::LblWild, 3), TopPx(Ctl::LblWild, 4));
+    else
+        MovePx(Ctl::LblWild, 3, LeftPx(Ctl::LblWild, 1), TopPx(Ctl::Label10) + HeightPx(Ctl::Label10));
 
     if (gs_.NumPlayers == 2) {
         LayoutPlayer();

@@ -246,6 +246,12 @@ class LongNames : public ProgramFolderTest, public ::testing::WithParamInterface
         QTest::qWait(20);
     }
 
+    // Every center as a King on it leaves it: each tells its King's value in its tag.
+    void ShowEveryKingsValue() {
+        for (int center = 1; center <= Game->NumCenters; ++center)
+            Show({{Ctl::LblWild, center}, " 1 "});
+    }
+
     void SavePicture(const std::string& what) {
         const auto file =
             zarle::testing::PicturesFolder("long-names") / (NameOf({GetParam(), 0}) + "-" + what + ".png");
@@ -260,6 +266,7 @@ TEST_P(LongNames, ReadWholeAndClearOfEverything) {
         ExpectEveryCaptionClear("welcomed");
         XKeys({"F2"}, 400);
         ASSERT_FALSE(Form().ControlWidget({Ctl::Command2})->isVisible()) << "F2 dealt no game";
+        ShowEveryKingsValue();
         for (const Message& m : MessagesNaming(name)) {
             Show(m);
             ExpectEveryCaptionClear("during a game");

@@ -64,10 +64,18 @@ TEST_P(CenterBlockTest, CentersLieInsideTheirBox) {
         EXPECT_LT(b.Left(Ctl::PicCenter, c) + 71, b.Left(Ctl::Label10) + b.Width(Ctl::Label10));
         EXPECT_LT(b.Top(Ctl::PicCenter, c) + 96, b.Top(Ctl::Label10) + b.Height(Ctl::Label10));
     }
-    // The wild labels of the top row (and of the third center in a row) stand over the right end of
-    // their piles, clear of the box's caption at its left end.
-    for (int c = 1; c <= std::min(n, 3); ++c)
+    // The wild labels of the top row (and of the third center in a row, or under the box at two
+    // players) stand over the right end of their piles, clear of the box's caption at its left end.
+    // With more players the status line lies under the box: the third's tag stands left of the
+    // box as the fourth's does right of it.
+    const bool besideTheBox = block.players > 2 && n == 4;
+    for (int c = 1; c <= std::min(n, besideTheBox ? 2 : 3); ++c)
         EXPECT_EQ(b.Left(Ctl::LblWild, c) + b.Width(Ctl::LblWild, c), b.Left(Ctl::PicCenter, c) + 71 + 3);
+    if (besideTheBox) {
+        EXPECT_EQ(b.Left(Ctl::LblWild, 3) + b.Width(Ctl::LblWild, 3), b.Left(Ctl::Label10));
+        EXPECT_EQ(b.Left(Ctl::LblWild, 4), b.Left(Ctl::Label10) + b.Width(Ctl::Label10));
+        EXPECT_EQ(b.Top(Ctl::LblWild, 3), b.Top(Ctl::LblWild, 4));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBoard, CenterBlockTest,
