@@ -208,8 +208,15 @@ void frmChat::PlaceBesideBoard() {
         ChatPlace(wanted, minimumSizeHint(), sight, screen ? screen->availableGeometry() : sight.Frame);
     placedAt_.push_back(place.topLeft());
     if (placedAt_.size() > KeptPlaces) placedAt_.erase(placedAt_.begin());
-    resize(place.size());
-    move(place.topLeft());
+    if (!isVisible()) {
+        resize(place.size());
+        move(place.topLeft());
+        return;
+    }
+    // One request for place and size: a new size asked on its own at the old place is pushed back
+    // onto the screen by the window manager, a move the player never made.
+    const QPoint frameToInside = geometry().topLeft() - frameGeometry().topLeft();
+    setGeometry(QRect(place.topLeft() + frameToInside, place.size()));
 }
 
 // A move to a place the program did not put the window is the player's. The window system tells
