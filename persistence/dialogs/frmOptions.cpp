@@ -235,6 +235,7 @@ QWidget* frmOptions::BuildDeckTab() {
     LblImage[0] = NewLabel("Reset defaults:", tab);
     FilePic[0] = NewCardPicture(tab);
     FilePic[0]->setToolTip("Click here to restore default deck and mat color");
+    PressedByKeys(*FilePic[0]);
     auto* reset = new QHBoxLayout;
     reset->addWidget(LblImage[0], 0, Qt::AlignTop);
     reset->addWidget(FilePic[0], 0, Qt::AlignTop);

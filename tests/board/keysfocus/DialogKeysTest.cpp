@@ -99,6 +99,25 @@ TEST_F(DialogKeys, PreferencesReachTheCardSoundsAndTheBackDesignByTab) {
     EXPECT_NE(Profile->BackDesign, design);
 }
 
+// Preferences: the picture that resets the deck and the mat is a stop of Tab after Mat Color;
+// Space resets them, and Enter then takes them as OK does.
+TEST_F(DialogKeys, PreferencesResetTheDeckByKeys) {
+    StartOnScreen();
+    const ModalWatch<frmOptions> preferences([&](frmOptions& w) {
+        XKeys({"ctrl+Tab"}, 300);
+        ASSERT_TRUE(XTabTo({w.HScrollBacks})) << "Tab never reaches the back design";
+        if (w.ChosenBackDesign() == 1) XKeys({"Right"});
+        ASSERT_NE(w.ChosenBackDesign(), 1);
+        ASSERT_TRUE(XTabTo({w.FilePic[0]})) << "Tab never reaches Reset defaults";
+        XKeys({"space"});
+        EXPECT_EQ(w.ChosenBackDesign(), 1);
+        XKeys({"Return"}, 300);
+    });
+    XKeys({"End"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preferences.Ran(); }, 5000)) << "End showed no preferences";
+    EXPECT_EQ(Profile->BackDesign, 1);
+}
+
 // Scores and Stats: the players' grid takes the keys, so that a player is chosen for Clear Player
 // Scores without the mouse.
 TEST_F(DialogKeys, ScoresChooseAPlayerByKeys) {
