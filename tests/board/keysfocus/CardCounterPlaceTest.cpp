@@ -57,10 +57,7 @@ TEST_F(CardCounterPlace, OpensWhereThePlayerDraggedItAtTheNextF8AndAfterANewStar
     QPointer<QWidget> counter = XOpenCounter();
     ASSERT_TRUE(counter) << "F8 opened no card counter";
     const QRect opened = WindowFrame(*counter);
-    const QPoint titleBar(opened.left() + opened.width() / 3,
-                          opened.top() + (counter->geometry().top() - opened.top()) / 2);
-    XDrag(titleBar, titleBar + QPoint(-180, 260));
-    const QRect dragged = FramedAndSettled(*counter);
+    const QRect dragged = XDragFrameTo(*counter, opened.topLeft() + QPoint(-180, 260));
     ASSERT_NE(dragged.topLeft(), opened.topLeft()) << "the drag did not move the counter";
     XCloseCounter();
 
@@ -91,11 +88,7 @@ TEST_P(CardCounterFarOut, OpensWhereThePlayerPutItAfterANewStart) {
     StartOnScreen();
     QPointer<QWidget> counter = XOpenCounter();
     ASSERT_TRUE(counter) << "F8 opened no card counter";
-    const QRect opened = WindowFrame(*counter);
-    const QPoint titleBar(opened.left() + opened.width() / 3,
-                          opened.top() + (counter->geometry().top() - opened.top()) / 2);
-    XDrag(titleBar, titleBar + wanted - opened.topLeft());
-    const QRect dragged = FramedAndSettled(*counter);
+    const QRect dragged = XDragFrameTo(*counter, wanted);
     // The window manager may end a drag a pixel off.
     ASSERT_LE((dragged.topLeft() - wanted).manhattanLength(), 4)
         << "the drag put the counter at " << dragged.x() << "," << dragged.y();

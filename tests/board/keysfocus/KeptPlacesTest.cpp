@@ -30,15 +30,6 @@ class KeptPlaces : public PlayedProgramTest {
   protected:
     QWidget& Board() { return Window->Window(); }
 
-    // A player's drag of a framed window by its title bar.
-    QRect XDragFrameTo(QWidget& window, QPoint at) {
-        const QRect frame = WindowFrame(window);
-        const QPoint title(frame.left() + frame.width() / 3,
-                           frame.top() + (window.geometry().top() - frame.top()) / 2);
-        XDrag(title, title + at - frame.topLeft());
-        return FramedAndSettled(window);
-    }
-
     // F2, and the second hand card onto the first hold pile by the keypad; the turn comes back.
     void XDealAndHoldACard() {
         XKeys({"F2"});

@@ -85,16 +85,7 @@ TEST_F(TipKeys, ReturnAfterTheManualOfItsHelpClosesTheTip) {
             XKeys({"alt+h"});
         else
             XClick(*tip->cmdHelp);
-        QPointer<QWidget> manual;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (manual = ShownWindow("frmHelp")) != nullptr; }, 5000))
-            << "Help opened no manual";
-        Settled(*manual);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == manual; }, 3000))
-            << "the manual has no focus";
-        XKeys({"Escape"});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !manual || !manual->isVisible(); }, 3000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == tip; }, 3000))
-            << "the tip has no keys back";
+        ASSERT_NO_FATAL_FAILURE(XThroughTheManual(*tip));
         XKeys({"Return"}, 400);
         EXPECT_FALSE(ShownWindow("frmHelp")) << "Return opened the manual again";
         EXPECT_TRUE(Closed(tip)) << "Return left the tip open";

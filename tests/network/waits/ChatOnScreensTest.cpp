@@ -148,10 +148,8 @@ class ChatOnEveryScreen : public ChatOnScreens, public ::testing::WithParamInter
 TEST_P(ChatOnEveryScreen, ClearOfThePlayersOwnAtEveryTableAndAfterTheDeal) {
     StartOnRealWaits();
     if (GetParam().BoardAt.x() >= 0) {
-        const QRect frame = FramedAndSettled(Window->Window());
-        const QPoint title(frame.center().x(), (frame.top() + Window->Window().geometry().top()) / 2);
-        XDrag(title, title + GetParam().BoardAt - frame.topLeft());
-        ASSERT_LE((FramedAndSettled(Window->Window()).topLeft() - GetParam().BoardAt).manhattanLength(), 4)
+        const QRect moved = XDragFrameTo(Window->Window(), GetParam().BoardAt);
+        ASSERT_LE((moved.topLeft() - GetParam().BoardAt).manhattanLength(), 4)
             << "the board did not go to " << GetParam().BoardAt.x() << "," << GetParam().BoardAt.y();
     }
     // Every table at both display sizes while the host waits for its players: the chat is placed

@@ -187,16 +187,7 @@ TEST_F(ConnectByKeysTest, ReturnAfterTheManualOfItsHelpConnects) {
         XKeys({"alt+p", "ctrl+a"}, 50);
         XType(QString::number(port));
         XClick(*dialog.cmdHelp);
-        QPointer<QWidget> manual;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (manual = ShownWindow("frmHelp")) != nullptr; }, 5000))
-            << "Help opened no manual";
-        Settled(*manual);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == manual; }, 3000))
-            << "the manual has no focus";
-        XKeys({"Escape"});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !manual || !manual->isVisible(); }, 3000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == &dialog; }, 3000))
-            << "the dialog has no keys back";
+        ASSERT_NO_FATAL_FAILURE(XThroughTheManual(dialog));
         XKeys({"Return"});
     });
     ASSERT_TRUE(testing::RunUntil([&] { return Game->NetMode == 1; }, 15000)) << LinesFrom(host);

@@ -242,6 +242,20 @@ QWidget* XFocusedWindow() {
     return active && active->isActiveWindow() ? active : nullptr;
 }
 
+void XThroughTheManual(QWidget& opener) {
+    QPointer<QWidget> manual;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (manual = ShownWindow("frmHelp")) != nullptr; }, 5000))
+        << "Help opened no manual";
+    Settled(*manual);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == manual; }, 3000))
+        << "the manual has no focus";
+    XKeys({"Escape"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !manual || !manual->isVisible(); }, 3000))
+        << "Esc left the manual open";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return XFocusedWindow() == &opener; }, 3000))
+        << opener.objectName().toStdString() << " has no keys back from the manual";
+}
+
 QRect Settled(QWidget& window) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window))
         << window.objectName().toStdString() << " never showed";
@@ -263,6 +277,14 @@ QRect FramedAndSettled(QWidget& window, int timeoutMs) {
         if (seen == FrameOf(window)) break;
     }
     return FrameOf(window);
+}
+
+QRect XDragFrameTo(QWidget& window, QPoint at) {
+    const QRect frame = FramedAndSettled(window);
+    const QPoint title(frame.left() + frame.width() / 3,
+                       frame.top() + (window.geometry().top() - frame.top()) / 2);
+    XDrag(title, title + at - frame.topLeft());
+    return FramedAndSettled(window);
 }
 
 std::vector<unsigned long> XStackingOrder() {

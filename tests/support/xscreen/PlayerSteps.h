@@ -85,12 +85,18 @@ void XCloseShownWindow(const char* objectName, const QString& key = QStringLiter
 // The window that has the X input focus now, as the window manager gave it; nullptr when it is
 // none of the application's.
 QWidget* XFocusedWindow();
+// Once Help was pressed in `opener`: waits for the manual to show with the keys, closes it by Esc
+// as a player does, and waits for `opener` to have the keys again.
+void XThroughTheManual(QWidget& opener);
 // Waits until `window` shows on the screen and the window manager has left it in place, framed
 // or not; its frame then. Not by its frame: the frame's size can reach the application late on a
 // busy machine.
 QRect Settled(QWidget& window);
 // Waits until the window manager has framed `window` and left it in place; its frame then.
 QRect FramedAndSettled(QWidget& window, int timeoutMs = 8000);
+// A player's drag of a framed window by its title bar until the frame's top-left stands at `at`;
+// the frame once the window manager has left it in place.
+QRect XDragFrameTo(QWidget& window, QPoint at);
 // The application's X windows as the window manager stacks them, lowest first.
 std::vector<unsigned long> XStackingOrder();
 // Whether the window manager shows `upper` above `lower` (false when either is not stacked).

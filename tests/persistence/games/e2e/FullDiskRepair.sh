@@ -39,8 +39,7 @@ data="$work/solo/Data"
 desktop_start 1280x1024x24
 window_manager_start
 
-record=6038
-slot_game() { dd if="${2:-$data/backup.sav}" bs=1 skip=$((($1 - 1) * record)) count=$record 2>/dev/null | md5sum; }
+slot_record() { slot_bytes "$1" 0 "$record" "${2:-}" | md5sum; }
 kept_copies() { (cd "$data" && ls -1 backup.sav.damaged* 2>/dev/null); }
 
 note "the player Tester plays on this folder; backup.sav holds games in slots 1..4, slot 3 damaged"
@@ -95,10 +94,10 @@ rm -f "$data/filler.bin"
 start solo Tester 0 "Damaged files"
 mv "$work/solo-start-box.png" "$work/4-damaged-files-with-room.png"
 [ "$(kept_copies)" = "backup.sav.damaged" ] || fail "the copies kept are '$(kept_copies)', not backup.sav.damaged"
-[ "$(slot_game 3 "$data/backup.sav.damaged")" = "$(slot_game 3 "$work/backup.damaged")" ] ||
+[ "$(slot_record 3 "$data/backup.sav.damaged")" = "$(slot_record 3 "$work/backup.damaged")" ] ||
   fail "backup.sav.damaged does not hold the damaged slot"
 # An empty slot: zeros up to its blank name.
-[ "$(dd if="$data/backup.sav" bs=1 skip=$((2 * record)) count=6008 2>/dev/null | tr -d '\0' | wc -c)" -eq 0 ] ||
+[ "$(slot_bytes 3 0 "$game_bytes" | tr -d '\0' | wc -c)" -eq 0 ] ||
   fail "slot 3 was not emptied"
 quit
 echo "passed: pictures in $work"

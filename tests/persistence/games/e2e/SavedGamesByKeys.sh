@@ -35,9 +35,8 @@ for slot in 2 3 4; do "$lastCards" "$work/solo" 2 "$slot" "kept $slot" || fail "
 desktop_start 1280x1024x24
 window_manager_start
 
-record=6038
-slot_name() { dd if="$data/backup.sav" bs=1 skip=$((($1 - 1) * record + 6008)) count=30 2>/dev/null | tr -d '\0' | sed 's/ *$//'; }
-slot_game() { dd if="$data/backup.sav" bs=1 skip=$((($1 - 1) * record)) count=6008 2>/dev/null | md5sum; }
+slot_name() { slot_bytes "$1" "$game_bytes" 30 | tr -d '\0' | sed 's/ *$//'; }
+slot_game() { slot_bytes "$1" 0 "$game_bytes" | md5sum; }
 # Games, wins and margin of the player's profile, overall.
 counts() {
   python3 - "$data/Players.sav" "$1" <<'EOF'
