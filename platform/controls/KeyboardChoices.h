@@ -16,13 +16,13 @@ class PictureBox;
 // it; the toolkit leaves scroll bars to the mouse.
 void ChoosesByKeys(QAbstractSlider& chooser);
 
-// Radio buttons of one choice whose parent also holds frames with choices of their own: a group of
-// their own keeps those frames in the Tab order. Alone, the toolkit counts every radio button
-// below the parent as one group and takes all of them but the one with the focus out of it.
 // A picture that does something when clicked is a stop of Tab, framed while it has the keys, and
 // Space clicks it, as it presses a button; Enter still goes to the window's default button.
 void PressedByKeys(PictureBox& picture);
 
+// Radio buttons of one choice whose parent also holds frames with choices of their own: a group of
+// their own keeps those frames in the Tab order. Alone, the toolkit counts every radio button
+// below the parent as one group and takes all of them but the one with the focus out of it.
 QButtonGroup* OwnChoice(QWidget& parent, std::span<QRadioButton* const> options);
 
 } // namespace zarle
