@@ -438,19 +438,21 @@ void SavedGames::SaveGame() {
         NoGameToSave();
         return;
     }
-    SaveThroughWindow(false);
+    SaveThroughWindow(nullptr);
 }
 
 void SavedGames::SaveEndedGame(const GameState& ended) {
     if (Busy()) return;
     RunningMark mark(running_);
     s_.FlowStop = true;
-    FillSavedGame(ended, saveRecord_);
-    if (ended.PTurn == 0 || !SavedGameProblem(saveRecord_).empty()) {
+    // A copy of its own: the board's turn copies fill the save record while the window is open.
+    SavedGameRecord game;
+    FillSavedGame(ended, game);
+    if (ended.PTurn == 0 || !SavedGameProblem(game).empty()) {
         NoGameToSave();
         return;
     }
-    SaveThroughWindow(true);
+    SaveThroughWindow(&game);
 }
 
 void SavedGames::NoGameToSave() {
@@ -459,7 +461,7 @@ void SavedGames::NoGameToSave() {
     s_.MsgAnswer = static_cast<int16_t>(p_.Box.MsgBox(s_.MsgText, MbOkOnly, "Zarle & Quenor"));
 }
 
-void SavedGames::SaveThroughWindow(bool ended) {
+void SavedGames::SaveThroughWindow(const SavedGameRecord* ended) {
     SaveSlotsPrompt prompt(s_, *this, p_.Box, s_.NetMode != 0 || ended ? SaveMode::NetSave : SaveMode::Save);
     const auto names = SlotNames();
     for (int slot = 1; slot <= UserSlots; ++slot) {
@@ -475,8 +477,9 @@ void SavedGames::SaveThroughWindow(bool ended) {
         return;
     }
     if (!dialogCancelled_) {
-        saveRecord_.Name = s_.SaveDesc;
-        const std::string error = WriteSlots(s_.SaveSlot, 1, saveRecord_);
+        SavedGameRecord game = ended ? *ended : saveRecord_;
+        game.Name = s_.SaveDesc;
+        const std::string error = WriteSlots(s_.SaveSlot, 1, game);
         if (!error.empty()) Message("The game was not saved." + Crlf + error, MbExclamation, "Save Game");
     }
     s_.SaveFromNet = false;

@@ -117,9 +117,9 @@ class SavedGames {
 
   private:
     bool Busy() const;
-    // The save window for the game in saveRecord_; `ended` when it is a game that has ended, which
-    // the board no longer has to hold.
-    void SaveThroughWindow(bool ended);
+    // The save window for the game in saveRecord_, or for `ended`, a game that has ended, which the
+    // board no longer has to hold.
+    void SaveThroughWindow(const SavedGameRecord* ended);
     void NoGameToSave();
     // The game on the board, as the save record holds it now, passes the saved-game check.
     bool BoardHoldsGame();

@@ -40,6 +40,24 @@ TEST_F(SaveSlotsTest, ASlotLeftBlankIsSavedAsSavedGameAndItsNumber) {
     EXPECT_FALSE(Games.DialogCancelled());
 }
 
+// The question after a network game's end saves that game, though the board deals another while
+// the window is open and writes the new game's turn copies.
+TEST_F(SaveSlotsTest, AnEndedGameIsSavedAsItEndedThoughAnotherIsDealtMeanwhile) {
+    const GameState ended = state;
+    const SavedGameRecord endedGame = BoardRecord();
+    Dialog.Script = [&](SaveSlotsPrompt& p) {
+        Deal(2, 20, 5);
+        Games.SaveAuto();
+        ASSERT_NE(BoardRecord(), endedGame);
+        p.Text1_Change(1, "ended");
+        EXPECT_TRUE(p.cmdSave_Click());
+    };
+    Games.SaveEndedGame(ended);
+    SavedGameRecord saved = SlotRecord(1);
+    saved.Name = endedGame.Name;
+    EXPECT_EQ(saved, endedGame);
+}
+
 // Typing is a choice of the slot too: the name typed is the save's, and a click into the slot
 // afterwards keeps it.
 TEST_F(SaveSlotsTest, ANameTypedIntoASlotChoosesItAndIsSavedUnderThatName) {
