@@ -58,7 +58,7 @@ InternetSession::InternetSession(SessionPorts ports, std::unique_ptr<SocketLinks
                      },
                  .BeginPlayLater = [this] { BeginPlayLater(); },
                  .GameOver = [this](std::string_view tag) { GameOver(tag); },
-                 .Broadcast = [this](std::string_view msg, int except) { NetBroadcast(msg, except); },
+                 .Broadcast = [this](std::string_view msg, int except) { Broadcast(msg, except); },
                  .Ending = [this] { return phase_ == Phase::Leaving; },
                  .SystemLine = [this](std::string_view text) { chat_->SystemLine(text); }}),
       turn_(s_, p_.Board, p_.Game,

@@ -47,6 +47,23 @@ TEST(HostQuestionsTest, TwoRemotesLeavingWhileTheFirstQuestionIsOpenAskToSaveOnc
     EXPECT_EQ(BoxesTitled(host, "Save Game"), 1);
 }
 
+// Bob joins Ann at a table of three while a game is in play: that game ends, and the host waits
+// for both answers to the new table, Ann's too, though she is told the game has ended.
+TEST(HostQuestionsTest, AJoinerSeatedDuringAGameLeavesTheNewTableAwaitedFromEveryone) {
+    NetSide host("Hal", 3);
+    ASSERT_TRUE(host.Session.BeginHost(0));
+    ScriptedJoiner ann("Ann", host.Session.ListeningPort());
+    ASSERT_TRUE(RunUntil([&] { return ann.Seated() && !host.Session.WaitingOnPeers(); }));
+    GameInPlay(host.State);
+    ann.Peer.OnLine = nullptr; // from now on Ann answers nothing
+    const size_t before = ann.Peer.Lines.size();
+    ScriptedJoiner bob("Bob", host.Session.ListeningPort());
+    ASSERT_TRUE(RunUntil([&] { return bob.Seated() && std::ranges::count(ann.Peer.Lines, "EG") > 0; }));
+    Settle();
+    EXPECT_EQ(ann.Peer.Lines[before].substr(0, 2), "LO");
+    EXPECT_TRUE(host.Session.WaitingOnPeers()) << "Ann's answer to the new table is not awaited";
+}
+
 // Bob is on turn and his move is passed on to Ann, who never answers: she is dropped once the limit
 // has passed, and Bob is told the game has ended before the host's player is asked to save it.
 TEST(HostQuestionsTest, TheOthersAreToldTheGameEndedBeforeTheHostIsAskedToSaveIt) {
