@@ -376,15 +376,11 @@ void frmChat::ShowLog() {
     qsizetype written = 0;
     for (auto codes = pictureCode.globalMatch(text); codes.hasNext();) {
         const QRegularExpressionMatch code = codes.next();
-        const auto file = PeerMediaFile(fs::path(c_.Game.AppPath) / "Icons", code.captured(1).toStdString(),
-                                        {".gif", ".jpg"});
-        const QPixmap picture =
-            file ? LoadPicture(Q(file->string()), QSize(QWIDGETSIZE_MAX, lineHeight)) : QPixmap();
+        const QImage picture = LogPicture(code.captured(1), lineHeight);
         if (picture.isNull()) continue;
         cursor.insertText(text.mid(written, code.capturedStart() - written));
         const QString name = QStringLiteral("icon:") + code.captured(1);
-        log->addResource(QTextDocument::ImageResource, QUrl(name),
-                         picture.scaledToHeight(lineHeight, Qt::SmoothTransformation).toImage());
+        log->addResource(QTextDocument::ImageResource, QUrl(name), picture);
         QTextImageFormat image;
         image.setName(name);
         cursor.insertImage(image);
@@ -393,6 +389,22 @@ void frmChat::ShowLog() {
     }
     cursor.insertText(text.mid(written));
     Text1->verticalScrollBar()->setValue(Text1->verticalScrollBar()->maximum());
+}
+
+// The log is written anew with every line: a picture is read once, not at every line after it.
+// A name this side has no picture for is looked up again, as the picture may come later.
+QImage frmChat::LogPicture(const QString& name, int height) {
+    if (height != logPictureHeight_) {
+        logPictures_.clear();
+        logPictureHeight_ = height;
+    }
+    if (const auto kept = logPictures_.find(name); kept != logPictures_.end()) return kept->second;
+    const auto file =
+        PeerMediaFile(fs::path(c_.Game.AppPath) / "Icons", name.toStdString(), {".gif", ".jpg"});
+    const QPixmap picture = file ? LoadPicture(Q(file->string()), QSize(QWIDGETSIZE_MAX, height)) : QPixmap();
+    if (picture.isNull()) return {};
+    return logPictures_.emplace(name, picture.scaledToHeight(height, Qt::SmoothTransformation).toImage())
+        .first->second;
 }
 
 void frmChat::SetTablePicture(QImage table) {

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -83,6 +84,8 @@ class frmChat final : public QWidget {
     void cmdText_Click(int index);
     void IconShow(bool show, const std::string& path);
     void ShowLog();
+    // A picture a chat line came with, a line high, or a null image where this side has none.
+    QImage LogPicture(const QString& name, int height);
 
     ChatServices c_;
     InternetChoices& choices_;
@@ -100,6 +103,9 @@ class frmChat final : public QWidget {
     std::vector<QPoint> placedAt_;
     bool placedByPlayer_ = false;
     bool placeQueued_ = false;
+    // The log's pictures by name, decoded once for every showing of the log, at this height.
+    std::map<QString, QImage> logPictures_;
+    int logPictureHeight_ = 0;
 };
 
 } // namespace zarle
