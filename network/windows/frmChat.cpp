@@ -336,8 +336,11 @@ void frmChat::cmdSize_Click() {
     layout()->activate();
     wanted_ = QSize(int(width() * factor), int(height() * factor)).expandedTo(minimumSizeHint());
     sizeFlag_ = sizeFlag_ == 0 ? 1 : 0;
-    resize(wanted_);
-    if (parentWidget()) PlaceBesideBoard();
+    // Placed beside the board, place and size go in one request (see PlaceBesideBoard).
+    if (parentWidget() && !placedByPlayer_)
+        PlaceBesideBoard();
+    else
+        resize(wanted_);
 }
 
 void frmChat::cmdText_Click(int index) {

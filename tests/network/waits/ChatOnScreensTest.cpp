@@ -200,6 +200,22 @@ TEST_F(ChatOnScreens, ClearOfTheRemotesOwnAfterItsDealOnAScreen1366x768) {
     ExpectClear("the remote's board after its deal");
 }
 
+// At Ann's table, on a laptop's screen, the chat's size button makes it smaller and larger again:
+// the chat stays the board's to place, clear of the player's own at a larger table.
+TEST_F(ChatOnScreens, ResizedByItsButtonItIsPlacedAgainOnAScreen1366x768) {
+    StartOnRealWaits();
+    HostByKeys([&] { AnnJoins(); });
+    if (HasFatalFailure()) return;
+    frmChat& chat = *Chat();
+    Settled(chat);
+    for (int press = 0; press < 2; ++press) {
+        XClick(*chat.cmdSize);
+        Settled(chat);
+    }
+    SetTableByKey(3);
+    ExpectClear("3 players after the size button");
+}
+
 // At Ann's table, on a laptop's screen, the player drags the chat to the screen's top right
 // corner; a larger table and a smaller display leave it there.
 TEST_F(ChatOnScreens, StaysWhereThePlayerPutItOnAScreen1366x768) {
