@@ -127,16 +127,34 @@ bool WriteAllAt(int fd, std::span<const uint8_t> bytes, off_t offset) {
     return true;
 }
 
-std::string ReplaceFile(const fs::path& file, std::span<const uint8_t> bytes) {
+namespace {
+
+// The replacement of `file`, written whole by `write`, renamed over it; "" or the error, and then no
+// replacement is left.
+template <class Write> std::string PutReplacement(const fs::path& file, Write write) {
     const fs::path replacement = ReplacementOf(file);
-    std::string error = WriteNewFile(replacement, [&](int out) -> std::string {
-        if (WriteAllAt(out, bytes, 0)) return "";
-        return "Cannot write " + replacement.string() + ": " + SystemError();
-    });
+    std::string error = write(replacement);
     if (error.empty() && ::rename(replacement.c_str(), file.c_str()) != 0)
         error = "Cannot replace " + file.string() + ": " + SystemError();
     if (!error.empty()) ::unlink(replacement.c_str());
     return error;
+}
+
+} // namespace
+
+std::string ReplaceFile(const fs::path& file, std::span<const uint8_t> bytes) {
+    return PutReplacement(file, [&](const fs::path& replacement) {
+        return WriteNewFile(replacement, [&](int out) -> std::string {
+            if (WriteAllAt(out, bytes, 0)) return "";
+            return "Cannot write " + replacement.string() + ": " + SystemError();
+        });
+    });
+}
+
+std::string ReplaceWithCopy(const fs::path& source, const fs::path& file) {
+    return PutReplacement(file, [&](const fs::path& replacement) {
+        return CopyBytes(source, replacement, UINTMAX_MAX, O_TRUNC);
+    });
 }
 
 std::string CopyToNewFile(const fs::path& file, const fs::path& copy) {

@@ -22,6 +22,10 @@ bool WriteAllAt(int fd, std::span<const uint8_t> bytes, off_t offset);
 // as it was).
 std::string ReplaceFile(const std::filesystem::path& file, std::span<const uint8_t> bytes);
 
+// A copy of `source` written whole in the place of `file`; "" when done, else the error (`file` is
+// then as it was, and no part of the copy is left).
+std::string ReplaceWithCopy(const std::filesystem::path& source, const std::filesystem::path& file);
+
 // A copy of `file` as the new file `copy`, flushed to the disk; "" when it is whole, else the error.
 // A file already at `copy` is never replaced, and a copy that fails leaves no file behind.
 std::string CopyToNewFile(const std::filesystem::path& file, const std::filesystem::path& copy);

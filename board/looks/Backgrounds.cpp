@@ -2,6 +2,7 @@
 
 #include "persistence/profiles/Profiles.h"
 #include "engine/Utilities.h"
+#include "base/records/WholeFile.h"
 #include "base/text/VbText.h"
 #include "board/looks/PictureProblems.h"
 #include "platform/pictures/Pictures.h"
@@ -96,7 +97,8 @@ void Backgrounds::AddBackground() {
     if (!SameFile(source, target)) {
         std::error_code error;
         fs::create_directories(folder, error);
-        if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, error)) {
+        // Whole or not at all: on a full disk a picture of that name stays as it was.
+        if (!ReplaceWithCopy(source, target).empty()) {
             ReportPictureProblem(p_.Box, FileAccessError, "Path/File access error");
             return;
         }
