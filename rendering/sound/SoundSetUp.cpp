@@ -3,25 +3,18 @@
 #include "rendering/sound/SoundFiles.h"
 #include "rendering/sound/SoundIds.h"
 #include "rendering/sound/SoundResources.h"
+#include "base/records/WholeFile.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <cstdint>
 
 namespace zarle {
 
 long SaveResToFile(int id, std::string_view type, const std::string& path) {
     const auto bytes = ReadProgramResource(id, type);
     if (!bytes) return ResourceNotFound;
-    // Truncate: a longer stale file must not keep its tail behind the new sound.
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return FileAccessError;
-    if (file.write(bytes->data(), static_cast<std::streamsize>(bytes->size())) && file.flush()) return 0;
-    // A sound the disk could not take whole is not left to be played cut off.
-    file.close();
-    std::error_code error;
-    std::filesystem::remove(path, error);
-    return FileAccessError;
+    // Whole or not at all: a sound the disk cannot take leaves the one of before, never one cut off.
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes->data());
+    return ReplaceFile(path, {data, bytes->size()}).empty() ? 0 : FileAccessError;
 }
 
 void SetUpSounds(const std::string& appPath) {
