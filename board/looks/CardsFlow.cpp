@@ -68,7 +68,7 @@ QImage CardsFlow::LoadTile(const QImage& saved) {
 void CardsFlow::AnimateCardsFlow(int variant) {
     if (s_.FlowRunning) return;
     const QImage back = CurrentBack();
-    // A tile the disk could not take whole is not left to be read back as a broken picture.
+    // A tile the disk could not take leaves no older tile to be read back with another back on it.
     if (!SavePicture(QPixmap::fromImage(back), ToQString(TileFile()))) {
         std::error_code error;
         fs::remove(TileFile(), error);

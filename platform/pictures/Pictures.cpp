@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QSaveFile>
 #include <QScreen>
 
 #include <algorithm>
@@ -161,7 +162,10 @@ QPixmap LoadPictureScaled(const QString& path, int width, int height) {
 }
 
 bool SavePicture(const QPixmap& picture, const QString& path) {
-    return !picture.isNull() && picture.save(path, "BMP");
+    if (picture.isNull()) return false;
+    // Whole or not at all: a picture the disk cannot take leaves the file as it was.
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && file.commit();
 }
 
 } // namespace zarle
