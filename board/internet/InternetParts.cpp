@@ -17,6 +17,9 @@ InternetPlayParts GameWindow::InternetParts() {
             },
         .NameCaptions = [this] { profileView_.NameCaptions(); },
         .SaveGame = [this](const GameState& ended) { savedGames_.SaveEndedGame(ended); },
+        // The internet play that keeps the local table sets these.
+        .RestoreLocalOpponents = {},
+        .TakeBackLocalGame = {},
         .Beep = [this] { opponentWindow_.Beep(); },
     };
     InternetBoardHooks hooks{

@@ -1,6 +1,7 @@
 #include "board/windows/ChatSight.h"
 
 #include "board/windows/CounterPlace.h"
+#include "engine/GameState.h"
 #include "platform/forms/WindowFrame.h"
 
 #include <QWidget>
@@ -9,7 +10,6 @@ namespace zarle {
 
 namespace {
 
-constexpr int FramesPerSeat = 25; // Stack(1..25) the player's side pile, 26..50 seat 2's, ...
 // Room kept around each control: a picture's border lies outside its place, and a window right
 // against a card reads as lying on it.
 constexpr QMargins Clearance(3, 3, 3, 3);

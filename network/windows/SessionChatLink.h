@@ -21,7 +21,7 @@ class SessionChatLink final : public ChatLink {
     }
     bool Hosting() const override { return game_.IsHost == 1; }
     // While the connection is being made (NetMode 99) nobody has joined.
-    int RemoteCount() const override { return game_.NetMode == 99 ? 0 : game_.NetMode; }
+    int RemoteCount() const override { return game_.NetMode == NetModeConnecting ? 0 : game_.NetMode; }
 
   private:
     GameState& game_;

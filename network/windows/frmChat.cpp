@@ -285,7 +285,7 @@ void frmChat::lstIcons_Click() {
     std::error_code error;
     const fs::path gif = icons / (name + ".gif");
     IconShow(true, (fs::exists(gif, error) ? gif : icons / (name + ".jpg")).string());
-    if (c_.Game.NetMode != 99 && outbox_.OldestPeerVersion() < "81")
+    if (c_.Game.NetMode != NetModeConnecting && outbox_.OldestPeerVersion() < "81")
         c_.Log.AddLine(">>> " + c_.Game.OppName1 +
                        " can't see the picture you are sending. Feature only works with v.8.2+");
     Text2->setFocus();
@@ -309,7 +309,7 @@ void frmChat::lstWavs_Click() {
         c_.Sound.PlayFile((sounds / "slap.wav").string(), SoundPlay::Async);
     }
     soundFile_ = name + (lstWavs->currentData().toInt() == 1 ? ".wav" : ".pmw");
-    if (c_.Game.NetMode == 99)
+    if (c_.Game.NetMode == NetModeConnecting)
         c_.Sound.PlayFile((sounds / soundFile_).string(), SoundPlay::Async);
     else
         Command1_Click();

@@ -34,6 +34,12 @@ constexpr bool IsJpegStandAlone(int marker) {
     return IsJpegRestart(marker) || marker == JpegMarkerSoi || marker == JpegMarkerTem;
 }
 
+// A start of frame: the markers 0xC0 to 0xCF but the Huffman tables (0xC4), the extension (0xC8)
+// and the arithmetic conditioning (0xCC).
+constexpr bool IsJpegFrame(int marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
 // A Huffman table: codes of up to FastBits bits are looked up at once, longer ones by length.
 class JpegHuffman {
   public:

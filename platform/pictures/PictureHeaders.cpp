@@ -1,6 +1,7 @@
 #include "platform/pictures/PictureHeaders.h"
 
 #include "platform/files/FileHead.h"
+#include "platform/pictures/JpegEntropy.h"
 
 #include <algorithm>
 
@@ -10,10 +11,6 @@ namespace {
 
 constexpr qint64 BlockBytes = 8 * 8 * 2;
 constexpr qint64 GifHeadBytes = 10; // signature, version, width and height
-
-bool IsFrameMarker(int marker) {
-    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-}
 
 bool IsProgressiveMarker(int marker) {
     return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
@@ -54,7 +51,7 @@ std::optional<JpegFrame> ReadJpegFrame(const QString& path) {
         if (IsJpegStandAlone(marker)) continue;
         if (!in.ReadSegment(segment)) return frame;
         if (!frame) {
-            if (IsFrameMarker(marker)) frame = FrameOf(marker, segment);
+            if (IsJpegFrame(marker)) frame = FrameOf(marker, segment);
             if (!frame && marker == JpegMarkerSos) return std::nullopt;
             continue;
         }

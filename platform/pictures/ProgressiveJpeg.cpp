@@ -28,10 +28,6 @@ constexpr int MarkerDqt = 0xDB;
 constexpr int MarkerDri = 0xDD;
 constexpr int MarkerAdobe = 0xEE;
 
-bool IsFrame(int marker) {
-    return marker >= 0xC0 && marker <= 0xCF && marker != MarkerDht && marker != 0xC8 && marker != 0xCC;
-}
-
 int CeilDiv(int64_t a, int64_t b) {
     return static_cast<int>((a + b - 1) / b);
 }
@@ -534,7 +530,7 @@ bool ProgressiveJpeg::Decode(int eighths, int64_t keptLimit) {
         if (marker == MarkerDqt) fine = s.ReadQuant(segment);
         if (marker == MarkerDri) s.RestartInterval = segment.size() >= 2 ? (segment[0] << 8) | segment[1] : 0;
         if (marker == MarkerAdobe) s.ReadAdobe(segment);
-        if (IsFrame(marker)) {
+        if (IsJpegFrame(marker)) {
             // A second frame is past the picture.
             if (s.Framed) break;
             if (marker != MarkerSof2 || !s.ReadFrame(segment, keptLimit)) return false;

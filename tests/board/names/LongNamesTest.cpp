@@ -217,19 +217,21 @@ class LongNames : public ProgramFolderTest, public ::testing::WithParamInterface
                     << "cut off by its own label " << where(OnWindow(label)) << "; the caption "
                     << where(label.CaptionRect().translated(OnWindow(label).topLeft()));
             }
-            if (id.family == Ctl::Label9)
+            if (id.family == Ctl::Label9) {
                 EXPECT_GE(label.ShownFont().pointSizeF(), ReadablePoints) << "too small to read";
+            }
             EXPECT_TRUE(room.contains(ink))
                 << "outside the board above the status bar " << where(room) << ": " << where(ink);
             for (const Shown& o : obstacles)
                 EXPECT_FALSE(Touches(inks[i], OnWindow(*o.Widget)))
                     << "under or over " << o.Widget->objectName().toStdString() << "(" << o.Id.index
                     << ") at " << where(OnWindow(*o.Widget)) << "; the caption " << where(ink);
-            if (!BelongsToABox(id))
+            if (!BelongsToABox(id)) {
                 for (const Shown& b : boxes)
                     EXPECT_FALSE(Touches(inks[i], OnWindow(*b.Widget)))
                         << "in the box " << b.Widget->objectName().toStdString() << "(" << b.Id.index
                         << ") at " << where(OnWindow(*b.Widget)) << "; the caption " << where(ink);
+            }
             for (size_t j = 0; j < captions.size(); ++j) {
                 if (j == i || (IsBox(captions[j].Id) && !IsBox(id) && !BelongsToABox(id))) continue;
                 EXPECT_FALSE(Touches(inks[i], Bounds(inks[j])))
