@@ -25,6 +25,9 @@ void GameTransfer::Send() {
     }
     s_.SecureSave = false;
     link_.Broadcast(link_.SystemChatLine(notice));
+    // A seat in the middle of its turn keeps its piles in the working copy: they go into its record,
+    // which the game sent is read from and which its turn takes up again when play resumes.
+    if (s_.PTurn >= 2) p_.Game.StoreSeatAtPlay();
 
     std::string list;
     if (MultiplayerPeer(p_.Exchange.PeerVersion)) {
