@@ -140,7 +140,6 @@ bool SaveSlotsPrompt::cmdSave_Click() {
         Message = "Select a game slot!";
         return false;
     }
-    if (!MaySaveOver()) return false;
     std::string& text = Slots[SelSlot].Text;
     // The network mark is the program's own: a name typed with it keeps only the player's part.
     text = Trim(text);
@@ -151,6 +150,8 @@ bool SaveSlotsPrompt::cmdSave_Click() {
         CursorAt = static_cast<int>(text.size());
         return false;
     }
+    // Only a name that can be saved asks whether to replace the game in the slot.
+    if (!MaySaveOver()) return false;
     Cancelled = false;
     s_.SaveSlot = static_cast<int16_t>(SelSlot);
     s_.SaveDesc = text;

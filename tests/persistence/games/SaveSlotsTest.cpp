@@ -196,6 +196,19 @@ TEST_F(SaveSlotsTest, SavingOverAGameTheWindowChoseAsksFirst) {
                         "this game?\" 260 \"Save game?\" -> 7");
     EXPECT_EQ(SlotRecord(1).Name, "3P_over");
 
+    // A name the file cannot keep is refused before anything is asked about the slot's game.
+    Log.Clear();
+    Box.Answers = {AnswerOk};
+    Dialog.Script = [](SaveSlotsPrompt& p) {
+        p.Text1_Change(1, "\u03A3\u03BF\u03C6\u03AF\u03B1");
+        EXPECT_FALSE(p.cmdSave_Click());
+        p.Form_QueryUnload();
+    };
+    Games.SaveGame();
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].find("Save game?"), std::string::npos) << Boxes()[0];
+    EXPECT_EQ(SlotRecord(1).Name, "3P_over");
+
     Log.Clear();
     for (const int picked : {1, 3}) {
         Dialog.Script = [picked](SaveSlotsPrompt& p) {
